@@ -1,0 +1,19 @@
+// The game's sound effects and music, each a small recipe over synth.h.
+#pragma once
+
+#include "synth.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace baker {
+
+struct SoundRecipe {
+    std::string name;  // baked to Sounds/<name>.wav
+    std::function<synth::Buffer()> make;
+};
+
+const std::vector<SoundRecipe>& sound_recipes();
+
+}  // namespace baker

@@ -1,0 +1,218 @@
+#include "engine/platform/image_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <stb/stb_image_resize.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+namespace eng {
+namespace {
+
+// IMG_Init is not safe to race, and both the main thread and a gallery worker
+// may be first to need a codec.
+void EnsureImageLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(wanted) & wanted) != wanted) {
+      log::warn("SDL_image could not load every codec: {}", IMG_GetError());
+    }
+  });
+}
+
+bool Consistent(const Image& image) {
+  return !image.empty() &&
+         image.rgba.size() == std::size_t(image.width) * std::size_t(image.height) * 4;
+}
+
+// SDL_image writes to an SDL_RWops; SDL only has fixed-size memory ones, so
+// this one grows a vector.
+struct VectorSink {
+  std::vector<std::uint8_t> bytes;
+  std::size_t pos = 0;
+};
+
+VectorSink* SinkOf(SDL_RWops* rw) { return static_cast<VectorSink*>(rw->hidden.unknown.data1); }
+
+Sint64 SDLCALL SinkSize(SDL_RWops* rw) { return Sint64(SinkOf(rw)->bytes.size()); }
+
+Sint64 SDLCALL SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  VectorSink* sink = SinkOf(rw);
+  Sint64 base = whence == RW_SEEK_SET   ? 0
+                : whence == RW_SEEK_CUR ? Sint64(sink->pos)
+                                        : Sint64(sink->bytes.size());
+  Sint64 target = base + offset;
+  if (target < 0) return SDL_SetError("seek before the start");
+  sink->pos = std::size_t(target);
+  return target;
+}
+
+size_t SDLCALL SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+size_t SDLCALL SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  VectorSink* sink = SinkOf(rw);
+  const std::size_t n = size * count;
+  if (sink->pos + n > sink->bytes.size()) sink->bytes.resize(sink->pos + n);
+  std::memcpy(sink->bytes.data() + sink->pos, data, n);
+  sink->pos += n;
+  return count;
+}
+
+int SDLCALL SinkClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+enum class Format { Png, Jpeg };
+
+std::vector<std::uint8_t> Encode(const Image& image, Format format, int quality) {
+  const char* name = format == Format::Png ? "PNG" : "JPEG";
+  if (!Consistent(image)) {
+    log::error("Cannot encode {}: the image is empty or its size does not match its pixels",
+               name);
+    return {};
+  }
+  EnsureImageLibrary();
+  // SDL only reads the pixels; the const_cast is for its C signature.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+      image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!surface || !rw) {
+    log::error("Cannot encode {}: {}", name, SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    if (rw) SDL_FreeRW(rw);
+    return {};
+  }
+  VectorSink sink;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &sink;
+  rw->size = SinkSize;
+  rw->seek = SinkSeek;
+  rw->read = SinkRead;
+  rw->write = SinkWrite;
+  rw->close = SinkClose;
+
+  const int result = format == Format::Png
+                         ? IMG_SavePNG_RW(surface, rw, /*freedst=*/1)
+                         : IMG_SaveJPG_RW(surface, rw, /*freedst=*/1, quality);
+  SDL_FreeSurface(surface);
+  if (result != 0 || sink.bytes.empty()) {
+    log::error("Cannot encode {} ({}x{}): {}", name, image.width, image.height,
+               IMG_GetError());
+    return {};
+  }
+  return std::move(sink.bytes);
+}
+
+}  // namespace
+
+Image DecodeImage(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) {
+    log::error("Cannot decode an image: no bytes");
+    return {};
+  }
+  EnsureImageLibrary();
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(std::min<std::size_t>(bytes.size(), INT32_MAX)));
+  if (!rw) {
+    log::error("Cannot decode an image: {}", SDL_GetError());
+    return {};
+  }
+  // Only the two formats we ship and make; the decoders for the others are
+  // attack surface for files that come from the web.
+  const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+  if (!type) {
+    SDL_RWclose(rw);
+    log::error("Cannot decode an image: {} bytes that are neither PNG nor JPEG", bytes.size());
+    return {};
+  }
+  SDL_Surface* loaded = IMG_LoadTyped_RW(rw, /*freesrc=*/1, type);
+  if (!loaded) {
+    log::error("Cannot decode {} image: {}", type, IMG_GetError());
+    return {};
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    log::error("Cannot convert decoded {} image: {}", type, SDL_GetError());
+    return {};
+  }
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.rgba.resize(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
+  const std::size_t row = std::size_t(rgba->w) * 4;
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(image.rgba.data() + std::size_t(y) * row,
+                static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
+                row);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+Image LoadImageFile(const std::filesystem::path& file) {
+  auto bytes = ReadFileBytes(file);
+  if (!bytes) {
+    log::error("Cannot load image '{}': the file cannot be read", file.string());
+    return {};
+  }
+  Image image = DecodeImage(*bytes);
+  if (image.empty()) log::error("Cannot load image '{}'", file.string());
+  return image;
+}
+
+std::vector<std::uint8_t> EncodePng(const Image& image) {
+  return Encode(image, Format::Png, 0);
+}
+
+std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality) {
+  return Encode(image, Format::Jpeg, std::clamp(quality, 1, 100));
+}
+
+Image ResizeImage(const Image& image, int width, int height) {
+  if (!Consistent(image) || width < 1 || height < 1) {
+    log::error("Cannot resize a {}x{} image to {}x{}", image.width, image.height, width, height);
+    return {};
+  }
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+  // sRGB: averaging in linear light keeps thin dark lines from turning
+  // muddy. Alpha channel 3 with no flags: stb weights colours by alpha, so
+  // invisible pixels lend no colour to the edge.
+  const int ok = stbir_resize_uint8_srgb(image.rgba.data(), image.width, image.height,
+                                         image.width * 4, out.rgba.data(), width, height,
+                                         width * 4, 4, 3, 0);
+  if (!ok) {
+    log::error("Resizing a {}x{} image to {}x{} failed", image.width, image.height, width,
+               height);
+    return {};
+  }
+  return out;
+}
+
+Image FlipVertical(const Image& image) {
+  if (!Consistent(image)) return {};
+  Image out;
+  out.width = image.width;
+  out.height = image.height;
+  out.rgba.resize(image.rgba.size());
+  const std::size_t row = std::size_t(image.width) * 4;
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(out.rgba.data() + std::size_t(image.height - 1 - y) * row,
+                image.rgba.data() + std::size_t(y) * row, row);
+  }
+  return out;
+}
+
+}  // namespace eng

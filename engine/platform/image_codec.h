@@ -1,0 +1,45 @@
+#pragma once
+// Pictures as plain pixels, and the PNG/JPEG files they come from and go to
+// (the gallery, templates, the promotion images, read-back render targets).
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace eng {
+
+// RGBA, 8 bits a channel, rows from top to bottom, no padding between rows.
+// A plain value: copy it, move it, hand it to another thread.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+  bool empty() const { return width <= 0 || height <= 0 || rgba.empty(); }
+};
+
+// Decodes a PNG or JPEG held in memory. Anything else, or a damaged file,
+// gives an empty Image and one log line. Any thread.
+Image DecodeImage(std::span<const std::uint8_t> bytes);
+// Reads and decodes a PNG or JPEG file; empty Image and a log line on failure.
+// Any thread.
+Image LoadImageFile(const std::filesystem::path& file);
+
+// PNG file bytes, alpha kept; empty (and a log line) for an empty or
+// inconsistent Image. Any thread (the gallery saves from a worker).
+std::vector<std::uint8_t> EncodePng(const Image& image);
+// JPEG file bytes at `quality` (1..100, clamped). JPEG has no alpha: the
+// colour channels are written as they are, so composite over a background
+// first. Empty (and a log line) on failure. Any thread.
+std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality);
+
+// A smooth, gamma-correct rescale that does not alias when shrinking a lot
+// (gallery thumbnails) and does not bleed the colour of transparent pixels
+// into their neighbours. Empty for an empty Image or a size below 1. Any thread.
+Image ResizeImage(const Image& image, int width, int height);
+
+// The same picture upside down (GPU read-backs arrive bottom row first).
+// Any thread.
+Image FlipVertical(const Image& image);
+
+}  // namespace eng
