@@ -1,0 +1,46 @@
+#include "engine/core/input.h"
+
+namespace eng::Input {
+namespace {
+struct State {
+  Vec2 fedPosition;
+  bool fedHeld = false;
+  bool pendingDown = false, pendingUp = false;
+  Vec2 position, lastPosition;
+  bool held = false, down = false, up = false;
+  bool multiTouch = false;
+};
+State& s() {
+  static State st;
+  return st;
+}
+}  // namespace
+
+void FeedPointer(Vec2 position, bool held) {
+  State& st = s();
+  if (held && !st.fedHeld) st.pendingDown = true;
+  if (!held && st.fedHeld) st.pendingUp = true;
+  st.fedPosition = position;
+  st.fedHeld = held;
+}
+
+void BeginFrame() {
+  State& st = s();
+  st.lastPosition = st.position;
+  st.position = st.fedPosition;
+  st.down = st.pendingDown;
+  st.up = st.pendingUp;
+  st.held = st.fedHeld;
+  st.pendingDown = st.pendingUp = false;
+}
+
+Vec2 pointerPosition() { return s().position; }
+Vec2 pointerDelta() { return s().position - s().lastPosition; }
+bool GetPointer() { return s().held; }
+bool GetPointerDown() { return s().down; }
+bool GetPointerUp() { return s().up; }
+void SetMultiTouchEnabled(bool enabled) { s().multiTouch = enabled; }
+bool multiTouchEnabled() { return s().multiTouch; }
+void Reset() { s() = State{}; }
+
+}  // namespace eng::Input

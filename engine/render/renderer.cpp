@@ -1,0 +1,153 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+namespace SortingLayers {
+namespace {
+std::vector<std::string>& layers() {
+  static std::vector<std::string> l{"Default"};
+  return l;
+}
+}  // namespace
+void Define(const std::vector<std::string>& names) {
+  layers() = names;
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) layers().insert(layers().begin(), "Default");
+}
+int Value(const std::string& name) {
+  auto& l = layers();
+  auto it = std::find(l.begin(), l.end(), name);
+  if (it == l.end()) it = std::find(l.begin(), l.end(), "Default");
+  return static_cast<int>(it - l.begin());
+}
+}  // namespace SortingLayers
+
+void Renderer::SetSortingLayerName(std::string name) {
+  sortingLayerValue_ = SortingLayers::Value(name);
+  sortingLayer_ = std::move(name);
+}
+
+Renderer::SortKey Renderer::sortKey() const {
+  return {sortingLayerValue_, sortingOrder_, transform().position().z, false};
+}
+
+bool Renderer::VisibleTo(const Camera* camera) const {
+  return camera && (camera->cullingMask & (1u << gameObject().layer()));
+}
+
+Vec2 RenderContext::ToPixels(Vec3 w) const {
+  if (overlay) return {w.x, static_cast<float>(targetHeight) - w.y};
+  return {(w.x - origin.x) * pixelsPerUnit + targetWidth * 0.5f,
+          targetHeight * 0.5f - (w.y - origin.y) * pixelsPerUnit};
+}
+
+void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld,
+                      Color tint) {
+  if (!tex || src.w <= 0 || src.h <= 0) return;
+  Vec2 p00 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 0, 0}));
+  Vec2 p10 = ctx.ToPixels(quadToWorld.MultiplyPoint({1, 0, 0}));
+  Vec2 p01 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 1, 0}));
+  Vec2 ex = p10 - p00, ey = p01 - p00;
+  float w = ex.Length(), h = ey.Length();
+  if (w < 0.01f || h < 0.01f) return;
+  // Cull what lies wholly outside the target.
+  Vec2 p11 = p10 + ey;
+  float minX = std::min({p00.x, p10.x, p01.x, p11.x}), maxX = std::max({p00.x, p10.x, p01.x, p11.x});
+  float minY = std::min({p00.y, p10.y, p01.y, p11.y}), maxY = std::max({p00.y, p10.y, p01.y, p11.y});
+  if (maxX < 0 || maxY < 0 || minX > ctx.targetWidth || minY > ctx.targetHeight) return;
+
+  SDL_SetTextureColorMod(tex, Color::To8(tint.r), Color::To8(tint.g), Color::To8(tint.b));
+  SDL_SetTextureAlphaMod(tex, Color::To8(tint.a));
+  Graphics::CountDrawCall();
+
+  float shear = (ex.x * ey.x + ex.y * ey.y) / (w * h);
+  if (std::fabs(shear) < 1e-3f) {
+    float angle = std::atan2(ex.y, ex.x);
+    // Where the texture's downward axis should point for this rotation.
+    Vec2 down{-std::sin(angle), std::cos(angle)};
+    bool flipV = (-ey.x * down.x + -ey.y * down.y) < 0;
+    Vec2 c = p00 + (ex + ey) * 0.5f;
+    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    float deg = angle * kRad2Deg;
+    if (std::fabs(deg) < 1e-3f && !flipV) {
+      // Snap axis-aligned quads to whole pixels: steady edges, faster blits.
+      SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                    static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
+                    static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
+      SDL_RenderCopy(ctx.sdl, tex, &src, &idst);
+    } else {
+      SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, deg, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = static_cast<float>(src.x) / tw, u1 = static_cast<float>(src.x + src.w) / tw;
+  float v0 = static_cast<float>(src.y) / th, v1 = static_cast<float>(src.y + src.h) / th;
+  SDL_Color col{255, 255, 255, 255};
+  SDL_Vertex v[4] = {{{p01.x, p01.y}, col, {u0, v0}},
+                     {{p11.x, p11.y}, col, {u1, v0}},
+                     {{p10.x, p10.y}, col, {u1, v1}},
+                     {{p00.x, p00.y}, col, {u0, v1}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(ctx.sdl, tex, v, 4, idx, 6);
+}
+
+static Mat4 SubQuad(const Mat4& toWorld, float x, float y, float w, float h) {
+  return toWorld * Mat4::TRS({x, y, 0}, Quat::Identity(), {w, h, 1});
+}
+
+void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
+                    Color tint, bool sliced, float borderScale) {
+  if (!sprite.texture) return;
+  // On-screen size against texture size decides whether a reduced copy is used.
+  Vec2 a = ctx.ToPixels(toWorld.MultiplyPoint({0, 0, 0}));
+  Vec2 b = ctx.ToPixels(toWorld.MultiplyPoint({size.x, 0, 0}));
+  float drawScale = sprite.rect.w > 0 ? (b - a).Length() / static_cast<float>(sprite.rect.w) : 1.0f;
+  if (sliced && sprite.hasBorder()) drawScale = std::max(drawScale, borderScale * sprite.pixelsPerUnit);
+  SDL_Texture* tex = sprite.texture->Upload(ctx.sdl, drawScale);
+  if (!tex) return;
+  // A reduced copy has half the pixels: scale the source rectangle with it.
+  int tw = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, nullptr);
+  float k = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+  auto srcRect = [&](float x, float y, float w, float h) {
+    return SDL_Rect{static_cast<int>(std::lround(x * k)), static_cast<int>(std::lround(y * k)),
+                    std::max(1, static_cast<int>(std::lround(w * k))), std::max(1, static_cast<int>(std::lround(h * k)))};
+  };
+  const PixelRect& r = sprite.rect;
+  float ox = -pivot.x * size.x, oy = -pivot.y * size.y;
+  if (!sliced || !sprite.hasBorder()) {
+    DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), SubQuad(toWorld, ox, oy, size.x, size.y), tint);
+    return;
+  }
+  const float bl = sprite.border[0], bb = sprite.border[1], br = sprite.border[2], bt = sprite.border[3];
+  // Source columns/rows in pixels (y down) and target in world units (y up).
+  float sx[4] = {0, bl, r.w - br, static_cast<float>(r.w)};
+  float sy[4] = {0, bt, r.h - bb, static_cast<float>(r.h)};  // from the top
+  float wl = bl * borderScale, wr = br * borderScale, wb = bb * borderScale, wt = bt * borderScale;
+  // Borders shrink together when the target is smaller than both borders.
+  float fx = (wl + wr) > size.x && wl + wr > 0 ? size.x / (wl + wr) : 1.0f;
+  float fy = (wb + wt) > size.y && wb + wt > 0 ? size.y / (wb + wt) : 1.0f;
+  wl *= fx; wr *= fx; wb *= fy; wt *= fy;
+  float tx[4] = {0, wl, size.x - wr, size.x};
+  float ty[4] = {size.y, size.y - wt, wb, 0};  // matching sy rows, y up
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];
+      float tw2 = tx[col + 1] - tx[col], th2 = ty[row] - ty[row + 1];
+      if (sw <= 0 || sh <= 0 || tw2 <= 0 || th2 <= 0) continue;
+      DrawTexturedQuad(ctx, tex, srcRect(r.x + sx[col], r.y + sy[row], sw, sh),
+                       SubQuad(toWorld, ox + tx[col], oy + ty[row + 1], tw2, th2), tint);
+    }
+  }
+}
+
+}  // namespace eng

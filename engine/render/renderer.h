@@ -1,0 +1,73 @@
+#pragma once
+// Renderers: components that draw. Each frame every camera draws the active,
+// enabled renderers it sees, sorted by sorting layer, then order in layer,
+// then (world renderers) farther z first, then hierarchy order.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Camera;
+
+// Sorting layers in drawing order. "Default" is always there; names not
+// defined sort as "Default".
+namespace SortingLayers {
+void Define(const std::vector<std::string>& namesInOrder);
+int Value(const std::string& name);
+}  // namespace SortingLayers
+
+// What a renderer needs to draw into the current target.
+struct RenderContext {
+  SDL_Renderer* sdl = nullptr;
+  const Camera* camera = nullptr;  // nullptr in the overlay pass
+  int targetWidth = 0, targetHeight = 0;
+  // World -> target pixels (y down), from the camera or identity for overlays.
+  Vec2 origin;            // world point at the target's centre
+  float pixelsPerUnit = 1;  // target pixels per world unit
+  bool overlay = false;   // screen-space overlay: world units are screen pixels, y up
+  Vec2 ToPixels(Vec3 world) const;
+  // Active rectangular clip in target pixels (y down), or none.
+  bool clipping = false;
+  SDL_Rect clip{};
+};
+
+class Renderer : public Component {
+ public:
+  const std::string& sortingLayerName() const { return sortingLayer_; }
+  void SetSortingLayerName(std::string name);
+  int sortingLayerValue() const { return sortingLayerValue_; }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  struct SortKey {
+    int layer = 0;
+    int order = 0;
+    float depth = 0;
+    bool ui = false;
+  };
+  virtual SortKey sortKey() const;
+  // Whether `camera` draws this renderer (camera null: the overlay pass).
+  virtual bool VisibleTo(const Camera* camera) const;
+  virtual void Draw(RenderContext& ctx) = 0;
+
+ private:
+  std::string sortingLayer_ = "Default";
+  int sortingLayerValue_ = 0;
+  int sortingOrder_ = 0;
+};
+
+// Draws a texture region as a quad given by a local-to-world matrix applied
+// to the unit square [0,1]^2 (lower left origin). Picks a rotated copy when
+// the quad has no shear, textured triangles otherwise.
+void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld,
+                      Color tint);
+// Draws a sprite's texture region with a nine-slice layout when it has borders.
+void DrawSpriteQuad(RenderContext& ctx, const struct Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
+                    Color tint, bool sliced, float borderScale);
+
+}  // namespace eng

@@ -1,0 +1,155 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+PixelRect PixelRect::Union(const PixelRect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+  int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect PixelRect::Clip(int width, int height) const {
+  int x0 = std::max(0, x), y0 = std::max(0, y);
+  int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {
+  dirty_ = {0, 0, width_, height_};
+}
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
+    : Texture(width, height, std::move(name)) {
+  if (rgba.size() == pixels_.size()) pixels_ = std::move(rgba);
+  else log::error("Texture '{}': {} bytes given for {}x{}", name_, rgba.size(), width, height);
+}
+
+Texture::~Texture() { ReleaseGpu(); }
+
+void Texture::ReleaseGpu() {
+  if (gpu_) SDL_DestroyTexture(gpu_);
+  gpu_ = nullptr;
+  gpuOwner_ = nullptr;
+  for (auto& r : reduced_) r->ReleaseGpu();
+  reduced_.clear();
+  dirty_ = {0, 0, width_, height_};
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return Color::FromRgba8(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  p[0] = c.R8(); p[1] = c.G8(); p[2] = c.B8(); p[3] = c.A8();
+}
+
+bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
+  if (rgba.size() != pixels_.size()) {
+    log::error("Texture '{}': raw data of {} bytes does not fit {}x{}", name_, rgba.size(), width_, height_);
+    return false;
+  }
+  pixels_ = rgba;
+  Apply();
+  return true;
+}
+
+void Texture::MarkDirty(PixelRect r) {
+  r = r.Clip(width_, height_);
+  if (r.empty()) return;
+  dirty_ = dirty_.Union(r);
+  ++version_;
+}
+
+static void Halve(const Texture& src, Texture& dst) {
+  const int w = dst.width(), h = dst.height();
+  const std::uint8_t* s = src.data();
+  std::uint8_t* d = dst.data();
+  const int sw = src.width(), sh = src.height();
+  for (int y = 0; y < h; ++y) {
+    int y0 = std::min(2 * y, sh - 1), y1 = std::min(2 * y + 1, sh - 1);
+    for (int x = 0; x < w; ++x) {
+      int x0 = std::min(2 * x, sw - 1), x1 = std::min(2 * x + 1, sw - 1);
+      const std::uint8_t* p[4] = {s + (y0 * sw + x0) * 4, s + (y0 * sw + x1) * 4,
+                                  s + (y1 * sw + x0) * 4, s + (y1 * sw + x1) * 4};
+      // Average with premultiplied alpha, so transparent pixels lend no colour.
+      unsigned a = p[0][3] + p[1][3] + p[2][3] + p[3][3];
+      std::uint8_t* o = d + (y * w + x) * 4;
+      for (int c = 0; c < 3; ++c) {
+        unsigned sum = p[0][c] * p[0][3] + p[1][c] * p[1][3] + p[2][c] * p[2][3] + p[3][c] * p[3][3];
+        o[c] = a ? static_cast<std::uint8_t>((sum + a / 2) / a) : 0;
+      }
+      o[3] = static_cast<std::uint8_t>((a + 2) / 4);
+    }
+  }
+}
+
+SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
+  if (!r) return nullptr;
+  if (drawScale < 0.5f && width_ > 2 && height_ > 2) {
+    if (reducedVersion_ != version_) {
+      reduced_.clear();
+      reducedVersion_ = version_;
+    }
+    if (reduced_.empty()) {
+      auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, name_ + "@half");
+      Halve(*this, *half);
+      reduced_.push_back(std::move(half));
+    }
+    return reduced_.front()->Upload(r, drawScale * 2.0f);
+  }
+  if (gpuOwner_ != r) {
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!gpu_) {
+      log::error("Texture '{}' could not be created: {}", name_, SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+    gpuOwner_ = r;
+    dirty_ = {0, 0, width_, height_};
+  }
+  if (!dirty_.empty()) {
+    // The software renderer blends fastest from its native ARGB layout, so
+    // the changed rows are swizzled on the way up.
+    SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
+    static thread_local std::vector<std::uint32_t> staging;
+    staging.resize(static_cast<size_t>(dirty_.w) * dirty_.h);
+    for (int y = 0; y < dirty_.h; ++y) {
+      const std::uint8_t* src = pixels_.data() + (static_cast<size_t>(dirty_.y + y) * width_ + dirty_.x) * 4;
+      std::uint32_t* dst = staging.data() + static_cast<size_t>(y) * dirty_.w;
+      for (int x = 0; x < dirty_.w; ++x, src += 4)
+        dst[x] = (std::uint32_t(src[3]) << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
+    }
+    SDL_UpdateTexture(gpu_, &rect, staging.data(), dirty_.w * 4);
+    uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
+    dirty_ = {};
+  }
+  return gpu_;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, Vec2 pivot, float pixelsPerUnit, std::string name) {
+  auto s = std::make_shared<Sprite>();
+  s->rect = {0, 0, texture ? texture->width() : 0, texture ? texture->height() : 0};
+  s->texture = std::move(texture);
+  s->pivot = pivot;
+  s->pixelsPerUnit = pixelsPerUnit;
+  s->name = std::move(name);
+  return s;
+}
+
+}  // namespace eng

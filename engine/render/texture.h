@@ -1,0 +1,101 @@
+#pragma once
+// Textures: an RGBA8 pixel buffer on the CPU (rows top to bottom) that is
+// uploaded to the renderer when drawn. Writes mark a dirty rectangle, and only
+// that rectangle is uploaded, so painting a few pixels per frame stays cheap.
+// Shared through std::shared_ptr; main thread only.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;  // y from the top
+  bool empty() const { return w <= 0 || h <= 0; }
+  PixelRect Union(const PixelRect& o) const;
+  PixelRect Clip(int width, int height) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
+class Texture {
+ public:
+  Texture(int width, int height, std::string name = {});
+  Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+
+  // Direct pixel access; call MarkDirty/Apply after writing.
+  std::uint8_t* data() { return pixels_.data(); }
+  const std::uint8_t* data() const { return pixels_.data(); }
+  std::vector<std::uint8_t>& pixels() { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+  // Pixel at (x, y) with y from the top; out of range reads clear.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  // Replaces every pixel (size must match) and marks all dirty.
+  bool LoadRawTextureData(const std::vector<std::uint8_t>& rgba);
+
+  // Marks pixels changed; the next draw uploads only the union of marks.
+  void MarkDirty(PixelRect r);
+  void Apply() { MarkDirty({0, 0, width_, height_}); }
+  PixelRect dirtyRect() const { return dirty_; }
+  // Changes whenever the pixels change (for caches built from this texture).
+  unsigned long version() const { return version_; }
+
+  // Renderer side: the uploaded texture, refreshed if dirty. A texture that
+  // is drawn much smaller than its size is drawn from a reduced copy (box
+  // filtered halvings) so it does not shimmer.
+  SDL_Texture* Upload(SDL_Renderer* r, float drawScale = 1.0f);
+  // Drops renderer copies (when the renderer goes away).
+  void ReleaseGpu();
+  // Number of pixels uploaded so far (for tests and benchmarks).
+  std::size_t uploadedPixels() const { return uploadedPixels_; }
+
+ private:
+  struct Level;
+  int width_, height_;
+  std::string name_;
+  std::vector<std::uint8_t> pixels_;
+  PixelRect dirty_;
+  unsigned long version_ = 1;
+  SDL_Texture* gpu_ = nullptr;
+  SDL_Renderer* gpuOwner_ = nullptr;
+  std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
+  unsigned long reducedVersion_ = 0;
+  std::size_t uploadedPixels_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture cut from a texture: the rectangle, its pivot (0..1 from the lower
+// left) and how many pixels make one world unit; borders for nine-slicing.
+struct Sprite {
+  TexturePtr texture;
+  PixelRect rect;  // in texture pixels, y from the top
+  Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+  float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in pixels
+  std::string name;
+
+  Vec2 sizeInUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+  bool hasBorder() const { return border[0] + border[1] + border[2] + border[3] > 0; }
+  // A sprite covering the whole texture.
+  static std::shared_ptr<Sprite> Create(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = 100, std::string name = {});
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace eng
