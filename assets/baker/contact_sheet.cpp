@@ -22,9 +22,9 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0.96, 0.96, 0.97);
+    cairo_set_source_rgb(cr, 0.80, 0.80, 0.85);
     cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0.84, 0.85, 0.88);
+    cairo_set_source_rgb(cr, 0.69, 0.69, 0.76);
     for (int j = 0; j * sq < h; ++j)
         for (int i = (j % 2); i * sq < w; i += 2) cairo_rectangle(cr, x + i * sq, y + j * sq, sq, sq);
     cairo_fill(cr);

@@ -51,16 +51,22 @@ std::string button_svg(double size, const Palette& p, const std::string& glyph) 
     const double cx = size / 2, r = size * 0.45, cy = size * 0.47;
     const double rim = size * 0.04;
     const double icon = r * 1.22;
-    const double pivot_y = 1.0 - cy / size;
-    std::ostringstream s;
-    s << R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 )"
-      << num(size) << ' ' << num(size) << R"(" width=")" << num(size * 2) << R"(" height=")" << num(size * 2)
-      << R"(" data-ppu="200" data-pivot="0.5 )" << num(pivot_y) << R"(">
+    const std::map<std::string, std::string> v{
+        {"size", num(size)}, {"px", num(size * 2)}, {"pivot_y", num(1.0 - cy / size)},
+        {"light", p.light}, {"base", p.base}, {"dark", p.dark}, {"rim", p.rim},
+        {"blur", num(size * 0.022)}, {"cx", num(cx)}, {"cy", num(cy)}, {"r", num(r)},
+        {"shadow_cy", num(cy + r * 0.13)}, {"shadow_rx", num(r * 0.98)}, {"shadow_ry", num(r * 0.96)},
+        {"body_r", num(r - rim)}, {"ring_r", num(r - rim * 1.9)}, {"ring_w", num(size * 0.012)},
+        {"gloss_cy", num(cy - r * 0.47)}, {"gloss_rx", num(r * 0.64)}, {"gloss_ry", num(r * 0.34)},
+        {"dot_cx", num(cx - r * 0.58)}, {"dot_cy", num(cy - r * 0.22)}, {"dot_r", num(r * 0.075)},
+        {"icon_x", num(cx - icon / 2)}, {"icon_y", num(cy - icon / 2 + r * 0.04)}, {"icon_s", num(icon / 100)},
+    };
+    std::string s = R"SVG(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 ${size} ${size}" width="${px}" height="${px}" data-ppu="200" data-pivot="0.5 ${pivot_y}">
 <defs>
   <radialGradient id="body" cx="0.5" cy="0.32" r="0.72" fx="0.42" fy="0.18">
-    <stop offset="0" stop-color=")" << p.light << R"("/>
-    <stop offset="0.5" stop-color=")" << p.base << R"("/>
-    <stop offset="1" stop-color=")" << p.dark << R"("/>
+    <stop offset="0" stop-color="${light}"/>
+    <stop offset="0.5" stop-color="${base}"/>
+    <stop offset="1" stop-color="${dark}"/>
   </radialGradient>
   <linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#fff" stop-opacity="0.85"/>
@@ -68,36 +74,32 @@ std::string button_svg(double size, const Palette& p, const std::string& glyph) 
   </linearGradient>
   <linearGradient id="glyphFill" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0.45" stop-color="#ffffff"/>
-    <stop offset="1" stop-color=")" << p.light << R"("/>
+    <stop offset="1" stop-color="${light}"/>
   </linearGradient>
   <filter id="drop" x="-20%" y="-20%" width="140%" height="140%">
-    <feGaussianBlur stdDeviation=")" << num(size * 0.022) << R"("/>
+    <feGaussianBlur stdDeviation="${blur}"/>
   </filter>
   <filter id="glyphShade" x="-20%" y="-20%" width="140%" height="140%">
     <feGaussianBlur in="SourceAlpha" stdDeviation="1.5" result="soft"/>
-    <feFlood flood-color=")" << p.rim << R"(" flood-opacity="0.6"/>
+    <feFlood flood-color="${rim}" flood-opacity="0.6"/>
     <feComposite in2="soft" operator="in"/>
   </filter>
-  <g id="glyph">)" << glyph << R"(</g>
+  <g id="glyph">${glyph}</g>
 </defs>
-<ellipse cx=")" << num(cx) << R"(" cy=")" << num(cy + r * 0.1) << R"(" rx=")" << num(r * 0.98) << R"(" ry=")"
-      << num(r * 0.96) << R"(" fill="#3d1a52" opacity="0.3" filter="url(#drop)"/>
-<circle cx=")" << num(cx) << R"(" cy=")" << num(cy) << R"(" r=")" << num(r) << R"(" fill=")" << p.rim << R"("/>
-<circle cx=")" << num(cx) << R"(" cy=")" << num(cy) << R"(" r=")" << num(r - rim) << R"(" fill="url(#body)"/>
-<circle cx=")" << num(cx) << R"(" cy=")" << num(cy) << R"(" r=")" << num(r - rim * 1.9)
-      << R"(" fill="none" stroke="#fff" stroke-opacity="0.28" stroke-width=")" << num(size * 0.012) << R"("/>
-<ellipse cx=")" << num(cx) << R"(" cy=")" << num(cy - r * 0.47) << R"(" rx=")" << num(r * 0.64) << R"(" ry=")"
-      << num(r * 0.34) << R"(" fill="url(#gloss)"/>
-<circle cx=")" << num(cx - r * 0.58) << R"(" cy=")" << num(cy - r * 0.22) << R"(" r=")" << num(r * 0.075)
-      << R"(" fill="#fff" opacity="0.85"/>
-<g transform="translate()" << num(cx - icon / 2) << ' ' << num(cy - icon / 2 + r * 0.04) << ") scale("
-      << num(icon / 100) << R"()">
+<ellipse cx="${cx}" cy="${shadow_cy}" rx="${shadow_rx}" ry="${shadow_ry}" fill="#3d1a52" opacity="0.38" filter="url(#drop)"/>
+<circle cx="${cx}" cy="${cy}" r="${r}" fill="${rim}"/>
+<circle cx="${cx}" cy="${cy}" r="${body_r}" fill="url(#body)"/>
+<circle cx="${cx}" cy="${cy}" r="${ring_r}" fill="none" stroke="#fff" stroke-opacity="0.28" stroke-width="${ring_w}"/>
+<ellipse cx="${cx}" cy="${gloss_cy}" rx="${gloss_rx}" ry="${gloss_ry}" fill="url(#gloss)"/>
+<circle cx="${dot_cx}" cy="${dot_cy}" r="${dot_r}" fill="#fff" opacity="0.85"/>
+<g transform="translate(${icon_x} ${icon_y}) scale(${icon_s})">
   <use xlink:href="#glyph" transform="translate(0 4)" filter="url(#glyphShade)" fill="#000" stroke="#000" stroke-width="0" stroke-linejoin="round" stroke-linecap="round"/>
   <use xlink:href="#glyph" fill="url(#glyphFill)" stroke="#fff" stroke-width="0" stroke-linejoin="round" stroke-linecap="round"/>
 </g>
 </svg>
-)";
-    return s.str();
+)SVG";
+    for (const auto& [name, value] : v) s = replace_all(std::move(s), "${" + name + "}", value);
+    return replace_all(std::move(s), "${glyph}", glyph);
 }
 
 }  // namespace

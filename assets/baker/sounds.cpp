@@ -144,7 +144,7 @@ Buffer screenshot() {
         Buffer c = tick(0.08, 51 + static_cast<std::uint32_t>(i), i == 0 ? 2600 : 2100, 1.1, 0.012);
         normalise(c, 0.5);
         mix(b, c, at);
-        add_voice(b, {.start = at, .length = 0.05, .hz = i == 0 ? 900 : 700, .amp = 0.18, .attack = 0.001,
+        add_voice(b, {.start = at, .length = 0.05, .hz = i == 0 ? 900.0 : 700.0, .amp = 0.18, .attack = 0.001,
                       .release = 0.03},
                   {{1, 1, 0.012}});
     }
@@ -272,7 +272,7 @@ Buffer music() {
     Buffer b = silence(loop);
 
     const std::vector<Step> melody = parse_line(
-        "E5:1 G5:1 C6:1.5 B5:0.5 | D6:1 B5:1 G5:2 | A5:1 C6:1 E6:1 D6:1 | C6:1 A5:1 F5:2 |"
+        "E5:1 G5:1 C6:1.5 B5:0.5 | D6:1 B5:1 G5:2 | A5:1 C6:1 E6:1 D6:1 | C6:1 A5:1 F5:2 | "
         "G5:0.5 A5:0.5 G5:0.5 E5:0.5 C5:1 E5:1 | F5:1 A5:1 C6:1 A5:1 | B5:1 D6:1 G6:1.5 F6:0.5 | D6:1 B5:1 G5:1 r:1");
     for (const Step& s : melody) {
         if (s.note < 0) continue;

@@ -19,7 +19,7 @@ class GameObject;
 
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  explicit Scene(std::string name);
   ~Scene();
   const std::string& name() const { return name_; }
   bool isLoaded() const { return loaded_; }

@@ -15,6 +15,7 @@ int gWidth = 730, gHeight = 1334;
 SDL_Surface* gSurface = nullptr;
 SDL_Renderer* gRenderer = nullptr;
 int gDrawCalls = 0, gDrawCallsLast = 0;
+unsigned gGeneration = 1;
 }  // namespace
 
 namespace Screen {
@@ -48,10 +49,12 @@ bool Init(int width, int height) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+  ++gGeneration;
   return true;
 }
 
 void Shutdown() {
+  ++gGeneration;
   if (gRenderer) SDL_DestroyRenderer(gRenderer);
   if (gSurface) SDL_FreeSurface(gSurface);
   gRenderer = nullptr;
@@ -59,6 +62,7 @@ void Shutdown() {
 }
 
 bool ready() { return gRenderer != nullptr; }
+unsigned generation() { return gGeneration; }
 SDL_Renderer* renderer() { return gRenderer; }
 SDL_Surface* screenSurface() { return gSurface; }
 int drawCallsLastFrame() { return gDrawCallsLast; }

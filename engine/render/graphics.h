@@ -25,6 +25,9 @@ namespace Graphics {
 bool Init(int width, int height);
 void Shutdown();
 bool ready();
+// Changes each time a renderer is made; textures made for an older one are
+// gone with it and must be re-created, never destroyed.
+unsigned generation();
 SDL_Renderer* renderer();
 SDL_Surface* screenSurface();
 // Draws every camera, then screen-space overlays, into the screen surface.

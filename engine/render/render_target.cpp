@@ -1,18 +1,20 @@
 #include "engine/render/render_target.h"
 
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
 
 namespace eng {
 
 RenderTarget::RenderTarget(int width, int height) : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {}
 
 RenderTarget::~RenderTarget() {
-  if (tex_) SDL_DestroyTexture(tex_);
+  if (tex_ && generation_ == Graphics::generation()) SDL_DestroyTexture(tex_);
 }
 
 SDL_Texture* RenderTarget::texture(SDL_Renderer* r) {
-  if (owner_ != r) {
-    if (tex_) SDL_DestroyTexture(tex_);
+  if (owner_ != r || generation_ != Graphics::generation()) {
+    if (tex_ && generation_ == Graphics::generation()) SDL_DestroyTexture(tex_);
+    generation_ = Graphics::generation();
     tex_ = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_) : nullptr;
     if (r && !tex_) log::error("Render target {}x{} could not be made: {}", width_, height_, SDL_GetError());
     if (tex_) SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);

@@ -24,6 +24,7 @@ class RenderTarget {
   int width_, height_;
   SDL_Texture* tex_ = nullptr;
   SDL_Renderer* owner_ = nullptr;
+  unsigned generation_ = 0;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
 
 namespace eng {
 
@@ -37,7 +38,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::str
 Texture::~Texture() { ReleaseGpu(); }
 
 void Texture::ReleaseGpu() {
-  if (gpu_) SDL_DestroyTexture(gpu_);
+  // A texture of an earlier renderer went away with it.
+  if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
   gpu_ = nullptr;
   gpuOwner_ = nullptr;
   for (auto& r : reduced_) r->ReleaseGpu();
@@ -111,8 +113,9 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     }
     return reduced_.front()->Upload(r, drawScale * 2.0f);
   }
-  if (gpuOwner_ != r) {
-    if (gpu_) SDL_DestroyTexture(gpu_);
+  if (gpuOwner_ != r || gpuGeneration_ != Graphics::generation()) {
+    if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
+    gpuGeneration_ = Graphics::generation();
     gpu_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!gpu_) {
       log::error("Texture '{}' could not be created: {}", name_, SDL_GetError());

@@ -51,6 +51,13 @@ class Texture {
   void MarkDirty(PixelRect r);
   void Apply() { MarkDirty({0, 0, width_, height_}); }
   PixelRect dirtyRect() const { return dirty_; }
+  // For textures never drawn themselves but composited into another (a
+  // masked canvas): hands over and clears the changed rectangle.
+  PixelRect TakeDirtyRect() {
+    PixelRect r = dirty_;
+    dirty_ = {};
+    return r;
+  }
   // Changes whenever the pixels change (for caches built from this texture).
   unsigned long version() const { return version_; }
 
@@ -72,6 +79,7 @@ class Texture {
   unsigned long version_ = 1;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
+  unsigned gpuGeneration_ = 0;
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;

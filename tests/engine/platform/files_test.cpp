@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/platform/temp_folder.h"
+#include "temp_folder.h"
 
 namespace eng {
 namespace {

@@ -1,0 +1,339 @@
+#include "engine/app/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/object_locator.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
+#include "engine/platform/image_codec.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/resource_store.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace eng {
+
+struct App::Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frame = nullptr;
+  SDL_Rect letterbox{};
+  bool mouseHeld = false;
+  SDL_FingerID finger = -1;
+  bool fingerDown = false;
+};
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+  if (booted_ && onShutdown) onShutdown();
+  world_.reset();
+  Graphics::Shutdown();
+  AudioDevice::Close();
+  if (window_) {
+    if (window_->frame) SDL_DestroyTexture(window_->frame);
+    if (window_->renderer) SDL_DestroyRenderer(window_->renderer);
+    if (window_->window) SDL_DestroyWindow(window_->window);
+  }
+  Preferences::Close();
+  SDL_Quit();
+}
+
+double App::frameStep() const { return 1.0 / 60.0; }
+
+static void ChooseScreenSize(AppOptions& o) {
+  if (o.screenWidth > 0) return;
+  // Portrait at the reference shape, as large as fits the display.
+  int w = 730, h = 1334;
+  SDL_Rect usable;
+  if (!o.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200) {
+    int maxH = static_cast<int>(usable.h * 0.92);
+    h = std::min(1334, maxH);
+    w = h * 730 / 1334;
+    if (w > usable.w) {
+      w = usable.w;
+      h = w * 1334 / 730;
+    }
+  }
+  o.screenWidth = w;
+  o.screenHeight = h;
+}
+
+bool App::Start(const char* argv0) {
+  log::SetLevel(options_.logLevel);
+  if (options_.headless) {
+    // Headless runs never need a display or a sound card.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    log::error("SDL could not start: {}", SDL_GetError());
+    return false;
+  }
+  ChooseScreenSize(options_);
+  Random::InitState(options_.seed ? *options_.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
+
+  if (!options_.dataDir.empty() && !DataFolder::Set(options_.dataDir)) return false;
+  Preferences::Open(DataFolder::Path() / "prefs.json");
+  Resources::Mount(Resources::DefaultRoot(argv0));
+
+  if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
+  if (!options_.headless) {
+    window_ = std::make_unique<Window>();
+    window_->window = SDL_CreateWindow("Nail Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options_.screenWidth, options_.screenHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_->window) {
+      log::error("The window could not open: {}", SDL_GetError());
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!window_->renderer) window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_SOFTWARE);
+    window_->frame = SDL_CreateTexture(window_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       options_.screenWidth, options_.screenHeight);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  }
+  AudioDevice::Open(options_.headless);
+
+  world_ = std::make_unique<World>();
+  world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+
+  if (!options_.script.empty()) {
+    std::string error;
+    script_ = PlayScript::Load(options_.script, error);
+    if (!script_) {
+      log::error("Play script: {}", error);
+      return false;
+    }
+  }
+  services_.resolve = [this](const std::string& t, std::string& why) { return ResolveTarget(t, why); };
+  services_.screenshot = [this](const std::string& f, std::string& why) { return Screenshot(f, why); };
+  services_.dumpTree = [this](const std::string& f, std::string& why) { return DumpTree(f, why); };
+  services_.dumpPrefs = [this](const std::string& f, std::string& why) { return DumpPrefs(f, why); };
+  services_.activeScene = [] {
+    Scene* s = SceneManager::GetActiveScene();
+    return s ? s->name() : std::string();
+  };
+  services_.isActive = [](const std::string& name) { return FindObject(name) != nullptr; };
+
+  if (onBoot) onBoot();
+  booted_ = true;
+  lastTicks_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void App::PumpEvents() {
+  SDL_Event e;
+  auto toScreen = [this](float wx, float wy) {
+    // Window pixels -> the letterboxed game screen, y up.
+    const SDL_Rect& lb = window_->letterbox;
+    float sx = lb.w > 0 ? (wx - lb.x) * options_.screenWidth / static_cast<float>(lb.w) : wx;
+    float sy = lb.h > 0 ? (wy - lb.y) * options_.screenHeight / static_cast<float>(lb.h) : wy;
+    return Vec2{sx, static_cast<float>(options_.screenHeight) - sy};
+  };
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && window_) {
+          window_->mouseHeld = e.type == SDL_MOUSEBUTTONDOWN;
+          Input::FeedPointer(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                             window_->mouseHeld);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (window_ && e.motion.which != SDL_TOUCH_MOUSEID)
+          Input::FeedPointer(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                             window_->mouseHeld);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (!window_) break;
+        // Only the first finger counts; others are ignored until it lifts.
+        if (e.type == SDL_FINGERDOWN && !window_->fingerDown) {
+          window_->finger = e.tfinger.fingerId;
+          window_->fingerDown = true;
+        }
+        if (!window_->fingerDown || e.tfinger.fingerId != window_->finger) break;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_->window, &ww, &wh);
+        bool held = e.type != SDL_FINGERUP;
+        if (!held) window_->fingerDown = false;
+        Input::FeedPointer(toScreen(e.tfinger.x * ww, e.tfinger.y * wh), held);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void App::Present() {
+  if (!window_ || !window_->renderer) return;
+  SDL_Surface* s = Graphics::screenSurface();
+  SDL_UpdateTexture(window_->frame, nullptr, s->pixels, s->pitch);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(window_->renderer, &ow, &oh);
+  // Keep the picture's shape: fit and centre it, bars around.
+  float scale = std::min(ow / static_cast<float>(options_.screenWidth), oh / static_cast<float>(options_.screenHeight));
+  int w = static_cast<int>(options_.screenWidth * scale), h = static_cast<int>(options_.screenHeight * scale);
+  SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_->window, &ww, &wh);
+  float k = ow > 0 ? static_cast<float>(ww) / ow : 1.0f;  // high-DPI: output pixels -> window points
+  window_->letterbox = {static_cast<int>(dst.x * k), static_cast<int>(dst.y * k), static_cast<int>(dst.w * k),
+                        static_cast<int>(dst.h * k)};
+  SDL_SetRenderDrawColor(window_->renderer, 24, 16, 32, 255);
+  SDL_RenderClear(window_->renderer);
+  SDL_RenderCopy(window_->renderer, window_->frame, nullptr, &dst);
+  SDL_RenderPresent(window_->renderer);
+}
+
+void App::Frame() {
+  double dt = frameStep();
+  if (!options_.headless) {
+    unsigned long long now = SDL_GetPerformanceCounter();
+    dt = std::clamp(static_cast<double>(now - lastTicks_) / SDL_GetPerformanceFrequency(), 1.0 / 240, 0.1);
+    lastTicks_ = now;
+    PumpEvents();
+  }
+  if (script_ && !failed_) {
+    auto status = script_->BeforeFrame(options_.headless ? frameStep() : dt, services_);
+    if (status == PlayScript::Status::Failed) {
+      log::error("Play script failed: {}", script_->failure());
+      failed_ = true;
+      quit_ = true;
+    } else if (status == PlayScript::Status::Quit || status == PlayScript::Status::Finished) {
+      quit_ = true;
+    }
+  }
+  Input::BeginFrame();
+  world_->Step(options_.headless ? frameStep() : dt);
+  Present();
+  if (afterFrame) afterFrame();
+}
+
+void App::Frames(int n) {
+  for (int i = 0; i < n; ++i) Frame();
+}
+
+int App::Run() {
+  long frames = 0;
+  while (!quit_) {
+    unsigned long long start = SDL_GetPerformanceCounter();
+    Frame();
+    ++frames;
+    if (options_.frames >= 0 && frames >= options_.frames) break;
+    if (!options_.headless) {
+      // Pace to the target frame rate when vsync does not.
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+      double target = 1.0 / std::max(1, world_->time().targetFrameRate);
+      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+    }
+  }
+  if (failed_) return 1;
+  return 0;
+}
+
+std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& why) const {
+  if (target.empty()) {
+    why = "empty target";
+    return std::nullopt;
+  }
+  if (target[0] == '@' || target[0] == '#') {
+    std::string key = target.substr(1);
+    GameObject* g = target[0] == '@' ? FindObject(key) : FindWithTag(key);
+    if (!g) {
+      why = std::string("no active object ") + (target[0] == '@' ? "named '" : "tagged '") + key + "'";
+      return std::nullopt;
+    }
+    return ScreenCentreOf(*g);
+  }
+  auto comma = target.find(',');
+  char* end = nullptr;
+  if (comma != std::string::npos) {
+    float x = std::strtof(target.substr(0, comma).c_str(), &end);
+    bool okX = end && *end == '\0';
+    float y = std::strtof(target.substr(comma + 1).c_str(), &end);
+    bool okY = end && *end == '\0';
+    if (okX && okY)
+      return Vec2{x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};
+  }
+  why = "target '" + target + "' is neither X,Y nor @name nor #tag";
+  return std::nullopt;
+}
+
+bool App::Screenshot(const std::string& file, std::string& why) const {
+  Image img;
+  img.width = Screen::width();
+  img.height = Screen::height();
+  img.rgba = Graphics::ReadScreen();
+  // Screenshots are opaque like the screen itself.
+  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+  auto png = EncodePng(img);
+  if (png.empty() || !WriteFileAtomic(file, png)) {
+    why = "could not write '" + file + "'";
+    return false;
+  }
+  return true;
+}
+
+static nlohmann::json ObjectJson(GameObject& g) {
+  nlohmann::json j;
+  j["name"] = g.name();
+  j["tag"] = g.tag();
+  j["active"] = g.activeSelf();
+  Vec3 p = g.transform().position(), s = g.transform().lossyScale(), r = g.transform().eulerAngles();
+  j["position"] = {p.x, p.y, p.z};
+  j["scale"] = {s.x, s.y, s.z};
+  j["rotation"] = {r.x, r.y, r.z};
+  std::string sprite = SpriteNameOf(g);
+  if (!sprite.empty()) j["sprite"] = sprite;
+  nlohmann::json children = nlohmann::json::array();
+  for (Transform* c : g.transform().children())
+    if (!c->gameObject().IsDestroying()) children.push_back(ObjectJson(c->gameObject()));
+  if (!children.empty()) j["children"] = children;
+  return j;
+}
+
+bool App::DumpTree(const std::string& file, std::string& why) const {
+  nlohmann::json doc;
+  doc["activeScene"] = SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->name() : "";
+  nlohmann::json scenes = nlohmann::json::array();
+  auto addScene = [&](Scene& s) {
+    nlohmann::json sj;
+    sj["name"] = s.name();
+    nlohmann::json roots = nlohmann::json::array();
+    for (GameObject* g : s.GetRootGameObjects()) roots.push_back(ObjectJson(*g));
+    sj["objects"] = roots;
+    scenes.push_back(sj);
+  };
+  for (Scene* s : world_->loadedScenes()) addScene(*s);
+  addScene(world_->persistentScene());
+  doc["scenes"] = scenes;
+  if (!WriteFileAtomic(file, doc.dump(2))) {
+    why = "could not write '" + file + "'";
+    return false;
+  }
+  return true;
+}
+
+bool App::DumpPrefs(const std::string& file, std::string& why) const {
+  if (!WriteFileAtomic(file, Preferences::DumpJson())) {
+    why = "could not write '" + file + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

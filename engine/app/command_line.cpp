@@ -1,0 +1,83 @@
+#include "engine/app/command_line.h"
+
+#include <charconv>
+
+namespace eng {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n"
+         "                 [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--fps") {
+      out.fps = true;
+    } else if (a == "--screen") {
+      if (!value(v)) return false;
+      auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+          w < 64 || h < 64 || w > 8192 || h > 8192) {
+        error = "--screen wants WIDTHxHEIGHT between 64 and 8192, got '" + v + "'";
+        return false;
+      }
+      out.screenWidth = w;
+      out.screenHeight = h;
+    } else if (a == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (a == "--seed") {
+      std::uint64_t s = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, s)) {
+        error = "--seed wants a whole number, got '" + v + "'";
+        return false;
+      }
+      out.seed = s;
+    } else if (a == "--script") {
+      if (!value(out.script)) return false;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, out.frames) || out.frames < 0) {
+        error = "--frames wants a whole number, got '" + v + "'";
+        return false;
+      }
+    } else if (a == "--log-level") {
+      if (!value(out.logLevel)) return false;
+      static const char* kLevels[] = {"trace", "debug", "info", "warn", "error", "off"};
+      bool known = false;
+      for (const char* l : kLevels) known |= out.logLevel == l;
+      if (!known) {
+        error = "--log-level wants trace, debug, info, warn, error or off, got '" + out.logLevel + "'";
+        return false;
+      }
+    } else {
+      error = "unknown argument '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+// The program's command line:
+//   nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
+//             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AppOptions {
+  bool headless = false;
+  int screenWidth = 0, screenHeight = 0;  // 0: fit the display (or 730x1334 headless)
+  std::string dataDir;
+  std::optional<std::uint64_t> seed;
+  std::string script;
+  long frames = -1;  // stop after this many frames; -1: run until quit
+  bool fps = false;
+  std::string logLevel = "info";
+};
+
+// Fills `out`; on a bad argument returns false with a message in `error`.
+bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+std::string UsageText();
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// Play scripts drive the game as a person would, one command a line:
+//   wait SECONDS | tap TARGET | press TARGET | release | drag TARGET TARGET SECONDS
+//   screenshot FILE | expect-scene NAME | expect-active NAME
+//   dump-tree FILE | dump-prefs FILE | quit
+// A TARGET is "X,Y" in reference pixels (730 x 1334, origin top left), "@name"
+// (the centre of the active object with that name) or "#tag". Blank lines and
+// lines starting with '#' followed by a space are comments.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class PlayScript {
+ public:
+  struct Command {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+  };
+  enum class Status { Running, Finished, Failed, Quit };
+
+  // Resolves a TARGET to screen pixels (y up); nullopt with a reason if not found.
+  using Resolver = std::function<std::optional<Vec2>(const std::string& target, std::string& why)>;
+  // Runs instant commands (screenshot, dumps) that need the game's services.
+  struct Services {
+    Resolver resolve;
+    std::function<bool(const std::string& file, std::string& why)> screenshot;
+    std::function<bool(const std::string& file, std::string& why)> dumpTree;
+    std::function<bool(const std::string& file, std::string& why)> dumpPrefs;
+    std::function<std::string()> activeScene;
+    std::function<bool(const std::string& name)> isActive;
+  };
+
+  // Parses the whole script; an unknown command or a malformed line is an
+  // error naming its line number.
+  static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
+  static std::optional<PlayScript> Load(const std::string& file, std::string& error);
+
+  // Called before each frame: feeds the pointer for this frame and runs the
+  // commands that are due. `dt` is the coming frame's length.
+  Status BeforeFrame(double dt, const Services& services);
+  const std::string& failure() const { return failure_; }
+  const std::vector<Command>& commands() const { return commands_; }
+
+ private:
+  Status Fail(const Command& c, const std::string& why);
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  // The command in progress over several frames.
+  int step_ = 0;
+  double waited_ = 0;
+  Vec2 from_, to_, last_;
+  int dragFrames_ = 0;
+  std::string failure_;
+};
+
+}  // namespace eng

@@ -1,0 +1,145 @@
+#include "engine/platform/resource_store.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/image_codec.h"
+
+namespace eng::Resources {
+namespace {
+
+struct Store {
+  std::filesystem::path root;
+  std::map<std::string, Entry> entries;
+  std::map<std::string, SpritePtr> sprites;
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+std::string Normalise(std::string path) {
+  while (!path.empty() && path.front() == '/') path.erase(path.begin());
+  while (!path.empty() && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+bool Mount(const std::filesystem::path& rootDir) {
+  Store& s = store();
+  s.entries.clear();
+  s.sprites.clear();
+  s.root = rootDir;
+  std::ifstream in(rootDir / "index.json");
+  if (!in) {
+    log::error("Resource store not found at {}", (rootDir / "index.json").string());
+    return false;
+  }
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.contains("entries") || !doc["entries"].is_object()) {
+    log::error("Resource index {} is damaged", (rootDir / "index.json").string());
+    return false;
+  }
+  for (auto& [key, v] : doc["entries"].items()) {
+    if (!v.is_object()) continue;
+    Entry e;
+    e.path = key;
+    e.file = v.value("file", "");
+    e.type = v.value("type", "");
+    e.width = v.value("w", 0);
+    e.height = v.value("h", 0);
+    e.pixelsPerUnit = v.value("ppu", 100.0f);
+    if (auto p = v.find("pivot"); p != v.end() && p->is_array() && p->size() == 2)
+      e.pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+    if (auto b = v.find("border"); b != v.end() && b->is_array() && b->size() == 4)
+      for (int i = 0; i < 4; ++i) e.border[i] = (*b)[static_cast<size_t>(i)].get<float>();
+    if (e.file.empty() || e.file.find("..") != std::string::npos) continue;
+    s.entries[key] = e;
+  }
+  log::debug("Resource store: {} entries from {}", s.entries.size(), rootDir.string());
+  return true;
+}
+
+std::filesystem::path root() { return store().root; }
+
+std::filesystem::path DefaultRoot(const char* argv0) {
+  if (const char* env = std::getenv("NAILSALON_RESOURCES"); env && *env) return env;
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
+  std::filesystem::path dir = exe.parent_path();
+  for (const auto& candidate : {dir / "resources", dir.parent_path() / "resources"})
+    if (std::filesystem::exists(candidate / "index.json", ec)) return candidate;
+  return dir / "resources";
+}
+
+std::optional<Entry> Find(const std::string& path) {
+  auto& e = store().entries;
+  auto it = e.find(Normalise(path));
+  if (it == e.end()) return std::nullopt;
+  return it->second;
+}
+
+std::filesystem::path FileOf(const std::string& path) {
+  auto e = Find(path);
+  return e ? store().root / e->file : std::filesystem::path();
+}
+
+SpritePtr LoadSprite(const std::string& rawPath) {
+  Store& s = store();
+  std::string path = Normalise(rawPath);
+  if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
+  auto e = Find(path);
+  if (!e || e->type != "sprite") return nullptr;
+  Image img = LoadImageFile(s.root / e->file);
+  if (img.empty()) return nullptr;
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  auto tex = std::make_shared<Texture>(img.width, img.height, std::move(img.rgba), name);
+  auto sprite = Sprite::Create(tex, e->pivot, e->pixelsPerUnit, name);
+  for (int i = 0; i < 4; ++i) sprite->border[i] = e->border[i];
+  s.sprites[path] = sprite;
+  return sprite;
+}
+
+std::vector<std::string> List(const std::string& rawFolder) {
+  std::string prefix = Normalise(rawFolder) + "/";
+  std::vector<std::string> out;
+  auto& e = store().entries;
+  for (auto it = e.lower_bound(prefix); it != e.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+    out.push_back(it->first);
+  return out;
+}
+
+std::vector<SpritePtr> LoadAllSprites(const std::string& folder) {
+  std::vector<SpritePtr> out;
+  for (const std::string& p : List(folder))
+    if (auto e = Find(p); e && e->type == "sprite")
+      if (auto sp = LoadSprite(p)) out.push_back(sp);
+  return out;
+}
+
+void Unload(const std::string& path) { store().sprites.erase(Normalise(path)); }
+
+int UnloadUnusedAssets() {
+  int dropped = 0;
+  auto& sprites = store().sprites;
+  for (auto it = sprites.begin(); it != sprites.end();) {
+    // Only the cache holds the sprite, and no other sprite shares its texture.
+    if (it->second.use_count() == 1 && it->second->texture.use_count() == 1) {
+      it = sprites.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
+int loadedCount() { return static_cast<int>(store().sprites.size()); }
+
+}  // namespace eng::Resources

@@ -1,0 +1,64 @@
+#include "engine/render/material.h"
+
+namespace eng {
+
+void Material::SetTexture(const std::string& property, TexturePtr texture) {
+  textures_[property] = std::move(texture);
+}
+
+TexturePtr Material::GetTexture(const std::string& property) const {
+  auto it = textures_.find(property);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+void Material::Composite(PixelRect r) {
+  const Texture& main = *textures_["_MainTex"];
+  const Texture* mask = GetTexture("_MaskTex").get();
+  Texture& out = *display_;
+  const int w = main.width(), h = main.height();
+  r = r.Clip(w, h);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const std::uint8_t* src = main.data() + (static_cast<size_t>(y) * w + r.x) * 4;
+    std::uint8_t* dst = out.data() + (static_cast<size_t>(y) * w + r.x) * 4;
+    if (!mask) {
+      std::copy(src, src + r.w * 4, dst);
+      continue;
+    }
+    // The mask may differ in size: sample it at the same relative place.
+    int my = mask->height() == h ? y : static_cast<int>(static_cast<long>(y) * mask->height() / h);
+    const std::uint8_t* mrow = mask->data() + static_cast<size_t>(my) * mask->width() * 4;
+    const bool sameWidth = mask->width() == w;
+    for (int x = r.x; x < r.x + r.w; ++x, src += 4, dst += 4) {
+      int mx = sameWidth ? x : static_cast<int>(static_cast<long>(x) * mask->width() / w);
+      unsigned ma = mrow[mx * 4 + 3];
+      dst[0] = src[0];
+      dst[1] = src[1];
+      dst[2] = src[2];
+      dst[3] = static_cast<std::uint8_t>((src[3] * ma + 127) / 255);
+    }
+  }
+  composited_ += static_cast<size_t>(r.w) * r.h;
+  out.MarkDirty(r);
+}
+
+TexturePtr Material::DisplayTexture() {
+  TexturePtr main = mainTexture();
+  if (!main || !masked()) return main;
+  TexturePtr mask = GetTexture("_MaskTex");
+  bool rebuild = !display_ || displayMain_ != main.get() || displayMask_ != mask.get() ||
+                 display_->width() != main->width() || display_->height() != main->height() ||
+                 (mask && mask->version() != maskVersion_);
+  PixelRect changed = main->TakeDirtyRect();
+  if (rebuild) {
+    display_ = std::make_shared<Texture>(main->width(), main->height(), main->name() + "@masked");
+    displayMain_ = main.get();
+    displayMask_ = mask.get();
+    maskVersion_ = mask ? mask->version() : 0;
+    Composite({0, 0, main->width(), main->height()});
+  } else if (!changed.empty()) {
+    Composite(changed);
+  }
+  return display_;
+}
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "game/core/home_scene.h"
+#include "game/core/loader.h"
+#include "game/core/scene_behaviours.h"
+#include "game/core/sound_manager.h"
+#include "game/unlock/ads_manager.h"
+
+namespace nail {
+
+void Loader::Awake() {
+  if (!AdsManager::instance && adsManager) eng::Instantiate(adsManager);
+  if (!AnalyticsManager::instance && analyticsManager) eng::Instantiate(analyticsManager);
+}
+
+void Loader::Start() {
+  if (openHome) eng::SceneManager::LoadSceneAsync("home");
+}
+
+void BuildStartScene() {
+  eng::GameObject* cam = eng::CreateObject("StartCamera");
+  cam->transform().SetPosition({0, 0, -10});
+  cam->AddComponent<eng::Camera>()->backgroundColor = eng::Color::FromRgba8(255, 228, 240);
+  SoundManager::Create();
+  eng::CreateObject("GameManager")->AddComponent<GameManager>();
+  auto* loader = eng::CreateObject("Loader")->AddComponent<Loader>();
+  loader->adsManager = [](eng::Transform*) { return AdsManager::Create(); };
+  loader->analyticsManager = [](eng::Transform*) { return AnalyticsManager::Create(); };
+}
+
+void RegisterScenes() {
+  eng::SceneManager::Register("start", BuildStartScene);
+  eng::SceneManager::Register("home", BuildHomeScene);
+  RegisterPlaceholderScenes();
+}
+
+}  // namespace nail

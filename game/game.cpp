@@ -1,0 +1,31 @@
+#include "game/game.h"
+
+#include "engine/core/scene.h"
+#include "engine/platform/resource_store.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/core/home_scene.h"
+#include "game/core/scene_behaviours.h"
+#include "game/core/ui_kit.h"
+
+namespace nail {
+
+void Boot(eng::App& app) {
+  eng::SortingLayers::Define({"Background", "Default", "Hand", "TatooLayer", "BraceletLayer", "RingLayer",
+                              "Sticker", "Workshop", "UI", "Overlay"});
+  eng::Font::SetDefaultPath(eng::Resources::FileOf("Fonts/Comfortaa").string());
+  RegisterScenes();
+  if (app.options().fps) {
+    eng::Canvas* overlay = ui::CreateCanvas("DisplayFPS", nullptr, 1000, true);
+    overlay->gameObject().AddComponent<DisplayFPS>();
+    auto* text = ui::CreateText(&overlay->transform(), "fpsText", "", 26, {0, 0, 0.5f, 1}, {170, -24}, {340, 48},
+                                ui::kTopLeft);
+    text->alignment = eng::Text::Align::MiddleLeft;
+  }
+  eng::SceneManager::LoadScene("start");
+}
+
+void Shutdown() {}
+
+}  // namespace nail

@@ -1,0 +1,79 @@
+#include "game/unlock/ads_manager.h"
+
+#include <map>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace nail {
+namespace {
+struct Subscribers {
+  int next = 1;
+  std::map<int, AdsManager::InterstitialHandler> interstitial;
+  std::map<int, AdsManager::RewardedHandler> rewarded;
+};
+Subscribers& subs() {
+  static Subscribers s;
+  return s;
+}
+
+template <class T>
+bool BecomeSingleton(eng::Ref<T>& instance, T* self) {
+  if (instance && instance.get() != self) {
+    eng::Destroy(&self->gameObject());
+    return false;
+  }
+  instance = self;
+  eng::DontDestroyOnLoad(&self->gameObject());
+  return true;
+}
+}  // namespace
+
+int AdsManager::SubscribeInterstitial(InterstitialHandler h) {
+  int id = subs().next++;
+  subs().interstitial[id] = std::move(h);
+  return id;
+}
+int AdsManager::SubscribeRewarded(RewardedHandler h) {
+  int id = subs().next++;
+  subs().rewarded[id] = std::move(h);
+  return id;
+}
+void AdsManager::Unsubscribe(int id) {
+  subs().interstitial.erase(id);
+  subs().rewarded.erase(id);
+}
+void AdsManager::RaiseInterstitialEvent(int status) {
+  auto copy = subs().interstitial;  // a handler may unsubscribe
+  for (auto& [id, h] : copy) h(status);
+}
+void AdsManager::RaiseRewardedVideoEvent(int status, double amount) {
+  auto copy = subs().rewarded;
+  for (auto& [id, h] : copy) h(status, amount);
+}
+
+void AdsManager::Awake() { BecomeSingleton(instance, this); }
+
+eng::GameObject* AdsManager::Create() {
+  eng::GameObject* g = eng::CreateObject("AdsManager");
+  g->AddComponent<AdsManager>();
+  return g;
+}
+
+void AnalyticsManager::Awake() { BecomeSingleton(instance, this); }
+
+void AnalyticsManager::AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className) {
+  reports.push_back("screen:" + screenName + ":" + className);
+}
+void AnalyticsManager::AnalyticsLogEvent(const std::string& name) { reports.push_back("event:" + name); }
+void AnalyticsManager::AnalyticsLogItemViewEvent(const std::string& param, const std::string& value) {
+  reports.push_back("item:" + param + ":" + value);
+}
+
+eng::GameObject* AnalyticsManager::Create() {
+  eng::GameObject* g = eng::CreateObject("AnalyticsManager");
+  g->AddComponent<AnalyticsManager>();
+  return g;
+}
+
+}  // namespace nail

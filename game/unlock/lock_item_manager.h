@@ -1,0 +1,32 @@
+#pragma once
+// Which items are still locked, per item type, and the one item the player
+// last asked to unlock. Everything lives in the preferences store; these are
+// static helpers over it. The first-run lists and the picker side arrive with
+// the decorator screens.
+#include <string>
+#include <vector>
+
+#include "game/core/enums.h"
+
+namespace nail {
+
+class LockItemManager {
+ public:
+  static constexpr const char* LOCKED_ITEM_LIST_KEY = "_locked_item_list_key";
+  static constexpr const char* INITIAL_LOCKED_ITEM_KEY = "initial_locked_item";
+  static constexpr const char* ITEM_TO_UNLOCK_TYPE_KEY = "item_to_unlock_type_key";
+  static constexpr const char* ITEM_TO_UNLOCK_NAME_KEY = "item_to_unlock_name_key";
+
+  static std::string KeyOf(ItemType type) { return ToString(type) + LOCKED_ITEM_LIST_KEY; }
+  // The stored list, read afresh; a damaged one reads as empty (log line) and
+  // is left on disk as it is.
+  static std::vector<std::string> GetLockedItems(ItemType type);
+  static void UnlockedItem(ItemType type, const std::string& name);
+  static void UpdateItemToUnlock(ItemType type, const std::string& name);
+  // Frees the pending item; nothing when none was stored.
+  static void UnlockCurrentItem();
+  // The compact form lists are stored in: ["a","b"].
+  static std::string ToJson(const std::vector<std::string>& names);
+};
+
+}  // namespace nail

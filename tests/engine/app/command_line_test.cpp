@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/command_line.h"
+#include "engine/app/play_script.h"
+#include "engine/core/input.h"
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  eng::AppOptions o;
+  std::string err;
+  ASSERT_TRUE(eng::ParseCommandLine({"--headless", "--screen", "1080x1920", "--data-dir", "/tmp/d", "--seed", "42",
+                                     "--script", "s.txt", "--frames", "600", "--fps", "--log-level", "debug"},
+                                    o, err))
+      << err;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.screenWidth, 1080);
+  EXPECT_EQ(o.screenHeight, 1920);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(*o.seed, 42u);
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.frames, 600);
+  EXPECT_TRUE(o.fps);
+  EXPECT_EQ(o.logLevel, "debug");
+}
+
+TEST(CommandLine, RejectsBadArguments) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--screen", "1080"}, {"--screen", "10x10"}, {"--seed", "-3"}, {"--frames"},
+      {"--log-level", "loud"}, {"--colour"}};
+  for (const auto& args : bad) {
+    eng::AppOptions o;
+    std::string err;
+    EXPECT_FALSE(eng::ParseCommandLine(args, o, err)) << args[0];
+    EXPECT_FALSE(err.empty());
+  }
+}
+
+TEST(PlayScript, UnknownCommandsAndBadArgumentsNameTheirLine) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"wait 1\njump @x\n", "line 2: unknown command 'jump'"},
+      {"tap\n", "line 1: 'tap' takes 1 argument(s), got 0"},
+      {"\n\nwait soon\n", "line 3: 'soon' is not a number of seconds"},
+      {"drag @a @b\n", "line 1: 'drag' takes 3 argument(s), got 2"},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_FALSE(eng::PlayScript::Parse(c.text, err)) << c.text;
+    EXPECT_EQ(err, c.expected);
+  }
+  std::string err;
+  auto ok = eng::PlayScript::Parse("# a comment\nwait 0.5\ntap 365,667\nexpect-scene home\nquit\n", err);
+  ASSERT_TRUE(ok) << err;
+  EXPECT_EQ(ok->commands().size(), 4u);
+}
+
+TEST(PlayScript, RunsCommandsOverFramesAndReportsFailures) {
+  std::string err;
+  auto script = eng::PlayScript::Parse("wait 0.5\ntap @button\nexpect-scene home\nexpect-active ghost\n", err);
+  ASSERT_TRUE(script);
+  eng::PlayScript::Services s;
+  s.resolve = [](const std::string& t, std::string& why) -> std::optional<eng::Vec2> {
+    if (t == "@button") return eng::Vec2{10, 20};
+    why = "nothing";
+    return std::nullopt;
+  };
+  s.activeScene = [] { return std::string("Home"); };
+  s.isActive = [](const std::string&) { return false; };
+  eng::Input::Reset();
+  int frames = 0;
+  eng::PlayScript::Status st = eng::PlayScript::Status::Running;
+  bool sawDown = false, sawUp = false;
+  while (st == eng::PlayScript::Status::Running && frames < 100) {
+    st = script->BeforeFrame(1.0 / 60, s);
+    eng::Input::BeginFrame();
+    sawDown |= eng::Input::GetPointerDown();
+    sawUp |= eng::Input::GetPointerUp();
+    ++frames;
+  }
+  EXPECT_TRUE(sawDown && sawUp);
+  EXPECT_EQ(frames, 33) << "30 frames of waiting, the tap's two frames, then the checks";
+  EXPECT_EQ(st, eng::PlayScript::Status::Failed);
+  EXPECT_EQ(script->failure(), "line 4: expect-active: no active object named 'ghost'");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "support/game_fixture.h"
+
+#include <random>
+
+#include "engine/core/input.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
+#include "game/core/game_data.h"
+#include "game/game.h"
+
+namespace test {
+
+std::filesystem::path MakeTempDir(const std::string& prefix) {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void GameFixture::Boot(int width, int height, bool freshData) {
+  app.reset();
+  if (freshData || dataDir.empty()) {
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    dataDir = MakeTempDir("nailsalon-test");
+  }
+  nail::GameData::ResetForTesting();
+  eng::DataFolder::ResetForTesting();
+  eng::Input::Reset();
+  eng::AppOptions o;
+  o.headless = true;
+  o.screenWidth = width;
+  o.screenHeight = height;
+  o.dataDir = dataDir.string();
+  o.seed = 7;
+  o.logLevel = "warn";
+  app = std::make_unique<eng::App>(o);
+  app->onBoot = [this] { nail::Boot(*app); };
+  ASSERT_TRUE(app->Start(nullptr));
+}
+
+void GameFixture::TearDown() {
+  app.reset();
+  if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+}
+
+void GameFixture::Tap(const std::string& target) {
+  std::string why;
+  auto p = app->ResolveTarget(target, why);
+  ASSERT_TRUE(p) << why;
+  eng::Input::FeedPointer(*p, true);
+  Frames(1);
+  eng::Input::FeedPointer(*p, false);
+  Frames(1);
+}
+
+std::string GameFixture::ActiveScene() const {
+  eng::Scene* s = eng::SceneManager::GetActiveScene();
+  return s ? s->name() : "";
+}
+
+bool GameFixture::WaitForScene(const std::string& name, double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    if (ActiveScene() == name) return true;
+    Frames(1);
+  }
+  return ActiveScene() == name;
+}
+
+}  // namespace test

@@ -1,0 +1,35 @@
+#pragma once
+// Boots the whole game headless in a fresh data folder with a fixed seed and
+// drives it the way a play script does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/app.h"
+
+namespace test {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { Boot(730, 1334); }
+  void TearDown() override;
+  // (Re)starts the game; keeps the data folder unless fresh.
+  void Boot(int width, int height, bool freshData = true);
+  void Frames(int n) { app->Frames(n); }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  // Presses and releases on a play-script target (@name, #tag, X,Y).
+  void Tap(const std::string& target);
+  std::string ActiveScene() const;
+  // Runs frames until the active scene is `name` or `seconds` pass.
+  bool WaitForScene(const std::string& name, double seconds = 5);
+
+  std::unique_ptr<eng::App> app;
+  std::filesystem::path dataDir;
+};
+
+// A unique empty folder under the system's temp folder.
+std::filesystem::path MakeTempDir(const std::string& prefix);
+
+}  // namespace test
