@@ -67,7 +67,8 @@ class AnimationState {
   // that entry starts; delay <= 0: when it completes (for a looping one, its
   // next loop end), plus delay. On an empty track it starts after `delay`.
   TrackEntryPtr AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
-  // Ends the track's entry and drops its queue; the bones keep their pose.
+  // Ends the track's entry and drops its queue; what only it drove goes back
+  // to the bound pose on the next apply.
   void ClearTrack(int track);
   void ClearTracks();
 

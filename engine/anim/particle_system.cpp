@@ -15,6 +15,8 @@ namespace {
 
 // Uniform over the disc; no draws at all for a point, so adding a zero
 // radius never shifts the random stream of a tuned effect.
+constexpr double kTimeSlack = 1e-6;
+
 Vec2 RandomInDisc(float radius) {
   if (radius <= 0) return {};
   float a = Random::Range(0.0f, 2 * kPi);
@@ -38,7 +40,7 @@ void ParticleSystem::Update() {
     Play();
   }
   const World* w = World::current();
-  Simulate(w ? static_cast<float>(w->time().deltaTime) : 0.0f);
+  Simulate(w ? w->time().deltaTime : 0.0);
 }
 
 void ParticleSystem::Play() {
@@ -60,12 +62,15 @@ bool ParticleSystem::isPlaying() const { return playing_; }
 
 void ParticleSystem::Emit(int count) { EmitAt(count, {}); }
 
-void ParticleSystem::RunBursts(float from, float to) {
+void ParticleSystem::RunBursts(double from, double to) {
+  // Both ends shifted by the same slack, so consecutive windows still meet
+  // and a burst on a frame boundary comes exactly once.
   for (const ParticleBurst& b : settings.bursts)
     for (int k = 0; k < std::max(b.cycles, 1); ++k) {
-      float t = b.time + static_cast<float>(k) * b.interval;
+      double t = static_cast<double>(b.time) + static_cast<double>(k) * b.interval;
       bool inCycle = t < settings.duration || t <= 0;
-      if (t > from && t <= to && inCycle) EmitAt(b.count, RandomInDisc(settings.burstSpread));
+      if (t > from + kTimeSlack && t <= to + kTimeSlack && inCycle)
+        EmitAt(b.count, RandomInDisc(settings.burstSpread));
     }
 }
 
@@ -102,8 +107,9 @@ void ParticleSystem::EmitAt(int count, Vec2 centreOffset) {
   }
 }
 
-void ParticleSystem::Simulate(float dt) {
-  if (dt < 0) dt = 0;
+void ParticleSystem::Simulate(double step) {
+  step = std::max(step, 0.0);
+  const float dt = static_cast<float>(step);
   // Move what is alive first: particles born this step start at age zero.
   const float gravity = settings.gravity * dt;
   const float keep = settings.damping > 0 ? std::max(0.0f, 1 - settings.damping * dt) : 1.0f;
@@ -121,28 +127,28 @@ void ParticleSystem::Simulate(float dt) {
   particles_.resize(alive);
 
   if (emitting_) {
-    const float duration = settings.duration;
-    float end = time_ + dt;
+    const double duration = std::max(static_cast<double>(settings.duration), 0.0);
+    double end = time_ + step;
     for (;;) {
-      float segEnd = std::min(end, std::max(duration, 0.0f));
+      double segEnd = std::min(end, duration);
       RunBursts(time_, segEnd);
       if (settings.rateOverTime > 0) {
-        rateCarry_ += settings.rateOverTime * std::max(segEnd - time_, 0.0f);
-        int n = static_cast<int>(rateCarry_);
-        rateCarry_ -= static_cast<float>(n);
+        rateCarry_ += settings.rateOverTime * std::max(segEnd - time_, 0.0);
+        int n = static_cast<int>(rateCarry_ + kTimeSlack);
+        rateCarry_ -= n;
         Emit(n);
       }
-      if (end < duration) {
+      if (end + kTimeSlack < duration) {
         time_ = end;
         break;
       }
-      if (settings.looping && duration > 0) {
-        end -= duration;
+      if (settings.looping && duration > 1e-3) {  // shorter cycles would never end a frame
+        end = std::max(end - duration, 0.0);
         time_ = 0;
         RunBursts(-1, 0);
         continue;
       }
-      time_ = std::max(duration, 0.0f);
+      time_ = duration;
       emitting_ = false;
       break;
     }
@@ -177,6 +183,9 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     float drawScale = largest * ctx.pixelsPerUnit / static_cast<float>(sp->rect.w);
     src.tex = sp->texture->Upload(ctx.sdl, drawScale);
     if (!src.tex) return src;
+    // Opaque pictures upload without blending, which would also drop the
+    // alpha of a fading particle; the next Upload puts the mode back.
+    SDL_SetTextureBlendMode(src.tex, SDL_BLENDMODE_BLEND);
     int tw = 0;
     SDL_QueryTexture(src.tex, nullptr, nullptr, &tw, nullptr);
     float k = static_cast<float>(tw) / static_cast<float>(sp->texture->width());

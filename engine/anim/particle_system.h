@@ -100,12 +100,12 @@ class ParticleSystem final : public Renderer, public Colorable {
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   // Seconds into the current cycle.
-  float time() const { return time_; }
+  float time() const { return static_cast<float>(time_); }
 
   // Emits `count` particles now, whatever the emission state.
   void Emit(int count);
   // Advances by dt seconds; Update calls this with the world's deltaTime.
-  void Simulate(float dt);
+  void Simulate(double dt);
 
   // A tint on every particle (fades and colour tweens reach particles this way).
   Color color() const override { return tint_; }
@@ -130,11 +130,13 @@ class ParticleSystem final : public Renderer, public Colorable {
 
  private:
   void EmitAt(int count, Vec2 centreOffset);
-  void RunBursts(float from, float to);
+  void RunBursts(double from, double to);
 
   std::vector<Particle> particles_;
-  float time_ = 0;
-  float rateCarry_ = 0;  // fractional particles owed by rateOverTime
+  // Emission time in double: sixty frames of 1/60 s must end a 1 s cycle on
+  // the sixtieth frame, and a burst at 0.25 s must come on the fifteenth.
+  double time_ = 0;
+  double rateCarry_ = 0;  // fractional particles owed by rateOverTime
   bool emitting_ = false;
   bool playing_ = false;
   bool pendingPlay_ = false;  // playOnAwake, carried out in the next Update

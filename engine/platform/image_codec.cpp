@@ -188,11 +188,23 @@ Image ResizeImage(const Image& image, int width, int height) {
   out.height = height;
   out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
   // sRGB: averaging in linear light keeps thin dark lines from turning
-  // muddy. Alpha channel 3 with no flags: stb weights colours by alpha, so
-  // invisible pixels lend no colour to the edge.
-  const int ok = stbir_resize_uint8_srgb(image.rgba.data(), image.width, image.height,
-                                         image.width * 4, out.rgba.data(), width, height,
-                                         width * 4, 4, 3, 0);
+  // muddy. Colours are premultiplied by alpha here and divided back after,
+  // so invisible pixels lend no colour to an edge.
+  std::vector<std::uint8_t> pre(image.rgba.size());
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    const unsigned a = image.rgba[i + 3];
+    for (int c = 0; c < 3; ++c) pre[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
+    pre[i + 3] = static_cast<std::uint8_t>(a);
+  }
+  const int ok = stbir_resize_uint8_generic(pre.data(), image.width, image.height, image.width * 4,
+                                            out.rgba.data(), width, height, width * 4, 4, 3,
+                                            STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,
+                                            STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
+  for (std::size_t i = 0; ok && i < out.rgba.size(); i += 4) {
+    const unsigned a = out.rgba[i + 3];
+    for (int c = 0; c < 3; ++c)
+      out.rgba[i + c] = a ? static_cast<std::uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a)) : 0;
+  }
   if (!ok) {
     log::error("Resizing a {}x{} image to {}x{} failed", image.width, image.height, width,
                height);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
@@ -65,6 +66,18 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
 
   SDL_SetTextureColorMod(tex, Color::To8(tint.r), Color::To8(tint.g), Color::To8(tint.b));
   SDL_SetTextureAlphaMod(tex, Color::To8(tint.a));
+  // Opaque pictures copy without blending, unless this draw fades them.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(tex, &mode);
+  bool restore = mode == SDL_BLENDMODE_NONE && tint.a < 0.999f;
+  if (restore) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  struct Restore {
+    SDL_Texture* t;
+    bool on;
+    ~Restore() {
+      if (on) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    }
+  } restoreGuard{tex, restore};
   Graphics::CountDrawCall();
 
   float shear = (ex.x * ey.x + ex.y * ey.y) / (w * h);
@@ -125,7 +138,24 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   const PixelRect& r = sprite.rect;
   float ox = -pivot.x * size.x, oy = -pivot.y * size.y;
   if (!sliced || !sprite.hasBorder()) {
-    DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), SubQuad(toWorld, ox, oy, size.x, size.y), tint);
+    Mat4 quad = SubQuad(toWorld, ox, oy, size.x, size.y);
+    // A whole picture drawn upright at a steady size other than its own is
+    // drawn from a copy made at that size.
+    Vec2 q00 = ctx.ToPixels(quad.MultiplyPoint({0, 0, 0})), q11 = ctx.ToPixels(quad.MultiplyPoint({1, 1, 0}));
+    Vec2 q10 = ctx.ToPixels(quad.MultiplyPoint({1, 0, 0}));
+    bool upright = std::fabs(q10.y - q00.y) < 0.01f && q11.x > q00.x && q11.y < q00.y;
+    int pw = static_cast<int>(std::lround(q11.x - q00.x)), ph = static_cast<int>(std::lround(q00.y - q11.y));
+    bool wholeTexture = r.x == 0 && r.y == 0 && r.w == sprite.texture->width() && r.h == sprite.texture->height();
+    if (upright && wholeTexture && (std::abs(pw - r.w) > 1 || std::abs(ph - r.h) > 1) && pw * ph > 256 * 256) {
+      long frame = World::current() ? World::current()->time().frameCount : 0;
+      if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {
+        if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
+          DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, pw, ph}, quad, tint);
+          return;
+        }
+      }
+    }
+    DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint);
     return;
   }
   const float bl = sprite.border[0], bb = sprite.border[1], br = sprite.border[2], bt = sprite.border[3];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/platform/image_codec.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -121,11 +122,12 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
       log::error("Texture '{}' could not be created: {}", name_, SDL_GetError());
       return nullptr;
     }
-    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
     gpuOwner_ = r;
     dirty_ = {0, 0, width_, height_};
   }
+  // Opaque pictures (backdrops) copy straight through, without blending.
+  SDL_SetTextureBlendMode(gpu_, opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!dirty_.empty()) {
     // The software renderer blends fastest from its native ARGB layout, so
     // the changed rows are swizzled on the way up.
@@ -143,6 +145,40 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     dirty_ = {};
   }
   return gpu_;
+}
+
+bool Texture::opaque() const {
+  if (opaque_ < 0 || opaqueVersion_ != version_) {
+    opaque_ = 1;
+    for (size_t i = 3; i < pixels_.size(); i += 4)
+      if (pixels_[i] != 255) {
+        opaque_ = 0;
+        break;
+      }
+    opaqueVersion_ = version_;
+  }
+  return opaque_ == 1;
+}
+
+Texture* Texture::ScaledCopy(int w, int h, long frame) {
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
+  if (scaled_ && scaled_->width() == w && scaled_->height() == h && scaledVersion_ == version_) return scaled_.get();
+  if (askedFrame_ == frame) return nullptr;  // drawn twice in a frame: no opinion
+  bool same = askedW_ == w && askedH_ == h && askedFrame_ == frame - 1;
+  steadyFrames_ = same ? steadyFrames_ + 1 : 0;
+  askedW_ = w;
+  askedH_ = h;
+  askedFrame_ = frame;
+  if (steadyFrames_ < 8) return nullptr;
+  Image src;
+  src.width = width_;
+  src.height = height_;
+  src.rgba = pixels_;
+  Image out = ResizeImage(src, w, h);
+  if (out.empty()) return nullptr;
+  scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");
+  scaledVersion_ = version_;
+  return scaled_.get();
 }
 
 std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, Vec2 pivot, float pixelsPerUnit, std::string name) {

@@ -65,6 +65,13 @@ class Texture {
   // is drawn much smaller than its size is drawn from a reduced copy (box
   // filtered halvings) so it does not shimmer.
   SDL_Texture* Upload(SDL_Renderer* r, float drawScale = 1.0f);
+  // A copy resized to exactly w x h (a good filter), for pictures drawn at a
+  // steady size other than their own: blitting 1:1 is far cheaper than
+  // scaling every frame. Made once the same size was asked for on several
+  // frames in a row, so animated scales never pay for it; nullptr until then.
+  Texture* ScaledCopy(int w, int h, long frame);
+  // Every pixel fully opaque (drawn without blending).
+  bool opaque() const;
   // Drops renderer copies (when the renderer goes away).
   void ReleaseGpu();
   // Number of pixels uploaded so far (for tests and benchmarks).
@@ -83,6 +90,13 @@ class Texture {
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;
+  std::unique_ptr<Texture> scaled_;
+  int askedW_ = 0, askedH_ = 0;
+  long askedFrame_ = -10;
+  int steadyFrames_ = 0;
+  unsigned long scaledVersion_ = 0;
+  mutable int opaque_ = -1;  // unknown
+  mutable unsigned long opaqueVersion_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

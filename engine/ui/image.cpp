@@ -11,10 +11,12 @@ namespace eng {
 
 namespace {
 
-// Shown by images without a sprite; 2 x 2 so it is never reduced.
+// Shown by images without a sprite. Not 1 x 1: SDL's clipped scaled blit
+// works out the source part in whole pixels, and a tiny source stretched over
+// a large rect then loses the clipped piece entirely.
 const Sprite& WhiteSprite() {
   static SpritePtr s = [] {
-    auto tex = std::make_shared<Texture>(2, 2, std::vector<std::uint8_t>(16, 255), "ui-white");
+    auto tex = std::make_shared<Texture>(32, 32, std::vector<std::uint8_t>(32 * 32 * 4, 255), "ui-white");
     return Sprite::Create(tex, {0.5f, 0.5f}, 100, "ui-white");
   }();
   return *s;

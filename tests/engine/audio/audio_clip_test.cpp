@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "audio_fixture.h"
 #include "engine/core/log.h"
+#include "engine/platform/temp_folder.h"
 
 namespace eng {
 namespace {
@@ -34,26 +33,11 @@ class ModeSession {
 
 const char* NameOf(Mode mode) { return mode == Mode::Mixer ? "mixer open" : "no mixer"; }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "audio-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path_ / name;
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+std::filesystem::path WriteBytes(const testing::TempFolder& dir, const std::string& name,
+                                 const std::vector<std::uint8_t>& bytes) {
+  testing::WriteText(dir / name, std::string(bytes.begin(), bytes.end()));
+  return dir / name;
+}
 
 TEST(AudioClip, DurationHoldsForEveryFormatWithOrWithoutTheMixer) {
   struct Case {
@@ -85,8 +69,8 @@ TEST(AudioClip, DurationHoldsForEveryFormatWithOrWithoutTheMixer) {
 }
 
 TEST(AudioClip, FileIsNamedAfterItsStem) {
-  TempDir dir;
-  const auto file = dir.Write("brush_stroke.wav", MakeWav(44100, 1, 16, 4410));
+  testing::TempFolder dir;
+  const auto file = WriteBytes(dir, "brush_stroke.wav", MakeWav(44100, 1, 16, 4410));
   for (Mode mode : {Mode::Mixer, Mode::NoMixer}) {
     SCOPED_TRACE(NameOf(mode));
     ModeSession session(mode);
@@ -98,7 +82,7 @@ TEST(AudioClip, FileIsNamedAfterItsStem) {
 }
 
 TEST(AudioClip, UnreadableSoundIsEmptyWithOneLogLine) {
-  TempDir dir;
+  testing::TempFolder dir;
   auto wav = MakeWav(44100, 1, 16, 4410);
   const std::vector<std::uint8_t> truncated(wav.begin(), wav.begin() + 20);
   struct Case {
@@ -107,9 +91,9 @@ TEST(AudioClip, UnreadableSoundIsEmptyWithOneLogLine) {
   };
   const Case cases[] = {
       {"missing file", dir.path() / "nowhere.wav"},
-      {"not a sound", dir.Write("notes.wav", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'})},
-      {"cut short", dir.Write("cut.wav", truncated)},
-      {"empty", dir.Write("empty.wav", {})},
+      {"not a sound", WriteBytes(dir, "notes.wav", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'})},
+      {"cut short", WriteBytes(dir, "cut.wav", truncated)},
+      {"empty", WriteBytes(dir, "empty.wav", {})},
   };
   log::StartCapture();
   for (Mode mode : {Mode::Mixer, Mode::NoMixer}) {

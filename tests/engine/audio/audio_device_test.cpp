@@ -19,7 +19,8 @@ namespace {
 using testing::DeviceSession;
 using testing::Tone;
 
-// Points SDL at a driver for the lifetime of the object.
+// Points SDL at a driver for the lifetime of the object, whatever the
+// environment the tests were started in.
 class AudioDriverVariable {
  public:
   explicit AudioDriverVariable(const char* driver) {
@@ -95,6 +96,7 @@ TEST(AudioDevice, MixerEndsAPlayEarlyOnlyWhenItDrivesRealSpeakers) {
     bool headless;
     bool playingAfterMixerIsDone;
   };
+  AudioDriverVariable driver("dummy");
   for (Case c : {Case{false, false}, Case{true, true}}) {
     SCOPED_TRACE(c.headless ? "headless" : "windowed");
     DeviceSession session(c.headless);
@@ -111,6 +113,7 @@ TEST(AudioDevice, MixerEndsAPlayEarlyOnlyWhenItDrivesRealSpeakers) {
 
 TEST(AudioDevice, RestartingIsNotMistakenForTheMixerFinishing) {
   // A restart halts the channel, which the mixer reports as finished.
+  AudioDriverVariable driver("dummy");
   DeviceSession session(/*headless=*/false);
   if (!session.active()) GTEST_SKIP() << "no dummy audio driver";
   World world;
@@ -128,7 +131,7 @@ TEST(AudioDevice, RestartingIsNotMistakenForTheMixerFinishing) {
   EXPECT_TRUE(source->isPlaying());
 }
 
-TEST(ChannelSignals, DrainReportsEachRaisedChannelOnce) {
+TEST(AudioChannelSignals, DrainReportsEachRaisedChannelOnce) {
   ChannelSignals signals;
   for (int ch : {7, 3, 7, -1, ChannelSignals::kCapacity, 250}) signals.Raise(ch);
   std::vector<int> seen;
@@ -139,7 +142,7 @@ TEST(ChannelSignals, DrainReportsEachRaisedChannelOnce) {
   EXPECT_TRUE(seen.empty());
 }
 
-TEST(ChannelSignals, NoRaiseFromAnotherThreadIsLost) {
+TEST(AudioChannelSignals, NoRaiseFromAnotherThreadIsLost) {
   // One channel, raised again the moment the previous notice was handled:
   // the raise lands while the drain is still finishing, the window where a
   // clear-after-read drain loses it. A lost raise leaves the consumer

@@ -66,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{1536, 2048, Canvas::RenderMode::ScreenSpaceCamera},
                       ScreenCase{730, 1334, Canvas::RenderMode::ScreenSpaceOverlay},
                       ScreenCase{1080, 1920, Canvas::RenderMode::ScreenSpaceOverlay},
-                      ScreenCase{1536, 2048, Canvas::RenderMode::ScreenSpaceOverlay}));
+                      ScreenCase{1536, 2048, Canvas::RenderMode::ScreenSpaceOverlay}),
+    [](const auto& info) {
+      const ScreenCase& c = info.param;
+      return std::to_string(c.w) + "x" + std::to_string(c.h) +
+             (c.mode == Canvas::RenderMode::ScreenSpaceOverlay ? "_Overlay" : "_Camera");
+    });
 
 class CanvasPlacement : public uitest::UiFixture {};
 

@@ -44,7 +44,8 @@ TEST_P(UiImageSliced, CornersKeepTheirSizeWhateverTheRect) {
   EXPECT_TRUE(Near(at(300 * sf - corner - 3, 200 * sf - corner * 0.5f), kGreen));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, UiImageSliced, ::testing::Values(SliceCase{730, 1334}, SliceCase{1536, 2048}));
+INSTANTIATE_TEST_SUITE_P(Screens, UiImageSliced, ::testing::Values(SliceCase{730, 1334}, SliceCase{1536, 2048}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 TEST_F(UiImage, NativeSizeIsSpritePixelsAtOneHundredPerUnit) {
   eng::Canvas* canvas = eng::ui::CreateCanvas("canvas");
@@ -152,15 +153,3 @@ TEST_F(UiImage, RawImageShowsItsUvRect) {
 }
 
 }  // namespace
-namespace {
-TEST_F(UiImage, DebugMask) {
-  eng::Canvas* canvas = eng::ui::CreateCanvas("canvas");
-  eng::RectTransform* view = eng::ui::CreateRect(&canvas->transform(), "view", {0, 0}, {100, 100});
-  view->gameObject().AddComponent<eng::RectMask2D>();
-  Image* tall = eng::ui::CreateImage(&view->transform(), "tall", nullptr, {0, 0}, {400, 400});
-  tall->SetColor(kRed);
-  Render();
-  for (int x = 250; x < 480; x += 10) { auto c = PixelAt(x, 667); printf("%d:%.1f ", x, c.r); }
-  printf("\n");
-}
-}

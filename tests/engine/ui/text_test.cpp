@@ -53,7 +53,8 @@ TEST_P(TextRender, DrawsCrispTextHeadlessAtTheScreenScale) {
   EXPECT_NEAR((l.minY + l.maxY) / 2.0f, cy, 12 * sf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextRender, ::testing::Values(TextScreen{730, 1334}, TextScreen{1536, 2048}));
+INSTANTIATE_TEST_SUITE_P(Screens, TextRender, ::testing::Values(TextScreen{730, 1334}, TextScreen{1536, 2048}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 class TextLayout : public TextRender {};
 

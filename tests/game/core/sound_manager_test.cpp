@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -12,7 +14,7 @@ namespace {
 using nail::SoundManager;
 
 std::shared_ptr<eng::AudioClip> Tone(const std::string& name, double seconds) {
-  // 8-bit-free mono 16-bit PCM of silence is enough: only timing matters here.
+  // Silence in 16-bit mono PCM: only timing matters here.
   const int rate = 44100;
   const uint32_t samples = static_cast<uint32_t>(rate * seconds);
   std::vector<std::uint8_t> wav(44 + samples * 2, 0);
@@ -23,9 +25,12 @@ std::shared_ptr<eng::AudioClip> Tone(const std::string& name, double seconds) {
     wav[at] = static_cast<std::uint8_t>(v);
     wav[at + 1] = static_cast<std::uint8_t>(v >> 8);
   };
-  std::memcpy(&wav[0], "RIFF", 4);
+  auto tag = [&](size_t at, const char* t) {
+    for (size_t i = 0; t[i]; ++i) wav[at + i] = static_cast<std::uint8_t>(t[i]);
+  };
+  tag(0, "RIFF");
   put32(4, 36 + samples * 2);
-  std::memcpy(&wav[8], "WAVEfmt ", 8);
+  tag(8, "WAVEfmt ");
   put32(16, 16);
   put16(20, 1);
   put16(22, 1);
@@ -33,7 +38,7 @@ std::shared_ptr<eng::AudioClip> Tone(const std::string& name, double seconds) {
   put32(28, rate * 2);
   put16(32, 2);
   put16(34, 16);
-  std::memcpy(&wav[36], "data", 4);
+  tag(36, "data");
   put32(40, samples * 2);
   return eng::AudioClip::FromMemory(name, wav);
 }

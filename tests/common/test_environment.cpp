@@ -1,0 +1,14 @@
+// Compiled into every test binary: headless drivers and the baked resource
+// store, whether the tests run under ctest or by hand.
+#include <cstdlib>
+
+namespace {
+struct TestEnvironment {
+  TestEnvironment() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("NAILSALON_RESOURCES", NS_RESOURCE_DIR, 0);
+  }
+};
+const TestEnvironment kEnvironment;
+}  // namespace
