@@ -183,9 +183,6 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     float drawScale = largest * ctx.pixelsPerUnit / static_cast<float>(sp->rect.w);
     src.tex = sp->texture->Upload(ctx.sdl, drawScale);
     if (!src.tex) return src;
-    // Opaque pictures upload without blending, which would also drop the
-    // alpha of a fading particle; the next Upload puts the mode back.
-    SDL_SetTextureBlendMode(src.tex, SDL_BLENDMODE_BLEND);
     int tw = 0;
     SDL_QueryTexture(src.tex, nullptr, nullptr, &tw, nullptr);
     float k = static_cast<float>(tw) / static_cast<float>(sp->texture->width());

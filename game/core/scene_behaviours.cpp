@@ -17,28 +17,15 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/singleton.h"
 
 namespace nail {
-namespace {
-
-template <class T>
-void SurviveAsSingleton(eng::Ref<T>& instance, T* self) {
-  if (instance && instance.get() != self) {
-    eng::Destroy(&self->gameObject());
-    return;
-  }
-  instance = self;
-  eng::DontDestroyOnLoad(&self->gameObject());
-}
-
-}  // namespace
-
-void GameManager::Awake() { SurviveAsSingleton(instance, this); }
-void CameraController::Awake() { SurviveAsSingleton(instance, this); }
-void BackgroundController::Awake() { SurviveAsSingleton(instance, this); }
+void GameManager::Awake() { BecomeSurvivingSingleton(instance, this); }
+void CameraController::Awake() { BecomeSurvivingSingleton(instance, this); }
+void BackgroundController::Awake() { BecomeSurvivingSingleton(instance, this); }
 
 void DisplayFPS::Awake() {
-  SurviveAsSingleton(instance, this);
+  BecomeSurvivingSingleton(instance, this);
   if (eng::World::current()) eng::World::current()->mutableTime().targetFrameRate = 60;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 namespace {
@@ -35,14 +36,7 @@ bool Playing(const eng::Ref<eng::AudioSource>& s) {
 bool SoundManager::IsSoundOn() { return ReadSwitch("isSoundOn"); }
 bool SoundManager::IsMusicOn() { return ReadSwitch("isMusicOn"); }
 
-void SoundManager::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  eng::DontDestroyOnLoad(&gameObject());
-}
+void SoundManager::Awake() { BecomeSurvivingSingleton(instance, this); }
 
 void SoundManager::OnDestroy() {
   if (instance.get() == this) instance.reset();

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 namespace {
@@ -15,17 +16,6 @@ struct Subscribers {
 Subscribers& subs() {
   static Subscribers s;
   return s;
-}
-
-template <class T>
-bool BecomeSingleton(eng::Ref<T>& instance, T* self) {
-  if (instance && instance.get() != self) {
-    eng::Destroy(&self->gameObject());
-    return false;
-  }
-  instance = self;
-  eng::DontDestroyOnLoad(&self->gameObject());
-  return true;
 }
 }  // namespace
 
@@ -52,7 +42,7 @@ void AdsManager::RaiseRewardedVideoEvent(int status, double amount) {
   for (auto& [id, h] : copy) h(status, amount);
 }
 
-void AdsManager::Awake() { BecomeSingleton(instance, this); }
+void AdsManager::Awake() { BecomeSurvivingSingleton(instance, this); }
 
 eng::GameObject* AdsManager::Create() {
   eng::GameObject* g = eng::CreateObject("AdsManager");
@@ -60,7 +50,7 @@ eng::GameObject* AdsManager::Create() {
   return g;
 }
 
-void AnalyticsManager::Awake() { BecomeSingleton(instance, this); }
+void AnalyticsManager::Awake() { BecomeSurvivingSingleton(instance, this); }
 
 void AnalyticsManager::AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className) {
   reports.push_back("screen:" + screenName + ":" + className);
