@@ -78,7 +78,6 @@ class Texture {
   std::size_t uploadedPixels() const { return uploadedPixels_; }
 
  private:
-  struct Level;
   int width_, height_;
   std::string name_;
   std::vector<std::uint8_t> pixels_;

@@ -10,17 +10,20 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 
 namespace nail::ui {
 namespace {
 
-eng::RectTransform* Place(eng::GameObject* g, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor) {
-  eng::RectTransform& rt = eng::RectOf(*g);
+// The engine's builders centre an element in its parent; screens here also
+// pin elements to a corner or edge.
+template <class T>
+T* Anchor(T* element, eng::Vec2 pos, eng::Vec2 anchor) {
+  if (!element) return nullptr;
+  eng::RectTransform& rt = eng::RectOf(element->gameObject());
   rt.SetAnchors(anchor, anchor);
-  rt.SetPivot({0.5f, 0.5f});
-  rt.SetSizeDelta(size);
   rt.SetAnchoredPosition(pos);
-  return &rt;
+  return element;
 }
 
 }  // namespace
@@ -32,13 +35,7 @@ eng::SpritePtr Sprite(const std::string& path) {
 }
 
 eng::Canvas* CreateCanvas(const std::string& name, eng::Camera* camera, int sortingOrder, bool overlay) {
-  eng::GameObject* g = eng::CreateObject(name);
-  auto* c = g->AddComponent<eng::Canvas>();
-  c->renderMode = overlay ? eng::Canvas::RenderMode::ScreenSpaceOverlay : eng::Canvas::RenderMode::ScreenSpaceCamera;
-  c->worldCamera = camera;
-  c->sortingOrder = sortingOrder;
-  c->UpdatePlacement();
-  return c;
+  return overlay ? eng::ui::CreateOverlayCanvas(name, sortingOrder) : eng::ui::CreateCanvas(name, camera, sortingOrder);
 }
 
 eng::GameObject* CreatePanel(eng::Transform* parent, const std::string& name) {
@@ -49,11 +46,9 @@ eng::GameObject* CreatePanel(eng::Transform* parent, const std::string& name) {
 
 eng::Image* CreateImage(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
                         eng::Vec2 size, eng::Vec2 anchor) {
-  eng::GameObject* g = eng::CreateObject(name, parent);
-  Place(g, pos, size, anchor);
-  auto* img = g->AddComponent<eng::Image>();
-  if (sprite && sprite->hasBorder()) img->type = eng::Image::Type::Sliced;
-  img->SetSprite(std::move(sprite));
+  bool sliced = sprite && sprite->hasBorder();
+  eng::Image* img = Anchor(eng::ui::CreateImage(parent, name, std::move(sprite), {0, 0}, size), pos, anchor);
+  if (img && sliced) img->type = eng::Image::Type::Sliced;
   return img;
 }
 
@@ -78,22 +73,17 @@ eng::Image* CreateCover(eng::Transform* parent, const std::string& name, eng::Sp
 
 eng::Button* CreateButton(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
                           eng::Vec2 size, std::function<void()> onClick, eng::Vec2 anchor) {
-  eng::Image* img = CreateImage(parent, name, std::move(sprite), pos, size, anchor);
-  img->preserveAspect = true;
-  auto* b = img->gameObject().AddComponent<eng::Button>();
-  if (onClick) b->onClick.AddListener(std::move(onClick));
+  eng::Button* b = Anchor(eng::ui::CreateButton(parent, name, std::move(sprite), {0, 0}, size, std::move(onClick)),
+                          pos, anchor);
+  if (b)
+    if (auto* img = b->gameObject().GetComponent<eng::Image>()) img->preserveAspect = true;
   return b;
 }
 
 eng::Text* CreateText(eng::Transform* parent, const std::string& name, const std::string& text, float fontSize,
                       eng::Color color, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor) {
-  eng::GameObject* g = eng::CreateObject(name, parent);
-  Place(g, pos, size, anchor);
-  auto* t = g->AddComponent<eng::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->SetColor(color);
-  return t;
+  eng::Rect rect{-size.x / 2, -size.y / 2, size.x, size.y};
+  return Anchor(eng::ui::CreateText(parent, name, text, fontSize, color, rect), pos, anchor);
 }
 
 }  // namespace nail::ui
