@@ -8,6 +8,7 @@
 // byte-identical from run to run; nothing time- or thread-dependent goes in.
 
 #include "contact_sheet.h"
+#include "families.h"
 #include "round_buttons.h"
 #include "sounds.h"
 #include "svg_raster.h"
@@ -36,7 +37,7 @@ namespace {
 
 // Bump when the meaning of an input changes without its bytes changing (a
 // new index field, a different rasteriser setting): every output re-bakes.
-constexpr std::string_view kFormat = "bake-3";
+constexpr std::string_view kFormat = "bake-4";
 constexpr std::string_view kCacheFile = ".bake-cache.json";
 
 struct Baked {
@@ -114,6 +115,44 @@ std::vector<Job> collect_jobs(const Options& o) {
 
     for (auto& g : generate_round_buttons(o.source / "generators"))
         jobs.push_back({g.key, g.origin, std::move(g.svg), bake_svg, {}});
+
+    // Data tables go into the store as they are, once they parse.
+    const auto data_job = [&jobs](std::string key, std::string origin, std::string text) {
+        jobs.push_back({std::move(key), std::move(origin), std::move(text), [](const Job& job) {
+                            (void)json::parse(job.input);  // a broken table fails the build here, not in the game
+                            return Baked{job.input, {{"file", job.key + ".json"}, {"type", "data"}}};
+                        },
+                        {}});
+    };
+    const fs::path catalog = o.source / "catalog";
+    FamilyInput family_input{o.source, json::object()};
+    if (fs::exists(catalog)) {
+        std::vector<fs::path> tables;
+        for (const auto& e : fs::directory_iterator(catalog))
+            if (e.is_regular_file() && e.path().extension() == ".json") tables.push_back(e.path());
+        std::sort(tables.begin(), tables.end());
+        for (const auto& t : tables) data_job("Data/" + t.stem().string(), "catalog/" + t.filename().string(), read_file(t));
+        try {
+            family_input.items = json::parse(read_file(catalog / "items.json"));
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string("catalog/items.json: ") + e.what());
+        }
+    }
+    using Family = FamilyOutput (*)(const FamilyInput&);
+    const std::pair<const char*, Family> families[] = {
+        {"hands", generate_hands},       {"nails", generate_nails},       {"paints", generate_paints}, {"patterns", generate_patterns},
+        {"stickers", generate_stickers}, {"decor", generate_decor},       {"workshop", generate_workshop},
+        {"backgrounds", generate_backgrounds}, {"minigames", generate_minigames}};
+    for (const auto& [name, generate] : families) {
+        FamilyOutput out;
+        try {
+            out = generate(family_input);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string("baker/gen_") + name + ".cpp: " + e.what());
+        }
+        for (auto& g : out.pictures) jobs.push_back({g.key, g.origin, std::move(g.svg), bake_svg, {}});
+        for (auto& d : out.data) data_job(d.key, d.origin, std::move(d.json));
+    }
 
     // Sounds are code, so a sound's input is the code that makes it.
     std::string recipe_code;
