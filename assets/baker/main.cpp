@@ -119,7 +119,8 @@ std::vector<Job> collect_jobs(const Options& o) {
     // Data tables go into the store as they are, once they parse.
     const auto data_job = [&jobs](std::string key, std::string origin, std::string text) {
         jobs.push_back({std::move(key), std::move(origin), std::move(text), [](const Job& job) {
-                            (void)json::parse(job.input);  // a broken table fails the build here, not in the game
+                            // A broken table fails the build here, not in the game.
+                            if (!json::accept(job.input)) throw std::runtime_error("not valid JSON");
                             return Baked{job.input, {{"file", job.key + ".json"}, {"type", "data"}}};
                         },
                         {}});
