@@ -1,6 +1,9 @@
 #include "game/game.h"
 
 #include "engine/core/scene.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "engine/platform/resource_store.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +19,15 @@ void Boot(eng::App& app) {
                               "Sticker", "Workshop", "UI", "Overlay"});
   eng::Font::SetDefaultPath(eng::Resources::FileOf("Fonts/Comfortaa").string());
   RegisterScenes();
+  // World objects under the pointer (nail buttons, stickers, rings): the
+  // topmost 2D collider at the point, as the main camera sees it.
+  eng::SetWorldPicker([](eng::Vec2 screen) -> eng::GameObject* {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return nullptr;
+    eng::Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    eng::Collider2D* hit = eng::Physics2D::OverlapPoint({w.x, w.y});
+    return hit ? &hit->gameObject() : nullptr;
+  });
   if (app.options().fps) {
     eng::Canvas* overlay = ui::CreateCanvas("DisplayFPS", nullptr, 1000, true);
     overlay->gameObject().AddComponent<DisplayFPS>();

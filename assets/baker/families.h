@@ -41,5 +41,6 @@ FamilyOutput generate_decor(const FamilyInput&);        // rings, bracelets, tat
 FamilyOutput generate_workshop(const FamilyInput&);     // workshop nail shapes, masks, shadows
 FamilyOutput generate_backgrounds(const FamilyInput&);  // decorator backgrounds, cushions
 FamilyOutput generate_minigames(const FamilyInput&);    // puzzle, memory, flying game; Data/puzzle
+FamilyOutput generate_chooser_ui(const FamilyInput&);   // hand cards, shape buttons, the guide hand
 
 }  // namespace baker

@@ -1,7 +1,52 @@
+// Nail stickers (Sprites/paint/sticker/<n>) and the template workshop's face
+// stickers (Sprites/Workshop/face/<name>). Every subject is drawn by hand in
+// sticker_nail.cpp and sticker_face.cpp; this file matches them to the
+// catalog's names and wraps each in its die-cut border.
 #include "families.h"
+#include "sticker_art.h"
+#include "sticker_subjects.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace baker {
+namespace {
 
-FamilyOutput generate_stickers(const FamilyInput&) { return {}; }
+// The number at the end of a catalog name: "17" -> 17, "face3" -> 3.
+int trailing_number(const std::string& name) {
+    std::size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i == name.size()) return 0;
+    return std::stoi(name.substr(i));
+}
+
+void add_family(FamilyOutput& out, const nlohmann::json& family, const std::vector<sticker::Subject>& subjects,
+                int px, const std::string& what) {
+    const std::string folder = family.at("picture").get<std::string>();
+    for (const auto& item : family.at("items")) {
+        const std::string name = item.get<std::string>();
+        const int number = trailing_number(name);
+        if (number < 1 || number > static_cast<int>(subjects.size()))
+            throw std::runtime_error(what + " \"" + name + "\" has no drawing");
+        const sticker::Subject& s = subjects[static_cast<std::size_t>(number - 1)];
+        sticker::Art art;
+        kit::Rng rng(kit::seed_of(name));
+        s.draw(art, rng);
+        out.pictures.push_back({folder + name, "baker/gen_stickers.cpp: " + what + " " + name + " (" + s.what + ")",
+                                sticker::sticker_svg(art, px, 250, s.outline)});
+    }
+}
+
+}  // namespace
+
+FamilyOutput generate_stickers(const FamilyInput& in) {
+    FamilyOutput out;
+    const auto& families = in.items.at("families");
+    // Nail stickers: 300 px = 1.2 units, about half a nail plate wide.
+    add_family(out, families.at("sticker"), sticker::nail_subjects(), 300, "sticker");
+    // Workshop stamps: 256 px = 1.02 units on the big template nail.
+    add_family(out, families.at("workshopSticker"), sticker::face_subjects(), 256, "workshop sticker");
+    return out;
+}
 
 }  // namespace baker

@@ -143,7 +143,8 @@ std::vector<Job> collect_jobs(const Options& o) {
     const std::pair<const char*, Family> families[] = {
         {"hands", generate_hands},       {"nails", generate_nails},       {"paints", generate_paints}, {"patterns", generate_patterns},
         {"stickers", generate_stickers}, {"decor", generate_decor},       {"workshop", generate_workshop},
-        {"backgrounds", generate_backgrounds}, {"minigames", generate_minigames}};
+        {"backgrounds", generate_backgrounds}, {"minigames", generate_minigames},
+        {"chooser_ui", generate_chooser_ui}};
     for (const auto& [name, generate] : families) {
         FamilyOutput out;
         try {

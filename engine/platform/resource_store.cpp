@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,17 @@ SpritePtr LoadSprite(const std::string& rawPath) {
   for (int i = 0; i < 4; ++i) sprite->border[i] = e->border[i];
   s.sprites[path] = sprite;
   return sprite;
+}
+
+std::optional<std::string> LoadText(const std::string& path) {
+  auto e = Find(path);
+  if (!e || e->type != "data") return std::nullopt;
+  std::ifstream in(store().root / e->file, std::ios::binary);
+  if (!in) {
+    log::error("Resource {} is listed but its file {} cannot be read", path, e->file);
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> List(const std::string& rawFolder) {

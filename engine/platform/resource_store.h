@@ -16,7 +16,7 @@ namespace eng::Resources {
 struct Entry {
   std::string path;   // key, without extension
   std::string file;   // relative to the store's root
-  std::string type;   // "sprite", "audio", "font"
+  std::string type;   // "sprite", "audio", "font", "data"
   int width = 0, height = 0;
   float pixelsPerUnit = 100;
   Vec2 pivot{0.5f, 0.5f};
@@ -39,6 +39,9 @@ std::filesystem::path FileOf(const std::string& path);
 SpritePtr LoadSprite(const std::string& path);
 // Every sprite under `folder` (any depth), sorted by path.
 std::vector<SpritePtr> LoadAllSprites(const std::string& folder);
+// The text of a data table ("Data/items"), or nullopt when there is none or
+// it cannot be read. Not cached: tables are read once by their owners.
+std::optional<std::string> LoadText(const std::string& path);
 // Paths of the entries under `folder` (any depth), sorted.
 std::vector<std::string> List(const std::string& folder);
 

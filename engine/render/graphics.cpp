@@ -110,6 +110,7 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   }
   RenderContext ctx;
   ctx.sdl = gRenderer;
+  ctx.direct = target ? nullptr : gSurface;
   ctx.camera = &cam;
   ctx.targetWidth = cam.pixelWidth();
   ctx.targetHeight = cam.pixelHeight();
@@ -141,6 +142,7 @@ void RenderFrame() {
   SDL_SetRenderTarget(gRenderer, nullptr);
   RenderContext ctx;
   ctx.sdl = gRenderer;
+  ctx.direct = gSurface;
   ctx.overlay = true;
   ctx.targetWidth = gWidth;
   ctx.targetHeight = gHeight;

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/direct_raster.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 
@@ -154,6 +155,22 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
           return;
         }
       }
+    }
+    // A big picture turned or magnified: straight into the screen, only
+    // where it shows (the renderer would first scale all of it).
+    Vec2 q01 = ctx.ToPixels(quad.MultiplyPoint({0, 1, 0}));
+    Vec2 qx = q10 - q00, qy = q01 - q00;
+    float area = std::fabs(qx.x * qy.y - qx.y * qy.x);
+    if (ctx.direct && (!upright || drawScale > 1.05f) && drawScale >= 0.6f && area > 200.0f * 200.0f) {
+      SDL_RenderFlush(ctx.sdl);
+      Graphics::CountDrawCall();
+      // Masks set their clip on the renderer; the direct path keeps to it.
+      SDL_Rect clip{};
+      bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+      if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+      if (RasterQuad(ctx.direct, clipped ? &clip : nullptr, *sprite.texture, r,
+                     DirectQuad{q00, qx, qy}, tint))
+        return;
     }
     DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint);
     return;

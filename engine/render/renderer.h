@@ -34,6 +34,9 @@ struct RenderContext {
   // Active rectangular clip in target pixels (y down), or none.
   bool clipping = false;
   SDL_Rect clip{};
+  // The screen surface when drawing to the screen (nullptr into a render
+  // target): turned or magnified big pictures are drawn into it directly.
+  SDL_Surface* direct = nullptr;
 };
 
 class Renderer : public Component {

@@ -160,6 +160,20 @@ bool Texture::opaque() const {
   return opaque_ == 1;
 }
 
+const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
+  if (premultipliedVersion_ != version_ || premultiplied_.size() != static_cast<size_t>(width_) * height_) {
+    premultiplied_.resize(static_cast<size_t>(width_) * height_);
+    const std::uint8_t* p = pixels_.data();
+    for (size_t i = 0; i < premultiplied_.size(); ++i, p += 4) {
+      std::uint32_t a = p[3];
+      std::uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+      premultiplied_[i] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+    premultipliedVersion_ = version_;
+  }
+  return premultiplied_;
+}
+
 Texture* Texture::ScaledCopy(int w, int h, long frame) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
   if (scaled_ && scaled_->width() == w && scaled_->height() == h && scaledVersion_ == version_) return scaled_.get();

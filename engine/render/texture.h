@@ -72,6 +72,10 @@ class Texture {
   Texture* ScaledCopy(int w, int h, long frame);
   // Every pixel fully opaque (drawn without blending).
   bool opaque() const;
+  // The pixels as premultiplied 0xAARRGGBB words, made when first asked for
+  // and again after the pixels change (for drawing turned or magnified
+  // pictures straight into the screen).
+  const std::vector<std::uint32_t>& PremultipliedArgb() const;
   // Drops renderer copies (when the renderer goes away).
   void ReleaseGpu();
   // Number of pixels uploaded so far (for tests and benchmarks).
@@ -94,6 +98,8 @@ class Texture {
   long askedFrame_ = -10;
   int steadyFrames_ = 0;
   unsigned long scaledVersion_ = 0;
+  mutable std::vector<std::uint32_t> premultiplied_;
+  mutable unsigned long premultipliedVersion_ = 0;
   mutable int opaque_ = -1;  // unknown
   mutable unsigned long opaqueVersion_ = 0;
 };

@@ -42,6 +42,14 @@ std::string ToString(ItemType v) {
                                                       "WorkshopSticker", "WorkshopNail"};
   return NameOf(static_cast<int>(v), n);
 }
+bool ItemTypeFromString(std::string_view name, ItemType& out) {
+  for (int v = 0; v <= static_cast<int>(ItemType::WorkshopNail); ++v)
+    if (ToString(static_cast<ItemType>(v)) == name) {
+      out = static_cast<ItemType>(v);
+      return true;
+    }
+  return false;
+}
 std::string ToString(HandDecorType v) {
   static constexpr std::array<std::string_view, 3> n{"Ring", "Bracelet", "Tatoo"};
   return NameOf(static_cast<int>(v), n);

@@ -3,6 +3,7 @@
 // preference keys, analytics event names and log lines, so they are spelled
 // exactly as stored (EASER, Tatoo, Braclet and Sticket included).
 #include <string>
+#include <string_view>
 
 namespace nail {
 
@@ -32,6 +33,15 @@ enum class WorkshopNailType : int {
 // The finger type lives with the finger model.
 struct Finger {
   enum class Type : int { THUMB = 0, INDEX = 1, MIDDLE = 2, RING = 3, BABY = 4 };
+
+  // How to bring one finger into focus: where the hand first moves to, the
+  // turn that makes the finger upright, and where it ends at full size.
+  struct Config {
+    float firstMoveX = 0, firstMoveY = 0;
+    float rotate = 0;  // degrees about the view axis
+    float secondMoveX = 0, secondMoveY = 0;
+    Type fingerType = Type::THUMB;
+  };
 };
 
 // Value names as text. A value outside the enumeration is written as its
@@ -45,5 +55,8 @@ std::string ToString(ItemType v);
 std::string ToString(HandDecorType v);
 std::string ToString(WorkshopToolType v);
 std::string ToString(WorkshopNailType v);
+
+// The value named `name` (as ToString writes it); false when there is none.
+bool ItemTypeFromString(std::string_view name, ItemType& out);
 
 }  // namespace nail

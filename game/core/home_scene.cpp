@@ -18,38 +18,13 @@
 #include "game/core/home_manager.h"
 #include "game/core/loading_overlay.h"
 #include "game/core/scene_behaviours.h"
+#include "game/core/scene_kit.h"
 #include "game/core/setting_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_kit.h"
 
 namespace nail {
 namespace {
-
-// One world unit is 100 reference pixels on every screen.
-constexpr float kOrthoSize = 6.67f;
-
-eng::Camera* CreateSceneCamera(const char* name) {
-  eng::GameObject* g = eng::CreateObject(name);
-  g->transform().SetPosition({0, 0, -10});
-  auto* cam = g->AddComponent<eng::Camera>();
-  cam->orthographicSize = kOrthoSize;
-  cam->backgroundColor = eng::Color::FromRgba8(255, 228, 240);
-  return cam;
-}
-
-// A world-space backdrop scaled to cover the camera's whole view.
-void CreateBackdrop(eng::Camera* cam, const char* name, const char* sprite) {
-  eng::GameObject* g = eng::CreateObject(name);
-  g->transform().SetPosition({0, 0, 5});
-  auto* sr = g->AddComponent<eng::SpriteRenderer>();
-  sr->SetSprite(ui::Sprite(sprite));
-  sr->SetSortingOrder(-100);
-  if (!sr->sprite()) return;
-  eng::Vec2 size = sr->sprite()->sizeInUnits();
-  float viewH = 2 * cam->orthographicSize, viewW = viewH * cam->aspect();
-  float s = std::max(viewW / size.x, viewH / size.y);
-  g->transform().SetLocalScale({s, s, 1});
-}
 
 void BuildSettings(eng::Transform* canvas) {
   eng::GameObject* root = eng::CreateObject("Settings", canvas);

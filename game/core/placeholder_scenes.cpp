@@ -12,7 +12,12 @@
 #include "game/core/loading_overlay.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/scene_kit.h"
 #include "game/core/ui_kit.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_layout.h"
+#include "game/hand/hand_template.h"
+#include "game/choosers/choosers.h"
 
 namespace nail {
 namespace {
@@ -24,6 +29,16 @@ class PlaceholderFlow : public eng::Component {
   eng::Ref<eng::GameObject> canvasObj, loading;
   void Go(const std::string& scene) {
     if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+    // Starting over (a new shape, or home) starts with a new hand.
+    if ((scene == "nailchooser" || scene == "home") && Hand::instance) eng::Destroy(&Hand::instance->gameObject());
+    // From the decorator the hand first zooms out, then goes on by itself.
+    if (scene == "handdecorator" && Hand::instance && !Hand::instance->isFullHand() &&
+        eng::SceneManager::GetActiveScene() && eng::SceneManager::GetActiveScene()->name() == "naildecorator") {
+      if (Hand::instance->isMoving()) return;
+      if (canvasObj) canvasObj->SetActive(false);
+      Hand::instance->ShowFullHand(false, loading.get());
+      return;
+    }
     if (canvasObj) canvasObj->SetActive(false);
     if (loading) loading->SetActive(true);
     StartRoutine(SceneLoadingManager::LoadAsyncScene(scene));
@@ -39,26 +54,43 @@ struct Placeholder {
 };
 
 const Placeholder kPlaceholders[] = {
-    {"handchooser", "Pick a hand", "homeBtn", "home", "nailchooser"},
-    {"nailchooser", "Pick a nail shape", "backBtn", "handchooser", "naildecorator"},
     {"naildecorator", "Paint the nails", "backBtn", "nailchooser", "handdecorator"},
     {"handdecorator", "Rings and bracelets", "backBtn", "naildecorator", "screenshot"},
     {"screenshot", "Say cheese!", "backBtn", "handdecorator", "home"},
 };
 
+// The decorator's stand-in already has the real hand: tap a nail to zoom
+// onto that finger, the hand button to see the whole hand again.
+void AddHand(eng::Transform* canvas) {
+  if (!Hand::instance) CreateDecoratedHand();
+  auto* show = ui::CreateButton(canvas, "showHandBtn", ui::Sprite("UI/common/hand"), {95, 95}, {130, 130}, [] {
+    if (Hand::instance && !Hand::instance->isMoving()) Hand::instance->ShowFullHand(Finger::Config{}, true, false);
+  }, ui::kBottomLeft);
+  (void)show;
+}
+
 void BuildPlaceholder(const Placeholder& p) {
+  const bool decorator = p.scene == std::string("naildecorator");
   eng::GameObject* camObj = eng::CreateObject("SceneCamera");
+  if (decorator) camObj->SetTag("MainCamera");
   camObj->transform().SetPosition({0, 0, -10});
   auto* cam = camObj->AddComponent<eng::Camera>();
   cam->orthographicSize = 6.67f;
   cam->backgroundColor = eng::Color::FromRgba8(255, 232, 243);
   eng::CreateObject("BaseScene")->AddComponent<BaseScene>();
 
-  eng::Canvas* canvas = ui::CreateCanvas("canvasObj", cam, 10);
+  eng::Canvas* canvas = ui::CreateCanvas("canvasObj", decorator ? nullptr : cam, 10, decorator);
   eng::Transform* ct = &canvas->transform();
-  ui::CreateCover(ct, "background", ui::Sprite("UI/loading/backdrop"));
-  ui::CreateText(ct, "sceneName", p.title, 64, ui::kInk, {0, 120}, {660, 140});
-  ui::CreateText(ct, "comingSoon", std::string("(") + p.scene + ")", 30, ui::kInk, {0, 40}, {660, 60});
+  if (decorator) {
+    canvas->gameObject().SetTag("MainCanvas");
+    CreateBackdrop(cam, "background", "Sprites/nail/background/bg1");
+    ui::CreateText(ct, "sceneName", p.title, 54, ui::kInk, {0, -200}, {660, 90}, ui::kTop);
+    AddHand(ct);
+  } else {
+    ui::CreateCover(ct, "background", ui::Sprite("UI/loading/backdrop"));
+    ui::CreateText(ct, "sceneName", p.title, 64, ui::kInk, {0, 120}, {660, 140});
+    ui::CreateText(ct, "comingSoon", std::string("(") + p.scene + ")", 30, ui::kInk, {0, 40}, {660, 60});
+  }
 
   auto* flow = eng::CreateObject("PlaceholderFlow")->AddComponent<PlaceholderFlow>();
   flow->canvasObj = &canvas->gameObject();
@@ -78,6 +110,8 @@ void BuildPlaceholder(const Placeholder& p) {
 }  // namespace
 
 void RegisterPlaceholderScenes() {
+  eng::SceneManager::Register("handchooser", BuildHandChooserScene);
+  eng::SceneManager::Register("nailchooser", BuildNailChooserScene);
   for (const Placeholder& p : kPlaceholders) eng::SceneManager::Register(p.scene, [&p] { BuildPlaceholder(p); });
 }
 

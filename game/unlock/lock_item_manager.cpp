@@ -40,11 +40,10 @@ void LockItemManager::UpdateItemToUnlock(ItemType type, const std::string& name)
 void LockItemManager::UnlockCurrentItem() {
   if (!eng::Preferences::HasKey(ITEM_TO_UNLOCK_TYPE_KEY)) return;
   std::string typeName = eng::Preferences::GetString(ITEM_TO_UNLOCK_TYPE_KEY, "");
-  for (int v = 0; v <= static_cast<int>(ItemType::WorkshopNail); ++v) {
-    if (ToString(static_cast<ItemType>(v)) == typeName) {
-      UnlockedItem(static_cast<ItemType>(v), eng::Preferences::GetString(ITEM_TO_UNLOCK_NAME_KEY, ""));
-      return;
-    }
+  ItemType type{};
+  if (ItemTypeFromString(typeName, type)) {
+    UnlockedItem(type, eng::Preferences::GetString(ITEM_TO_UNLOCK_NAME_KEY, ""));
+    return;
   }
   eng::log::warn("Pending item type '{}' is unknown; nothing unlocked", typeName);
 }

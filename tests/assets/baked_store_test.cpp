@@ -105,6 +105,9 @@ TEST(BakedStore, EveryEntryNamesAFileOfItsType) {
         } else if (type == "audio") {
             EXPECT_EQ(head.substr(0, 4), "RIFF");
             EXPECT_FALSE(e.contains("w"));
+        } else if (type == "data") {
+            EXPECT_TRUE(json::accept(read_bytes(file)));
+            EXPECT_EQ(file.extension(), ".json");
         } else {
             EXPECT_EQ(type, "font");
             EXPECT_EQ(be32(head, 0), 0x00010000u);  // TrueType outlines

@@ -1,0 +1,155 @@
+#include "engine/render/direct_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+constexpr std::uint32_t kRB = 0x00FF00FFu;
+
+// a + (b - a) * f / 256 on two packed 8-bit channels at once.
+inline std::uint32_t LerpPair(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+  return ((a * (256 - f) + b * f) >> 8) & kRB;
+}
+
+inline std::uint32_t Bilinear(const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1, std::uint32_t fx,
+                              std::uint32_t fy) {
+  std::uint32_t a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
+  if ((a | b | c | d) == 0) return 0;
+  std::uint32_t rbTop = LerpPair(a & kRB, b & kRB, fx), agTop = LerpPair((a >> 8) & kRB, (b >> 8) & kRB, fx);
+  std::uint32_t rbBot = LerpPair(c & kRB, d & kRB, fx), agBot = LerpPair((c >> 8) & kRB, (d >> 8) & kRB, fx);
+  return LerpPair(rbTop, rbBot, fy) | (LerpPair(agTop, agBot, fy) << 8);
+}
+
+// Premultiplied "over": dst = src + dst * (1 - srcA).
+inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
+  std::uint32_t inv = 255 - (src >> 24);
+  std::uint32_t rb = ((dst & kRB) * inv + 0x00800080u) >> 8 & kRB;
+  std::uint32_t ag = (((dst >> 8) & kRB) * inv + 0x00800080u) >> 8 & kRB;
+  std::uint32_t out = (rb | (ag << 8));
+  // Channels are premultiplied, so the sums stay within 255.
+  return out + src;
+}
+
+inline std::uint32_t Tint(std::uint32_t c, std::uint32_t tr, std::uint32_t tg, std::uint32_t tb, std::uint32_t ta) {
+  std::uint32_t a = (c >> 24) * ta >> 8, r = ((c >> 16) & 255) * tr >> 8, g = ((c >> 8) & 255) * tg >> 8,
+                b = (c & 255) * tb >> 8;
+  // Keep premultiplied colour within alpha after rounding.
+  r = std::min(r, a);
+  g = std::min(g, a);
+  b = std::min(b, a);
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
+                const DirectQuad& q, Color tint) {
+  if (!target || target->format->BytesPerPixel != 4 || target->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  if (src.empty() || tint.a <= 0.001f) return true;
+  const float det = q.ex.x * q.ey.y - q.ex.y * q.ey.x;
+  if (std::fabs(det) < 1e-6f) return true;
+  // Target pixel -> quad coordinates (a, b) in 0..1.
+  const float ia = q.ey.y / det, ib = -q.ey.x / det, ic = -q.ex.y / det, id = q.ex.x / det;
+
+  int x0 = 0, y0 = 0, x1 = target->w, y1 = target->h;
+  if (clip) {
+    x0 = std::max(x0, clip->x);
+    y0 = std::max(y0, clip->y);
+    x1 = std::min(x1, clip->x + clip->w);
+    y1 = std::min(y1, clip->y + clip->h);
+  }
+  // The quad's bounding rows.
+  const Vec2 c[4] = {q.p00, q.p00 + q.ex, q.p00 + q.ey, q.p00 + q.ex + q.ey};
+  float minY = c[0].y, maxY = c[0].y;
+  for (const Vec2& p : c) {
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  y0 = std::max(y0, static_cast<int>(std::floor(minY)));
+  y1 = std::min(y1, static_cast<int>(std::ceil(maxY)));
+  if (x0 >= x1 || y0 >= y1) return true;
+
+  const std::vector<std::uint32_t>& texels = tex.PremultipliedArgb();
+  const int tw = tex.width();
+  const int sx = src.x, sy = src.y, sw = src.w, sh = src.h;
+  const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f || tint.a < 0.999f;
+  const auto t8 = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f); };
+  const std::uint32_t tr = t8(tint.r), tg = t8(tint.g), tb = t8(tint.b), ta = t8(tint.a);
+
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  auto rows = [&](int rowStart, int rowEnd) {
+  for (int y = rowStart; y < rowEnd; ++y) {
+    const float py = static_cast<float>(y) + 0.5f - q.p00.y;
+    // a(x) = a0 + da * x and b(x) = b0 + db * x along the row (pixel centres).
+    const float a0 = ia * (static_cast<float>(x0) + 0.5f - q.p00.x) + ib * py;
+    const float b0 = ic * (static_cast<float>(x0) + 0.5f - q.p00.x) + id * py;
+    const float da = ia, db = ic;
+    // Columns where 0 <= a < 1 and 0 <= b < 1.
+    float lo = 0, hi = static_cast<float>(x1 - x0);
+    auto limit = [&](float v0, float dv) {
+      if (std::fabs(dv) < 1e-9f) {
+        if (v0 < 0 || v0 >= 1) hi = lo - 1;
+        return;
+      }
+      float t0 = (0 - v0) / dv, t1 = (1 - v0) / dv;
+      if (t0 > t1) std::swap(t0, t1);
+      lo = std::max(lo, t0);
+      hi = std::min(hi, t1);
+    };
+    limit(a0, da);
+    limit(b0, db);
+    if (hi <= lo) continue;
+    const int ks = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
+    const int ke = std::min(x1 - x0, static_cast<int>(std::floor(hi - 0.5f)) + 1);
+    if (ks >= ke) continue;
+    // Source texel coordinates in 16.16, texel centres at .5.
+    const float fu0 = static_cast<float>(sx) + (a0 + da * static_cast<float>(ks)) * static_cast<float>(sw) - 0.5f;
+    const float fv0 = static_cast<float>(sy) + (1.0f - (b0 + db * static_cast<float>(ks))) * static_cast<float>(sh) - 0.5f;
+    std::int64_t u = static_cast<std::int64_t>(fu0 * 65536.0f), v = static_cast<std::int64_t>(fv0 * 65536.0f);
+    const std::int64_t du = static_cast<std::int64_t>(da * static_cast<float>(sw) * 65536.0f);
+    const std::int64_t dv = static_cast<std::int64_t>(-db * static_cast<float>(sh) * 65536.0f);
+    auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0 + ks;
+    for (int k = ks; k < ke; ++k, u += du, v += dv, ++out) {
+      int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
+      std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
+      int cx0 = std::clamp(ux, sx, sx + sw - 1), cx1 = std::clamp(ux + 1, sx, sx + sw - 1);
+      int cy0 = std::clamp(vy, sy, sy + sh - 1), cy1 = std::clamp(vy + 1, sy, sy + sh - 1);
+      std::uint32_t s = Bilinear(texels.data() + static_cast<size_t>(cy0) * tw,
+                                 texels.data() + static_cast<size_t>(cy1) * tw, cx0, cx1, fx, fy);
+      if (tinted) s = Tint(s, tr, tg, tb, ta);
+      std::uint32_t sa = s >> 24;
+      if (sa == 0) continue;
+      *out = sa == 255 ? s : Over(s, *out);
+    }
+  }
+  };
+  // Big areas are shared out in bands of rows; each band writes only its own
+  // rows, so the bands need no locking.
+  const long pixels = static_cast<long>(x1 - x0) * (y1 - y0);
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int bands = pixels > 250000 ? static_cast<int>(std::min(4u, cores)) : 1;
+  if (bands == 1) {
+    rows(y0, y1);
+  } else {
+    std::vector<std::thread> helpers;
+    const int step = (y1 - y0 + bands - 1) / bands;
+    for (int i = 1; i < bands; ++i) {
+      int a = y0 + i * step, b = std::min(y1, a + step);
+      if (a < b) helpers.emplace_back(rows, a, b);
+    }
+    rows(y0, std::min(y1, y0 + step));
+    for (auto& t : helpers) t.join();
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return true;
+}
+
+}  // namespace eng

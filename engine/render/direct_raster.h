@@ -1,0 +1,27 @@
+#pragma once
+// Drawing a texture onto a turned or magnified parallelogram straight into an
+// ARGB8888 surface, with bilinear filtering and premultiplied blending. Only
+// the pixels of the target that the quad covers are touched, so a picture much
+// larger than the screen (a hand zoomed onto one finger) costs no more than
+// the screen it fills. The software renderer's own path scales the whole
+// picture to its drawn size first, then turns that copy.
+#include <SDL.h>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+struct DirectQuad {
+  Vec2 p00;  // target pixels (y down) of the quad's (0,0) corner: source bottom-left
+  Vec2 ex;   // target pixels from (0,0) to (1,0)
+  Vec2 ey;   // target pixels from (0,0) to (0,1)
+};
+
+// `src` is the part of `tex` drawn (y from the top). `clip` limits the
+// target pixels touched (nullptr: the whole surface). `tint` multiplies
+// colour and alpha. False when the surface is not 32-bit ARGB.
+bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
+                const DirectQuad& quad, Color tint);
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#include "game/hand/hand_guide_animation.h"
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/graphics.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/ui_kit.h"
+
+namespace nail {
+
+void HandGuideAnimation::Awake() {
+  scaleX = static_cast<float>(eng::Screen::width()) / 730.0f;
+  scaleY = static_cast<float>(eng::Screen::height()) / 1334.0f;
+}
+
+void HandGuideAnimation::Start() {
+  if (startOnLoad) StartAnimation();
+}
+
+void HandGuideAnimation::Update() {
+  if (eng::Input::GetPointer()) eng::Destroy(&gameObject());
+}
+
+void HandGuideAnimation::StartAnimation() {
+  const std::string key = MarkKey(identity);
+  if (eng::Preferences::GetInt(key, 0) != 0) {
+    gameObject().SetActive(false);
+    return;
+  }
+  gameObject().SetActive(true);
+  if (!isLeft) transform().SetEulerAngles({0, 180, 0});
+  const float dx = moveX * scaleX, dy = moveY * scaleY;
+  eng::log::info("Hand animation move x: {}", dx);
+  eng::log::info("Hand animation move y: {}", dy);
+  const eng::Vec3 by{isLeft ? -dx : dx, dy, 0};
+  auto seq = eng::tween::NewSequence();
+  seq->Insert(0, eng::tween::Move(transform(), by, animationDuration)->SetRelative());
+  seq->Insert(animationDuration, eng::tween::Move(transform(), by * -1.0f, animationDuration)->SetRelative());
+  eng::Ref<eng::GameObject> self(&gameObject());
+  seq->SetTarget(&gameObject())->SetLoops(loop)->OnComplete([self] {
+    if (self) eng::Destroy(self.get());
+  });
+  // Marked at once: a hint cut short by a touch is not shown again either.
+  eng::Preferences::SetInt(key, 1);
+}
+
+eng::GameObject* CreateHandGuide(eng::Transform* parent) {
+  eng::Image* img = ui::CreateImage(parent, "handGuide", ui::Sprite("UI/guide/hand"), {0, 0},
+                                    {kHandGuideWidth, kHandGuideHeight});
+  img->raycastTarget = false;
+  eng::GameObject* g = &img->gameObject();
+  g->AddComponent<HandGuideAnimation>();
+  g->SetActive(false);
+  return g;
+}
+
+}  // namespace nail

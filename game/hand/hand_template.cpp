@@ -1,0 +1,116 @@
+#include "game/hand/hand_template.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/platform/resource_store.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/game_data.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_guide_animation.h"
+#include "game/hand/hand_layout.h"
+#include "game/hand/hand_sprite_loaders.h"
+#include "game/hand/nail_button.h"
+
+namespace nail {
+
+namespace {
+
+constexpr Finger::Type kFingers[5] = {Finger::Type::THUMB, Finger::Type::INDEX, Finger::Type::MIDDLE,
+                                      Finger::Type::RING, Finger::Type::BABY};
+constexpr const char* kFingerNames[5] = {"Thumb", "Index", "Middle", "Ring", "Baby"};
+
+// Draw orders inside the "Hand" layer, back to front.
+enum Order { kSkin = 0, kWound = 1, kShadow = 2, kNail = 3, kCanvas = 4 };
+
+eng::SpriteRenderer* AddSprite(eng::GameObject* g, int order) {
+  auto* sr = g->AddComponent<eng::SpriteRenderer>();
+  sr->SetSortingLayerName("Hand");
+  sr->SetSortingOrder(order);
+  return sr;
+}
+
+HandParts Build(bool decorated) {
+  HandParts parts;
+  const HandLayout& layout = HandLayout::Get();
+  eng::GameObject* root = eng::CreateObject("Hand");
+  root->SetTag("Hand");
+  parts.root = root;
+
+  eng::GameObject* picture = eng::CreateObject("handSprite", &root->transform());
+  AddSprite(picture, kSkin);
+  parts.picture = picture;
+  eng::GameObject* injury = eng::CreateObject("injury", &picture->transform());
+  auto* loader = picture->AddComponent<LoadHandSprite>();
+  loader->injury = injury;
+  for (int i = 0; i < 4; ++i) {
+    std::string name = "s" + std::to_string(i + 1);
+    eng::GameObject* w = eng::CreateObject(name, &injury->transform());
+    AddSprite(w, kWound)->SetSprite(eng::Resources::LoadSprite("Sprites/hand/wound/" + name));
+    loader->wounds[static_cast<size_t>(i)] = w;
+  }
+  loader->LayOutWounds(0);  // the scene's own arrangement
+
+  for (int i = 0; i < 5; ++i) {
+    const Finger::Type f = kFingers[i];
+    const FingerLayout& n = layout.finger(f);
+    const std::string fname = kFingerNames[i];
+    eng::GameObject* nail = eng::CreateObject(fname + "Nail", &root->transform());
+    nail->SetTag(decorated ? GameData::NailTagOf(f) : DisplayNailTag(f));
+    nail->transform().SetLocalPosition({n.nailCentre.x, n.nailCentre.y, 0});
+    nail->transform().SetLocalEulerAngles({0, 0, n.nailAngle});
+    nail->transform().SetLocalScale({n.nailScale, n.nailScale, 1});
+    AddSprite(nail, kNail);
+    nail->AddComponent<LoadNailSprite>()->fingerType = f;
+
+    eng::GameObject* shadow = eng::CreateObject("nailShadow", &nail->transform());
+    shadow->transform().SetLocalPosition({0, -0.06f, 0});
+    AddSprite(shadow, kShadow);
+    shadow->AddComponent<LoadShadowSprite>()->fingerType = f;
+
+    eng::GameObject* canvas = eng::CreateObject("canvasObj", &nail->transform());
+    canvas->AddComponent<LoadNailMask>()->fingerType = f;
+    parts.nails[static_cast<size_t>(i)] = nail;
+    parts.canvases[static_cast<size_t>(i)] = canvas;
+
+    if (!decorated) continue;
+    eng::GameObject* button = eng::CreateObject(NailButtonName(f), &root->transform());
+    button->transform().SetLocalPosition({n.nailCentre.x, n.nailCentre.y, 0});
+    button->transform().SetLocalEulerAngles({0, 0, n.nailAngle});
+    // The whole nail and a little round it: small fingers need a generous target.
+    button->AddComponent<eng::BoxCollider2D>()->size = {3.6f * n.nailScale, 7.6f * n.nailScale};
+    button->AddComponent<NailButton>()->SetConfig(layout.FocusConfig(f));
+    parts.buttons[static_cast<size_t>(i)] = button;
+  }
+
+  if (decorated) {
+    auto* hand = root->AddComponent<Hand>();
+    for (size_t i = 0; i < 5; ++i) hand->nailButtons[i] = parts.buttons[i];
+    hand->handGuidePf = [](eng::Transform* parent) { return CreateHandGuide(parent); };
+    // The opening tween grows it down from a close view into place.
+    root->transform().SetPosition({0.14f, 2.76f, 0});
+    root->transform().SetLocalScale({0.6f, 0.6f, 1});
+  } else {
+    root->transform().SetPosition(HandLayout::kFullHandPosition);
+    float s = HandLayout::kFullHandScale;
+    root->transform().SetLocalScale({s, s, 1});
+  }
+  return parts;
+}
+
+}  // namespace
+
+const char* DisplayNailTag(Finger::Type finger) {
+  int i = static_cast<int>(finger);
+  return kFingerNames[i >= 0 && i < 5 ? i : 2];
+}
+
+const char* NailButtonName(Finger::Type finger) {
+  static constexpr const char* names[5] = {"ThumbNailBtn", "IndexNailBtn", "MiddleNailBtn", "RingNailBtn",
+                                           "BabyNailBtn"};
+  int i = static_cast<int>(finger);
+  return names[i >= 0 && i < 5 ? i : 2];
+}
+
+HandParts CreateDecoratedHand() { return Build(true); }
+HandParts CreateDisplayHand() { return Build(false); }
+
+}  // namespace nail
