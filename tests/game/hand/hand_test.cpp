@@ -32,10 +32,11 @@ float AngleZ(const eng::Transform& t) {
 class HandTest : public test::GameFixture {
  protected:
   // Straight into the decorator, past the opening.
-  void OpenDecorator(nail::HandType type = nail::HandType::YELLOW) {
+  void OpenDecorator(nail::HandType type = nail::HandType::YELLOW, int injuryType = 0) {
     ASSERT_TRUE(WaitForScene("home"));
     Frames(2);  // home resets the choices when it starts
     nail::GameData::Instance().setHandType(type);
+    nail::GameData::Instance().injuryType = injuryType;
     eng::SceneManager::LoadSceneAsync("naildecorator");
     ASSERT_TRUE(WaitForScene("naildecorator"));
     Seconds(1.7);
@@ -164,7 +165,6 @@ TEST_F(HandTest, OnlyTheInjuredHandShowsWounds) {
   for (auto type : {nail::HandType::INJURY, nail::HandType::YELLOW, nail::HandType::BROKEN}) {
     SCOPED_TRACE(nail::ToString(type));
     Boot(730, 1334);
-    nail::GameData::Instance().injuryType = 0;
     OpenDecorator(type);
     const bool injured = type == nail::HandType::INJURY;
     EXPECT_EQ(eng::FindObject("injury") != nullptr, injured);
@@ -175,6 +175,72 @@ TEST_F(HandTest, OnlyTheInjuredHandShowsWounds) {
       EXPECT_NEAR(eng::FindObject("s4")->transform().localPosition().y, 21.2f, 1e-4);
     }
   }
+}
+
+// Each layout puts the four wounds where the hand's art expects them; only
+// layout 1 leaves the heart plaster off, and its bruise is turned in world
+// space (a half turn about the view axis).
+TEST_F(HandTest, WoundLayoutsPlaceTheFourWounds) {
+  struct Case {
+    int layout;
+    eng::Vec2 s1, s2, s3;
+    bool s4Active;
+    eng::Vec2 s4;
+  };
+  const Case cases[] = {
+      {0, {-2.5f, 3.7f}, {-7.4f, 9.8f}, {3.1f, -3.1f}, true, {0.8f, 21.2f}},
+      {1, {-5.6f, -2.1f}, {-4.3f, 11.2f}, {4.2f, 2.8f}, false, {}},
+      {2, {-6.45f, 11.4f}, {-5.9f, 10.9f}, {5.56f, 10.01f}, true, {-0.08f, -3.21f}},
+      {3, {-3.5f, 8.1f}, {-6.4f, -0.7f}, {4.4f, 12.2f}, true, {-2.8f, 22.6f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("layout " + std::to_string(c.layout));
+    Boot(730, 1334);
+    OpenDecorator(nail::HandType::INJURY, c.layout);
+    auto at = [](const char* n) { return eng::FindObject(n)->transform().localPosition().xy(); };
+    for (auto [name, want] : {std::pair{"s1", c.s1}, std::pair{"s2", c.s2}, std::pair{"s3", c.s3}}) {
+      ASSERT_NE(eng::FindObject(name), nullptr) << name;
+      EXPECT_NEAR(at(name).x, want.x, 1e-4) << name;
+      EXPECT_NEAR(at(name).y, want.y, 1e-4) << name;
+    }
+    EXPECT_EQ(eng::FindObject("s4") != nullptr, c.s4Active);
+    if (c.s4Active) {
+      EXPECT_NEAR(at("s4").y, c.s4.y, 1e-4);
+    }
+  }
+  // Layout 1's bruise: upside down on screen whatever the hand does.
+  Boot(730, 1334);
+  OpenDecorator(nail::HandType::INJURY, 1);
+  EXPECT_NEAR(eng::FindObject("s3")->transform().eulerAngles().z, 180, 0.1);
+  // Layout 2's plaster is drawn at 0.6.
+  Boot(730, 1334);
+  OpenDecorator(nail::HandType::INJURY, 2);
+  EXPECT_NEAR(eng::FindObject("s1")->transform().localScale().x, 0.6f, 1e-4);
+}
+
+// A hint cut short at once is still marked, and a marked hint never shows.
+TEST_F(HandTest, GuideCutShortIsStillMarked) {
+  ASSERT_TRUE(WaitForScene("home"));
+  eng::GameObject* canvas = eng::CreateObject("guideCanvas");
+  eng::GameObject* guide = nail::CreateHandGuide(&canvas->transform());
+  auto* anim = guide->GetComponent<nail::HandGuideAnimation>();
+  anim->identity = "SavePicture";
+  anim->StartAnimation();
+  EXPECT_TRUE(guide->activeSelf());
+  eng::Input::FeedPointer({5, 5}, true);
+  Frames(2);
+  eng::Input::FeedPointer({5, 5}, false);
+  Frames(1);
+  EXPECT_EQ(eng::FindObject("handGuide"), nullptr);
+  EXPECT_EQ(eng::Preferences::GetInt("HandGuide_SavePicture", 0), 1);
+  eng::GameObject* again = nail::CreateHandGuide(&canvas->transform());
+  again->GetComponent<nail::HandGuideAnimation>()->identity = "SavePicture";
+  again->GetComponent<nail::HandGuideAnimation>()->StartAnimation();
+  EXPECT_FALSE(again->activeSelf());
+  // Clearing the stored preferences brings every hint back.
+  eng::Preferences::DeleteAll();
+  again->GetComponent<nail::HandGuideAnimation>()->StartAnimation();
+  EXPECT_TRUE(again->activeSelf());
 }
 
 }  // namespace

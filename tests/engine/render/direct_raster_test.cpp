@@ -1,0 +1,74 @@
+// The direct path for turned or magnified pictures: where pixels land, how
+// they blend, and that it never writes outside the quad or the clip.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/render/direct_raster.h"
+
+namespace {
+
+using eng::Color;
+using eng::DirectQuad;
+using eng::Texture;
+
+struct Surface {
+  SDL_Surface* s;
+  Surface(int w, int h, std::uint32_t fill) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    for (int i = 0; i < w * h; ++i) static_cast<std::uint32_t*>(s->pixels)[i] = fill;
+  }
+  ~Surface() { SDL_FreeSurface(s); }
+  std::uint32_t at(int x, int y) const { return static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x]; }
+};
+
+// 2 x 2 picture: red, green / blue, clear (rows from the top).
+std::shared_ptr<Texture> Quads() {
+  std::vector<std::uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0};
+  return std::make_shared<Texture>(2, 2, px);
+}
+
+TEST(DirectRaster, MagnifiedPictureLandsUprightAndBlendsOverWhatIsThere) {
+  Surface dst(40, 40, 0xFF808080u);
+  auto tex = Quads();
+  // Quad from (10,30) (bottom-left on screen) 20 wide, 20 tall, y down.
+  ASSERT_TRUE(eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{10, 30}, {20, 0}, {0, -20}}, Color::White()));
+  EXPECT_EQ(dst.at(12, 12), 0xFFFF0000u);  // top-left texel, well inside
+  EXPECT_EQ(dst.at(27, 12), 0xFF00FF00u);
+  EXPECT_EQ(dst.at(12, 27), 0xFF0000FFu);
+  EXPECT_EQ(dst.at(27, 27), 0xFF808080u) << "a clear texel leaves the screen as it was";
+  EXPECT_EQ(dst.at(5, 5), 0xFF808080u) << "outside the quad";
+  EXPECT_EQ(dst.at(31, 20), 0xFF808080u);
+  // Between two texels the colours mix.
+  std::uint32_t mid = dst.at(20, 12);
+  EXPECT_GT((mid >> 16) & 255, 60u);
+  EXPECT_GT((mid >> 8) & 255, 60u);
+}
+
+TEST(DirectRaster, QuarterTurnAndClipAndFade) {
+  Surface dst(40, 40, 0xFF000000u);
+  auto tex = Quads();
+  // Turned a quarter: the picture's x axis points down the screen.
+  SDL_Rect clip{0, 0, 40, 20};
+  ASSERT_TRUE(eng::RasterQuad(dst.s, &clip, *tex, {0, 0, 2, 2}, DirectQuad{{30, 10}, {0, 20}, {-20, 0}},
+                              Color{1, 1, 1, 0.5f}));
+  // The source's top-left (red) lands at the screen's top-left of the quad.
+  std::uint32_t red = dst.at(12, 12);
+  EXPECT_NEAR(static_cast<int>((red >> 16) & 255), 128, 2) << "half faded over black";
+  EXPECT_EQ(red & 0xFFFF, 0u);
+  // Green (source top-right) lands below red on screen, but the clip stops it.
+  EXPECT_EQ(dst.at(12, 27), 0xFF000000u);
+}
+
+TEST(DirectRaster, RefusesForeignSurfacesAndIgnoresEmptyQuads) {
+  SDL_Surface* rgb565 = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565);
+  auto tex = Quads();
+  EXPECT_FALSE(eng::RasterQuad(rgb565, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{0, 8}, {8, 0}, {0, -8}}, Color::White()));
+  SDL_FreeSurface(rgb565);
+  Surface dst(8, 8, 0xFF112233u);
+  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{0, 8}, {8, 0}, {16, 0}}, Color::White()));
+  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{100, 100}, {8, 0}, {0, -8}}, Color::White()));
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(dst.at(x, y), 0xFF112233u);
+}
+
+}  // namespace
