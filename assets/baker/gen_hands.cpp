@@ -7,6 +7,7 @@
 // the hand) from a distance field: a rounded palm and five round-tipped cones
 // blended smoothly, so the webs between the fingers come out soft. Its traced
 // outline is the silhouette every layer is clipped to.
+#include "hand_art.h"
 #include "families.h"
 #include "hand_contour.h"
 #include "hand_nail_shape.h"
@@ -464,20 +465,10 @@ std::string cast(const Tones& t) {
     return s;
 }
 
-std::string hand_svg(const Skin& skin) {
+// The drawing of one skin in hand units, y flipped (see hand_art.h).
+std::string hand_body(const Skin& skin) {
     const Tones t = tones(skin);
-    kit::Doc doc;
-    doc.viewW = kRight - kLeft;
-    doc.viewH = kTop - kBottom;
-    doc.pixelW = static_cast<int>(std::lround(doc.viewW * kPpu));
-    doc.pixelH = static_cast<int>(std::lround(doc.viewH * kPpu));
-    doc.ppu = kPpu;
-    doc.pivotX = -kLeft / doc.viewW;
-    doc.pivotY = -kBottom / doc.viewH;
-
-    std::string s = kit::open_svg(doc);
-    s += "<g transform=\"translate(" + num(-kLeft) + " " + num(kTop) + ")\">\n";
-    s += "<defs>\n<path id=\"sil\" d=\"" + loop_path(hand_outline()) + "\"/>\n";
+    std::string s = "<defs>\n<path id=\"sil\" d=\"" + loop_path(hand_outline()) + "\"/>\n";
     s += "<clipPath id=\"in\"><use xlink:href=\"#sil\"/></clipPath>\n";
     s += "<filter id=\"rim\" x=\"-10%\" y=\"-10%\" width=\"120%\" height=\"120%\"><feGaussianBlur stdDeviation=\"0.42\"/></filter>\n";
     s += radial("hl", t.light, 0.85, 0.4);
@@ -508,6 +499,29 @@ std::string hand_svg(const Skin& skin) {
     s += "</g>\n";
     s += "<use xlink:href=\"#sil\" fill=\"none\" stroke=\"" + kit::hex(t.outline) + "\" stroke-width=\"0.11\" stroke-linejoin=\"round\"/>\n";
     s += skin.cast ? cast(t) : cuff(skin);
+    return s;
+}
+
+const Skin& skin_named(std::string_view name) {
+    static const std::vector<Skin> all = skins();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const Skin& s) { return name == s.name; });
+    if (it == all.end()) throw std::runtime_error("no skin for hand " + std::string(name));
+    return *it;
+}
+
+std::string hand_svg(const Skin& skin) {
+    kit::Doc doc;
+    doc.viewW = kRight - kLeft;
+    doc.viewH = kTop - kBottom;
+    doc.pixelW = static_cast<int>(std::lround(doc.viewW * kPpu));
+    doc.pixelH = static_cast<int>(std::lround(doc.viewH * kPpu));
+    doc.ppu = kPpu;
+    doc.pivotX = -kLeft / doc.viewW;
+    doc.pivotY = -kBottom / doc.viewH;
+
+    std::string s = kit::open_svg(doc);
+    s += "<g transform=\"translate(" + num(-kLeft) + " " + num(kTop) + ")\">\n";
+    s += hand_body(skin);
     s += "</g>\n";
     return s + kit::close_svg();
 }
@@ -540,6 +554,25 @@ std::string layout_json() {
 
 }  // namespace
 
+namespace hand {
+
+HandFrame hand_frame() { return {kLeft, kRight, kBottom, kTop}; }
+
+std::string hand_art(std::string_view skin) {
+    check_geometry();
+    return hand_body(skin_named(skin));
+}
+
+std::string hand_silhouette() { return loop_path(hand_outline()); }
+
+std::vector<NailPlace> nail_places() {
+    std::vector<NailPlace> out;
+    for (const Finger& f : kFingers) out.push_back({f.nail, nail_transform(f)});
+    return out;
+}
+
+}  // namespace hand
+
 FamilyOutput generate_hands(const FamilyInput& in) {
     check_geometry();
     FamilyOutput out;
@@ -548,10 +581,7 @@ FamilyOutput generate_hands(const FamilyInput& in) {
     const std::string origin = "baker/gen_hands.cpp";
     for (const auto& item : cat.at("items")) {
         const std::string name = item.get<std::string>();
-        const auto all = skins();
-        const auto it = std::find_if(all.begin(), all.end(), [&](const Skin& s) { return name == s.name; });
-        if (it == all.end()) throw std::runtime_error("no skin for hand " + name);
-        out.pictures.push_back({pic + name, origin, hand_svg(*it)});
+        out.pictures.push_back({pic + name, origin, hand_svg(skin_named(name))});
     }
     const std::string wounds = cat.at("wounds").get<std::string>();
     for (const auto& item : cat.at("woundItems")) {

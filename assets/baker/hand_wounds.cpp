@@ -69,13 +69,13 @@ std::string strip_gradient(const std::string& id) {
            "<stop offset=\"0.55\" stop-color=\"#ffc9a6\"/><stop offset=\"1\" stop-color=\"#f7b08e\"/></linearGradient>\n";
 }
 
-std::string band_aid() {
+WoundArt band_aid() {
     std::string b = "<defs>" + kSoftShadow + strip_gradient("st") + "</defs>\n";
     b += strip(3.3, 1.12, 1.05, "st", 2);
-    return doc(3.6, 1.5, b);
+    return {3.6, 1.5, b};
 }
 
-std::string scratch() {
+WoundArt scratch() {
     std::string b = "<defs>" + kSoftShadow + strip_gradient("st") + "</defs>\n";
     // Three short scratch lines with a soft pink halo.
     const double lines[3][4] = {{-0.95, 0.45, 0.5, -0.55}, {-0.45, 0.8, 0.85, -0.25}, {-0.9, -0.1, -0.05, -0.85}};
@@ -93,10 +93,10 @@ std::string scratch() {
         b += strip(1.45, 0.46, 0.42, "st", 1, angle > 0);
         b += "</g>\n";
     }
-    return doc(3.0, 3.0, b);
+    return {3.0, 3.0, b};
 }
 
-std::string bruise() {
+WoundArt bruise() {
     std::string b = "<defs>\n";
     b += "<radialGradient id=\"bz\"><stop offset=\"0\" stop-color=\"#8f7fd8\" stop-opacity=\"0.62\"/>"
          "<stop offset=\"0.5\" stop-color=\"#9f8fe2\" stop-opacity=\"0.45\"/>"
@@ -113,10 +113,10 @@ std::string bruise() {
     b += "<ellipse cx=\"0.45\" cy=\"0.25\" rx=\"0.8\" ry=\"0.68\" fill=\"url(#bz)\"/>\n";
     b += "<ellipse cx=\"-0.4\" cy=\"-0.3\" rx=\"0.7\" ry=\"0.55\" fill=\"url(#bz)\"/>\n";
     b += "<ellipse cx=\"0\" cy=\"0\" rx=\"0.62\" ry=\"0.5\" fill=\"url(#bc)\" transform=\"rotate(-12)\"/>\n";
-    return doc(3.2, 2.8, b);
+    return {3.2, 2.8, b};
 }
 
-std::string heart_plaster() {
+WoundArt heart_plaster() {
     const double r = 1.3;
     std::string b = "<defs>" + kSoftShadow;
     b += "<radialGradient id=\"rp\" cx=\"0.42\" cy=\"0.38\" r=\"0.7\"><stop offset=\"0\" stop-color=\"#ffe3ec\"/>"
@@ -140,17 +140,22 @@ std::string heart_plaster() {
          "stroke-linecap=\"round\" opacity=\"0.85\"/>\n";
     b += "<path d=\"M-0.82 -0.62A1.02 1.02 0 0 1 -0.2 -1.0\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"0.1\" "
          "stroke-linecap=\"round\" opacity=\"0.7\"/>\n";
-    return doc(2.9, 2.9, b);
+    return {2.9, 2.9, b};
 }
 
 }  // namespace
 
-std::string wound_svg(std::string_view name) {
+WoundArt wound_art(std::string_view name) {
     if (name == "s1") return band_aid();
     if (name == "s2") return scratch();
     if (name == "s3") return bruise();
     if (name == "s4") return heart_plaster();
     throw std::runtime_error("no drawing for wound " + std::string(name));
+}
+
+std::string wound_svg(std::string_view name) {
+    const WoundArt a = wound_art(name);
+    return doc(a.w, a.h, a.body);
 }
 
 }  // namespace baker::hand

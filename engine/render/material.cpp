@@ -11,6 +11,11 @@ TexturePtr Material::GetTexture(const std::string& property) const {
   return it == textures_.end() ? nullptr : it->second;
 }
 
+bool Material::HasProperty(const std::string& property) const {
+  if (property == "_MainTex" || (masked() && property == "_MaskTex")) return true;
+  return textures_.count(property) > 0;
+}
+
 void Material::Composite(PixelRect r) {
   const Texture& main = *textures_["_MainTex"];
   const Texture* mask = GetTexture("_MaskTex").get();

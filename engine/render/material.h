@@ -21,6 +21,9 @@ class Material {
 
   void SetTexture(const std::string& property, TexturePtr texture);
   TexturePtr GetTexture(const std::string& property) const;
+  // Whether the shader has a texture property of that name: "_MainTex" (and
+  // "_MaskTex" for "Masked") always, any other once something was bound to it.
+  bool HasProperty(const std::string& property) const;
   TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
   Color color = Color::White();
 

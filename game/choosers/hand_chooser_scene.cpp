@@ -17,9 +17,9 @@ namespace nail {
 
 namespace {
 
-constexpr eng::Vec2 kCard{300, 520};
+constexpr eng::Vec2 kCard{340, 590};
 constexpr float kGap = 36;
-constexpr float kListY = -10;
+constexpr float kListY = -50;
 
 struct Card {
   eng::Ref<eng::Button> HandChooser::*field;
@@ -57,7 +57,11 @@ void BuildHandChooserScene() {
   // The row: a masked viewport and a content strip wide enough for all cards,
   // with a margin so the first and last card can sit in the middle.
   const int n = static_cast<int>(std::size(kCards));
+  // The row spans the whole width, so tablets see more of it.
   eng::RectTransform* view = eng::ui::CreateRect(ct, "handList", {0, kListY}, {730, kCard.y + 60});
+  view->SetAnchors({0, 0.5f}, {1, 0.5f});
+  view->SetSizeDelta({0, kCard.y + 60});
+  view->SetAnchoredPosition({0, kListY});
   view->gameObject().AddComponent<eng::RectMask2D>();
   view->gameObject().AddComponent<eng::Image>()->SetColor(eng::Color::Clear());
   const float margin = (730 - kCard.x) / 2;

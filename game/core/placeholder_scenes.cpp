@@ -15,6 +15,9 @@
 #include "game/core/scene_kit.h"
 #include "game/core/ui_kit.h"
 #include "game/hand/hand.h"
+#include "game/paint/paint_manager.h"
+#include "game/paint/pigmentor.h"
+#include "engine/core/world.h"
 #include "game/hand/hand_layout.h"
 #include "game/hand/hand_template.h"
 #include "game/choosers/choosers.h"
@@ -63,6 +66,23 @@ const Placeholder kPlaceholders[] = {
 // onto that finger, the hand button to see the whole hand again.
 void AddHand(eng::Transform* canvas) {
   if (!Hand::instance) CreateDecoratedHand();
+  // One paint manager for the five nail canvases, with a few colours and an
+  // eraser so the nails can be painted before the pickers exist.
+  auto* pm = eng::CreateObject("PaintManager")->AddComponent<PaintManager>();
+  for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>()) pm->pigmentors.push_back(p);
+  const char* colours[] = {"1_hong6", "2_do3", "5_vang3", "3_green3", "6_blue6", "1_hong4"};
+  for (int i = 0; i < 6; ++i) {
+    std::string name = colours[i];
+    ui::CreateButton(canvas, name, ui::Sprite("Sprites/paint/color/" + name), {-250.0f + 84.0f * static_cast<float>(i), 250},
+                     {60, 134}, [name] {
+                       if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+                       if (PaintManager::instance) PaintManager::instance->SetPaintColor(PaintColors::GetColor(name));
+                     }, ui::kBottom);
+  }
+  ui::CreateButton(canvas, "eraserBtn", ui::Sprite("Sprites/paint/color/7_den1"), {254, 250}, {60, 134}, [] {
+    if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+    if (PaintManager::instance) PaintManager::instance->SetClearPaint();
+  }, ui::kBottom);
   auto* show = ui::CreateButton(canvas, "showHandBtn", ui::Sprite("UI/common/hand"), {95, 95}, {130, 130}, [] {
     if (Hand::instance && !Hand::instance->isMoving()) Hand::instance->ShowFullHand(Finger::Config{}, true, false);
   }, ui::kBottomLeft);

@@ -1,11 +1,19 @@
 #include "game/hand/hand_stage.h"
 
+#include "game/paint/paint_manager.h"
+
 namespace nail::stage {
 
-// The paint canvases and the decorator's panels are not part of the game
-// yet; until they are, the hand's requests have nobody to reach.
-void SetActivePaintFinger(Finger::Type) {}
-void SetPaintable(bool) {}
+void SetActivePaintFinger(Finger::Type finger) {
+  if (PaintManager::instance) PaintManager::instance->setActiveTexture(finger);
+}
+
+void SetPaintable(bool paintable) {
+  if (PaintManager::instance) PaintManager::instance->SetPaintable(paintable);
+}
+
+// The decorator's panels are not part of the game yet; until they are, these
+// requests have nobody to reach.
 void ShowAFingerBtns() {}
 void ShowAFingerUI() {}
 void ShowFullHandUI() {}

@@ -2,7 +2,11 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/platform/resource_store.h"
+#include "engine/render/material.h"
+#include "engine/render/quad_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/resource_loader.h"
+#include "game/paint/pigmentor.h"
 #include "game/core/game_data.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_guide_animation.h"
@@ -26,6 +30,28 @@ eng::SpriteRenderer* AddSprite(eng::GameObject* g, int order) {
   sr->SetSortingLayerName("Hand");
   sr->SetSortingOrder(order);
   return sr;
+}
+
+// The nail's paint canvas: a masked quad over the nail picture that the
+// pointer ray can hit, cleared to transparent so the bare nail shows.
+void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* nail, Finger::Type f) {
+  canvas->SetTag("NailDrawingCanvas");
+  auto* quad = canvas->AddComponent<eng::QuadRenderer>();
+  quad->SetSortingLayerName("Hand");
+  quad->SetSortingOrder(kCanvas);
+  quad->material = std::make_shared<eng::Material>("Masked");
+  quad->material->SetTexture("_MainTex", std::make_shared<eng::Texture>(310, 718, "blankNail"));
+  auto* p = canvas->AddComponent<Pigmentor>();
+  p->fingerType = f;
+  p->refNail = nail;
+  p->nailObject = nail;
+  p->mask = ResourceLoader::GetNailSprite(GameData::Instance().nailType(), f, true);
+  p->shader = "Masked";
+  p->targetTexture = "_MainTex";
+  p->canvasSizeAdjustment = 0;  // the mask then lies exactly over the nail picture
+  p->eraserMode = EraserMode::Default;
+  p->readClearingImageAtSetUp = true;
+  p->canvas.clearColor = {0, 0, 0, 0};
 }
 
 HandParts Build(bool decorated) {
@@ -57,7 +83,10 @@ HandParts Build(bool decorated) {
     nail->SetTag(decorated ? GameData::NailTagOf(f) : DisplayNailTag(f));
     nail->transform().SetLocalPosition({n.nailCentre.x, n.nailCentre.y, 0});
     nail->transform().SetLocalEulerAngles({0, 0, n.nailAngle});
-    nail->transform().SetLocalScale({n.nailScale, n.nailScale, 1});
+    // The decorator's canvas measures the baby nail at 0.85 (see Pigmentor),
+    // so every screen shows it at that size.
+    const float nailScale = f == Finger::Type::BABY ? 0.85f : n.nailScale;
+    nail->transform().SetLocalScale({nailScale, nailScale, 1});
     AddSprite(nail, kNail);
     nail->AddComponent<LoadNailSprite>()->fingerType = f;
 
@@ -67,6 +96,7 @@ HandParts Build(bool decorated) {
     shadow->AddComponent<LoadShadowSprite>()->fingerType = f;
 
     eng::GameObject* canvas = eng::CreateObject("canvasObj", &nail->transform());
+    if (decorated) AddPaintCanvas(canvas, nail, f);
     canvas->AddComponent<LoadNailMask>()->fingerType = f;
     parts.nails[static_cast<size_t>(i)] = nail;
     parts.canvases[static_cast<size_t>(i)] = canvas;
