@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <cstring>
+
 namespace eng {
 
 void Material::SetTexture(const std::string& property, TexturePtr texture) {
@@ -35,11 +37,16 @@ void Material::Composite(PixelRect r) {
     const bool sameWidth = mask->width() == w;
     for (int x = r.x; x < r.x + r.w; ++x, src += 4, dst += 4) {
       int mx = sameWidth ? x : static_cast<int>(static_cast<long>(x) * mask->width() / w);
-      unsigned ma = mrow[mx * 4 + 3];
+      const unsigned ma = mrow[mx * 4 + 3];
+      // Masks are nearly all fully opaque or fully clear.
+      if (ma == 255) {
+        std::memcpy(dst, src, 4);
+        continue;
+      }
       dst[0] = src[0];
       dst[1] = src[1];
       dst[2] = src[2];
-      dst[3] = static_cast<std::uint8_t>((src[3] * ma + 127) / 255);
+      dst[3] = ma == 0 ? 0 : static_cast<std::uint8_t>((src[3] * ma + 127) / 255);
     }
   }
   composited_ += static_cast<size_t>(r.w) * r.h;

@@ -74,6 +74,32 @@ void Texture::MarkDirty(PixelRect r) {
   r = r.Clip(width_, height_);
   if (r.empty()) return;
   dirty_ = dirty_.Union(r);
+  // Keep the opacity answer current from the changed rectangle alone, so a
+  // canvas painted a little every frame is never rescanned whole.
+  if (opaque_ >= 0 && opaqueVersion_ == version_) {
+    const bool knownClearInside = opaque_ == 0 && transparentAt_ % width_ >= r.x && transparentAt_ % width_ < r.x + r.w &&
+                                  transparentAt_ / width_ >= r.y && transparentAt_ / width_ < r.y + r.h;
+    if (opaque_ == 1 || knownClearInside) {
+      long found = -1;
+      for (int y = r.y; y < r.y + r.h && found < 0; ++y) {
+        const std::uint8_t* row = pixels_.data() + (static_cast<size_t>(y) * width_ + r.x) * 4;
+        for (int x = 0; x < r.w; ++x)
+          if (row[x * 4 + 3] != 255) {
+            found = static_cast<long>(y) * width_ + r.x + x;
+            break;
+          }
+      }
+      if (found >= 0) {
+        opaque_ = 0;
+        transparentAt_ = found;
+      } else if (knownClearInside) {
+        opaque_ = -1;  // the one clear pixel we knew of is gone: look again when asked
+      }
+    }
+    ++version_;
+    if (opaque_ >= 0) opaqueVersion_ = version_;
+    return;
+  }
   ++version_;
 }
 
@@ -153,6 +179,7 @@ bool Texture::opaque() const {
     for (size_t i = 3; i < pixels_.size(); i += 4)
       if (pixels_[i] != 255) {
         opaque_ = 0;
+        transparentAt_ = static_cast<long>(i / 4);
         break;
       }
     opaqueVersion_ = version_;

@@ -101,6 +101,7 @@ class Texture {
   mutable std::vector<std::uint32_t> premultiplied_;
   mutable unsigned long premultipliedVersion_ = 0;
   mutable int opaque_ = -1;  // unknown
+  mutable long transparentAt_ = 0;  // a pixel known not to be opaque, when opaque_ is 0
   mutable unsigned long opaqueVersion_ = 0;
 };
 

@@ -17,16 +17,6 @@ int ISqrt(long v) {
   return static_cast<int>(m);
 }
 
-const std::array<std::uint8_t, 65536>& SoftTable() {
-  static const std::array<std::uint8_t, 65536> table = [] {
-    std::array<std::uint8_t, 65536> t{};
-    for (int a = 0; a < 256; ++a)
-      for (int b = 0; b < 256; ++b) t[static_cast<size_t>(a * 256 + b)] = ByteLerp(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), 0.05f);
-    return t;
-  }();
-  return table;
-}
-
 // ByteLerp(p, target, t) for every p, for one stamp.
 std::array<std::uint8_t, 256> AlphaTable(std::uint8_t target, float t) {
   std::array<std::uint8_t, 256> out{};
@@ -43,7 +33,38 @@ inline std::uint32_t Pack(Rgba c) {
 
 }  // namespace
 
-std::uint8_t SoftStep(std::uint8_t a, std::uint8_t b) { return SoftTable()[static_cast<size_t>(a * 256 + b)]; }
+// ByteLerp(a, b, 0.05) is exactly a + floor((b - a) / 20) for every pair of
+// bytes (a test checks all 65536); 260 = 13 * 20 keeps the division's
+// operand positive, where it rounds down.
+static inline std::uint8_t Soft(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>(a + (static_cast<unsigned>(b - a + 260) / 20u) - 13);
+}
+
+std::uint8_t SoftStep(std::uint8_t a, std::uint8_t b) { return Soft(a, b); }
+
+// Fills `count` runs of pixels (start pixel, length) with one colour: four
+// pixels per 16-byte store, or eight per 32-byte store where the processor
+// has them (the clone is picked once, at load time).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+static void FillSpans(std::uint8_t* base, const int* spans, int count, std::uint32_t v) {
+  typedef std::uint32_t Eight __attribute__((vector_size(32)));
+  typedef std::uint32_t Quad __attribute__((vector_size(16)));
+  const Eight e = {v, v, v, v, v, v, v, v};
+  const Quad q = {v, v, v, v};
+  for (int i = 0; i < count; ++i) {
+    std::uint8_t* d = base + static_cast<size_t>(spans[i * 3]) * 4;
+    int n = spans[i * 3 + 1];
+    for (; n >= 8; n -= 8, d += 32) std::memcpy(d, &e, 32);
+    if (n >= 4) {
+      std::memcpy(d, &q, 16);
+      n -= 4;
+      d += 16;
+    }
+    for (; n > 0; --n, d += 4) std::memcpy(d, &v, 4);
+  }
+}
 
 void PaintRect::Add(int x0, int y0, int x1, int y1) {
   if (empty()) {
@@ -83,23 +104,38 @@ void PaintCanvas::Fill(Rgba c) {
 // The disc of the reference visit order: offsets -b .. b-1 on both axes with
 // dx^2 + dy^2 <= b^2, clipped to the canvas. Each pixel is visited once and
 // every stamp works pixel by pixel, so rows of spans give the same bytes.
-template <class Row>
-void PaintCanvas::DiscRows(int x, int y, Row row) {
-  // The visit order i = 0 .. brushSizeX4 - 1, dx = i mod brushSizeX1 - b,
-  // dy = i div brushSizeX1 - b, taken a row at a time. The three values are
-  // read as they are, so a canvas stamping before its set-up behaves alike.
+const std::vector<int>& PaintCanvas::DiscHalfWidths() {
+  const int key[4] = {brushSize, brushSizeX1, brushSizeX4, brushSizeXbrushSize};
+  if (std::equal(key, key + 4, halfWidthsFor_)) return halfWidths_;
+  std::copy(key, key + 4, halfWidthsFor_);
   const int b = brushSize, twoB = brushSizeX1, count = brushSizeX4;
   const long r2 = brushSizeXbrushSize;
-  if (twoB <= 0 || count <= 0) return;
-  const int rows = (count + twoB - 1) / twoB;
-  int minX = texWidth, maxX = -1, minY = texHeight, maxY = -1;
+  const int rows = twoB > 0 && count > 0 ? (count + twoB - 1) / twoB : 0;
+  halfWidths_.assign(static_cast<size_t>(rows), -1);
   for (int j = 0; j < rows; ++j) {
-    const int dy = j - b, py = y + dy;
-    if (py < 0) continue;
+    const long dy = j - b;
+    const long rest = r2 - dy * dy;
+    if (rest >= 0) halfWidths_[static_cast<size_t>(j)] = ISqrt(rest);
+  }
+  return halfWidths_;
+}
+
+// The visit order i = 0 .. brushSizeX4 - 1, dx = i mod brushSizeX1 - b,
+// dy = i div brushSizeX1 - b, taken a row at a time. Each pixel is visited
+// once and every stamp works pixel by pixel, so rows of spans give the same
+// bytes. The disc values are read as they are, so a canvas stamping before
+// its set-up behaves alike.
+template <class Row>
+void PaintCanvas::DiscRows(int x, int y, Row row) {
+  const int b = brushSize, twoB = brushSizeX1, count = brushSizeX4;
+  const std::vector<int>& half = DiscHalfWidths();
+  const int rows = static_cast<int>(half.size());
+  int minX = texWidth, maxX = -1, minY = texHeight, maxY = -1;
+  for (int j = std::max(0, b - y); j < rows; ++j) {
+    const int py = y + j - b;
     if (py >= texHeight) break;
-    const long rest = r2 - static_cast<long>(dy) * dy;
-    if (rest < 0) continue;
-    const int m = ISqrt(rest);
+    const int m = half[static_cast<size_t>(j)];
+    if (m < 0) continue;
     const int lastIndex = std::min(twoB, count - j * twoB) - 1;
     int x0 = x + std::max(-b, -m), x1 = x + std::min(lastIndex - b, m);
     x0 = std::max(x0, 0);
@@ -121,47 +157,60 @@ void PaintCanvas::DrawCircle(int x, int y) {
     // The soft factor is set by the first pixel painted, as the visit loop does.
     const float L = brushAlphaStrength * 255.0f * 0.01f;
     const auto alpha = AlphaTable(paintColor.a, L);
-    const auto& soft = SoftTable();
-    const size_t cr = paintColor.r, cg = paintColor.g, cb = paintColor.b;
+    // Every byte of a channel moves toward the same target: one small table
+    // per channel for this stamp.
+    std::uint8_t red[256], green[256], blue[256];
+    for (int i = 0; i < 256; ++i) {
+      const auto b = static_cast<std::uint8_t>(i);
+      red[i] = Soft(b, paintColor.r);
+      green[i] = Soft(b, paintColor.g);
+      blue[i] = Soft(b, paintColor.b);
+    }
     DiscRows(x, y, [&](int py, int x0, int x1) {
       brushAlphaLerpVal = L;
       std::uint8_t* p = base + (static_cast<size_t>(py) * W + x0) * 4;
       for (int px = x0; px <= x1; ++px, p += 4) {
-        p[0] = soft[p[0] * 256u + cr];
-        p[1] = soft[p[1] * 256u + cg];
-        p[2] = soft[p[2] * 256u + cb];
+        p[0] = red[p[0]];
+        p[1] = green[p[1]];
+        p[2] = blue[p[2]];
         p[3] = alpha[p[3]];
       }
     });
     return;
   }
+  // The spans first, then one fill over all of them.
   const std::uint32_t v = Pack(paintColor);
+  int spans[3 * 2000];
+  int count = 0;
   DiscRows(x, y, [&](int py, int x0, int x1) {
-    std::uint8_t* p = base + (static_cast<size_t>(py) * W + x0) * 4;
-    for (int px = x0; px <= x1; ++px, p += 4) std::memcpy(p, &v, 4);
+    spans[count * 3] = py * W + x0;
+    spans[count * 3 + 1] = x1 - x0 + 1;
+    ++count;
   });
+  FillSpans(base, spans, count, v);
 }
 
 void PaintCanvas::DrawPatternCircle(int x, int y) {
   SoftAlphaFactor();
   const int TW = customPatternWidth, TH = customPatternHeight;
   if (patternBrushBytes.empty() || TW <= 0 || TH <= 0) return;
-  const std::uint8_t* tile = patternBrushBytes.data();
+  if (patternRows_.size() != patternBrushBytes.size()) BuildPatternRows();
+  const std::uint8_t* tile = patternRows_.data();
   std::uint8_t* base = pixels.data();
   const int W = texWidth;
   const bool soft = drawType == DrawType::Eject;
-  const auto& step = SoftTable();
   const float L = brushAlphaLerpVal;
   DiscRows(x, y, [&](int py, int x0, int x1) {
-    const int cy = py % TH;
+    const std::uint8_t* tileRow = tile + static_cast<size_t>(py % TH) * TW * 4;
     std::uint8_t* p = base + (static_cast<size_t>(py) * W + x0) * 4;
-    for (int px = x0; px <= x1; ++px, p += 4) {
-      const std::uint8_t* c = tile + (static_cast<size_t>(cy) + static_cast<size_t>(px % TW) * TW) * 4;
+    int cx = x0 % TW;
+    for (int px = x0; px <= x1; ++px, p += 4, cx = cx + 1 == TW ? 0 : cx + 1) {
+      const std::uint8_t* c = tileRow + static_cast<size_t>(cx) * 4;
       if (c[3] <= 5) continue;
       if (soft) {
-        p[0] = step[p[0] * 256u + c[0]];
-        p[1] = step[p[1] * 256u + c[1]];
-        p[2] = step[p[2] * 256u + c[2]];
+        p[0] = Soft(p[0], c[0]);
+        p[1] = Soft(p[1], c[1]);
+        p[2] = Soft(p[2], c[2]);
         p[3] = ByteLerp(p[3], c[3], L);
       } else {
         std::memcpy(p, c, 4);
@@ -174,24 +223,25 @@ void PaintCanvas::DrawEmulsionCircle(int x, int y) {
   SoftAlphaFactor();
   const int TW = customPatternWidth, TH = customPatternHeight;
   if (patternBrushBytes.empty() || TW <= 0 || TH <= 0) return;
-  const std::uint8_t* tile = patternBrushBytes.data();
+  if (patternRows_.size() != patternBrushBytes.size()) BuildPatternRows();
+  const std::uint8_t* tile = patternRows_.data();
   std::uint8_t* base = pixels.data();
   const int W = texWidth;
   const bool soft = drawType == DrawType::Eject;
-  const auto& step = SoftTable();
   const float L = brushAlphaLerpVal;
   const auto paintAlpha = AlphaTable(paintColor.a, L);
   const std::uint32_t paint = Pack(paintColor);
   DiscRows(x, y, [&](int py, int x0, int x1) {
-    const int cy = py % TH;
+    const std::uint8_t* tileRow = tile + static_cast<size_t>(py % TH) * TW * 4;
     std::uint8_t* p = base + (static_cast<size_t>(py) * W + x0) * 4;
-    for (int px = x0; px <= x1; ++px, p += 4) {
-      const std::uint8_t* c = tile + (static_cast<size_t>(cy) + static_cast<size_t>(px % TW) * TW) * 4;
+    int cx = x0 % TW;
+    for (int px = x0; px <= x1; ++px, p += 4, cx = cx + 1 == TW ? 0 : cx + 1) {
+      const std::uint8_t* c = tileRow + static_cast<size_t>(cx) * 4;
       if (c[3] > 5) {
         if (soft) {
-          p[0] = step[p[0] * 256u + c[0]];
-          p[1] = step[p[1] * 256u + c[1]];
-          p[2] = step[p[2] * 256u + c[2]];
+          p[0] = Soft(p[0], c[0]);
+          p[1] = Soft(p[1], c[1]);
+          p[2] = Soft(p[2], c[2]);
           p[3] = ByteLerp(p[3], c[3], L);
         } else {
           p[0] = c[0];
@@ -200,9 +250,9 @@ void PaintCanvas::DrawEmulsionCircle(int x, int y) {
           p[3] = 255;
         }
       } else if (soft) {
-        p[0] = step[p[0] * 256u + paintColor.r];
-        p[1] = step[p[1] * 256u + paintColor.g];
-        p[2] = step[p[2] * 256u + paintColor.b];
+        p[0] = Soft(p[0], paintColor.r);
+        p[1] = Soft(p[1], paintColor.g);
+        p[2] = Soft(p[2], paintColor.b);
         p[3] = paintAlpha[p[3]];
       } else {
         std::memcpy(p, &paint, 4);
@@ -334,6 +384,15 @@ inline const std::uint8_t* TexelFromBottom(const SourceImage& s, int x, int y) {
 
 }  // namespace
 
+void PaintCanvas::BuildPatternRows() {
+  const int W = customPatternWidth;
+  patternRows_.resize(patternBrushBytes.size());
+  if (W <= 0 || patternBrushBytes.size() != static_cast<size_t>(W) * W * 4) return;
+  for (int x = 0; x < W; ++x)
+    for (int y = 0; y < W; ++y)
+      std::memcpy(&patternRows_[(static_cast<size_t>(y) * W + x) * 4], &patternBrushBytes[(static_cast<size_t>(x) * W + y) * 4], 4);
+}
+
 int PaintCanvas::ReadPatternDecorator(const SourceImage& src) {
   const int W = kDecoratorTile;
   patternBrushBytes.assign(static_cast<size_t>(W) * W * 4, 0);
@@ -345,6 +404,7 @@ int PaintCanvas::ReadPatternDecorator(const SourceImage& src) {
       if (sy >= src.height) break;
       std::memcpy(&patternBrushBytes[(static_cast<size_t>(x) * W + y) * 4], TexelFromBottom(src, x, sy), 4);
     }
+  BuildPatternRows();
   return d;
 }
 
@@ -355,6 +415,7 @@ void PaintCanvas::ReadPatternWorkshop(const SourceImage& src) {
   for (int x = 0; x < std::min(W, src.width); ++x)
     for (int y = 0; y < W; ++y)
       std::memcpy(&patternBrushBytes[(static_cast<size_t>(x) * W + y) * 4], TexelFromBottom(src, x, y), 4);
+  BuildPatternRows();
 }
 
 void PaintCanvas::ReadBrush(const SourceImage& src) {

@@ -52,7 +52,8 @@ class PaintCanvas {
   int brushSize = 24;
   int brushSizeX1 = 48, brushSizeXbrushSize = 576, brushSizeX4 = 96, brushSizeDiv4 = 6, brushSizeDive4Mul3 = 9;
 
-  // Pattern tile and brush image, as the readers leave them.
+  // Pattern tile and brush image, as the readers leave them (write them
+  // through the readers only: the stamps also keep a row-major copy).
   std::vector<std::uint8_t> patternBrushBytes;
   int customPatternWidth = 0, customPatternHeight = 0;
   std::vector<std::uint8_t> customBrushBytes;
@@ -107,9 +108,18 @@ class PaintCanvas {
   template <class Row>
   void DiscRows(int x, int y, Row row);
   void SoftAlphaFactor() { brushAlphaLerpVal = brushAlphaStrength * 255.0f * 0.01f; }
+  void BuildPatternRows();
+  const std::vector<int>& DiscHalfWidths();
+
+  // The tile again, a row of cells after another, for the stamps.
+  std::vector<std::uint8_t> patternRows_;
+  // Per row of the disc, the largest |dx| inside it (-1: none); for the
+  // disc values it was made for.
+  std::vector<int> halfWidths_;
+  int halfWidthsFor_[4] = {-1, -1, -1, -1};
 };
 
-// The soft colour step: ByteLerp(a, b, 0.05), tabulated.
+// The soft colour step ByteLerp(a, b, 0.05), in whole numbers.
 std::uint8_t SoftStep(std::uint8_t a, std::uint8_t b);
 
 }  // namespace nail

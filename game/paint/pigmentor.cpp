@@ -167,10 +167,15 @@ void Pigmentor::Upload(bool whole) {
   PaintRect r = canvas.TakeChanged();
   if (whole) r = {0, 0, canvas.texWidth, canvas.texHeight};
   if (r.empty() || !drawingTexture_) return;
-  CopyFlipped(canvas.pixels.data(), drawingTexture_->data(), canvas.texWidth, canvas.texHeight, r.y, r.h);
-  // Texture rows count from the top.
-  drawingTexture_->MarkDirty({r.x, canvas.texHeight - r.y - r.h, r.w, r.h});
+  CopyToTexture(canvas, r, *drawingTexture_);
   if (variant_.workshop) eng::log::debug("Workshop canvas uploaded {}x{}", r.w, r.h);
+}
+
+void Pigmentor::CopyToTexture(const PaintCanvas& c, PaintRect r, eng::Texture& t) {
+  if (r.empty() || t.width() != c.texWidth || t.height() != c.texHeight) return;
+  CopyFlipped(c.pixels.data(), t.data(), c.texWidth, c.texHeight, r.y, r.h);
+  // Texture rows count from the top.
+  t.MarkDirty({r.x, c.texHeight - r.y - r.h, r.w, r.h});
 }
 
 void Pigmentor::ClearImage(bool updateUndoBuffer) {

@@ -104,6 +104,10 @@ class Pigmentor : public eng::Component {
   size_t undoCount() const { return undoPixels_.size(); }
   bool usingClearingImage = false;
 
+  // Copies the changed rows `r` of a canvas (row 0 at the bottom) into a
+  // texture of the same size (rows from the top) and marks them for upload.
+  static void CopyToTexture(const PaintCanvas& c, PaintRect r, eng::Texture& t);
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -1,0 +1,221 @@
+// The nail canvases in the decorator, painted through the pointer the way a
+// child paints: which canvas listens, what blocks it, how strokes join and
+// break, undo, and that the partial upload shows the same picture.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/input.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/quad_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "game/core/game_data.h"
+#include "game/core/ui_kit.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_layout.h"
+#include "game/paint/paint_manager.h"
+#include "game/paint/pigmentor.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using nail::Finger;
+using nail::Pigmentor;
+
+class PigmentorTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ASSERT_TRUE(WaitForScene("home"));
+    Frames(2);
+    eng::SceneManager::LoadSceneAsync("naildecorator");
+    ASSERT_TRUE(WaitForScene("naildecorator"));
+    Seconds(1.7);
+  }
+  Pigmentor* Canvas(Finger::Type f) {
+    for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>())
+      if (p->fingerType == f) return p;
+    return nullptr;
+  }
+  void Focus(Finger::Type f) {
+    nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));
+    Seconds(3.0);
+  }
+  // Screen point of a canvas pixel.
+  eng::Vec2 ScreenOf(Pigmentor* p, float px, float py) {
+    auto* q = p->gameObject().GetComponent<eng::QuadRenderer>();
+    float u = px / p->canvas.texWidth, v = py / p->canvas.texHeight;
+    eng::Vec3 w = p->transform().TransformPoint({(u - q->pivot.x) * q->size.x, (v - q->pivot.y) * q->size.y, 0});
+    eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(w);
+    return {s.x, s.y};
+  }
+  void Press(eng::Vec2 at) {
+    eng::Input::FeedPointer(at, true);
+    Frames(1);
+  }
+  void Release(eng::Vec2 at) {
+    eng::Input::FeedPointer(at, false);
+    Frames(1);
+  }
+  static std::uint8_t Alpha(Pigmentor* p, int x, int y) {
+    return p->canvas.pixels[(static_cast<size_t>(y) * p->canvas.texWidth + x) * 4 + 3];
+  }
+  static bool Blank(Pigmentor* p) {
+    for (size_t i = 3; i < p->canvas.pixels.size(); i += 4)
+      if (p->canvas.pixels[i]) return false;
+    return true;
+  }
+};
+
+TEST_F(PigmentorTest, OnlyTheFocusedCanvasPaintsAndOnlyOnceSwitchedOn) {
+  Pigmentor* index = Canvas(Finger::Type::INDEX);
+  ASSERT_NE(index, nullptr);
+  EXPECT_FALSE(index->isPaintable());
+  // Whole hand: the canvases are inert.
+  Press(ScreenOf(index, 155, 400));
+  Release(ScreenOf(index, 155, 400));
+  EXPECT_TRUE(Blank(index));
+  Focus(Finger::Type::INDEX);
+  for (auto f : {Finger::Type::THUMB, Finger::Type::INDEX, Finger::Type::BABY})
+    EXPECT_EQ(Canvas(f)->activeFinger, Finger::Type::INDEX);
+  EXPECT_TRUE(index->isPaintable());
+  Press(ScreenOf(index, 155, 400));
+  Frames(1);
+  Release(ScreenOf(index, 155, 400));
+  EXPECT_NE(Alpha(index, 155, 400), 0);
+  for (auto f : {Finger::Type::THUMB, Finger::Type::MIDDLE, Finger::Type::RING, Finger::Type::BABY})
+    EXPECT_TRUE(Blank(Canvas(f))) << static_cast<int>(f);
+}
+
+TEST_F(PigmentorTest, InterfaceInTheWayBlocksPainting) {
+  Focus(Finger::Type::MIDDLE);
+  Pigmentor* c = Canvas(Finger::Type::MIDDLE);
+  // A picture over the nail.
+  eng::Canvas* overlay = nail::ui::CreateCanvas("cover", nullptr, 50, true);
+  eng::Vec2 at = ScreenOf(c, 155, 360);
+  nail::ui::CreateImage(&overlay->transform(), "coverImage", nullptr, {0, 0}, {2000, 2000});
+  Press(at);
+  Frames(1);
+  Release(at);
+  EXPECT_TRUE(Blank(c)) << "the pointer is over a UI element";
+  eng::Destroy(&overlay->gameObject());
+  Frames(1);
+  // A selected UI object blocks too (a button just tapped).
+  eng::GameObject* button = eng::CreateObject("selectedThing");
+  eng::EventSystem::current()->SetSelectedGameObject(button);
+  Press(at);  // the canvas reads the pointer before this press clears the selection
+  EXPECT_TRUE(Blank(c));
+  EXPECT_EQ(eng::EventSystem::current()->currentSelectedGameObject(), nullptr);
+  Frames(1);
+  Release(at);
+  EXPECT_FALSE(Blank(c)) << "a press elsewhere clears the selection, then it paints";
+}
+
+TEST_F(PigmentorTest, StrokesJoinFastMovesAndBreakWhenLeavingTheCanvas) {
+  Focus(Finger::Type::MIDDLE);
+  Pigmentor* c = Canvas(Finger::Type::MIDDLE);
+  c->SetBrushSize(6);
+  // A fast move inside one touch is joined by a line.
+  Press(ScreenOf(c, 60, 200));
+  Press(ScreenOf(c, 250, 200));
+  Release(ScreenOf(c, 250, 200));
+  EXPECT_NE(Alpha(c, 155, 200), 0) << "joined";
+  // Out of the canvas and back in: no line between exit and entry.
+  Press(ScreenOf(c, 60, 500));
+  Press({5, 5});
+  Press(ScreenOf(c, 250, 500));
+  Release(ScreenOf(c, 250, 500));
+  EXPECT_NE(Alpha(c, 60, 500), 0);
+  EXPECT_NE(Alpha(c, 250, 500), 0);
+  EXPECT_EQ(Alpha(c, 155, 500), 0) << "not joined across the gap";
+  // A new touch never joins the last one.
+  Press(ScreenOf(c, 60, 600));
+  Release(ScreenOf(c, 60, 600));
+  Press(ScreenOf(c, 250, 600));
+  Release(ScreenOf(c, 250, 600));
+  EXPECT_EQ(Alpha(c, 155, 600), 0);
+}
+
+TEST_F(PigmentorTest, PartialUploadsShowTheSamePicture) {
+  Focus(Finger::Type::RING);
+  Pigmentor* c = Canvas(Finger::Type::RING);
+  for (int i = 0; i < 12; ++i) Press(ScreenOf(c, 40.0f + 20 * i, 100.0f + 45 * i));
+  Release(ScreenOf(c, 270, 640));
+  const auto& tex = *c->drawingTexture();
+  for (int y = 0; y < c->canvas.texHeight; ++y)
+    ASSERT_EQ(std::memcmp(tex.data() + static_cast<size_t>(c->canvas.texHeight - 1 - y) * 310 * 4,
+                          c->canvas.pixels.data() + static_cast<size_t>(y) * 310 * 4, 310 * 4),
+              0)
+        << "row " << y;
+  // The masked picture on screen equals a whole recomposite.
+  auto* quad = c->gameObject().GetComponent<eng::QuadRenderer>();
+  eng::TexturePtr shown = quad->material->DisplayTexture();
+  eng::Material fresh("Masked");
+  fresh.SetTexture("_MainTex", c->drawingTexture());
+  fresh.SetTexture("_MaskTex", quad->material->GetTexture("_MaskTex"));
+  c->drawingTexture()->Apply();
+  eng::TexturePtr whole = fresh.DisplayTexture();
+  EXPECT_EQ(shown->pixels(), whole->pixels());
+}
+
+TEST_F(PigmentorTest, EraserBringsBackTheBareNailAndUndoKeepsTenClears) {
+  Focus(Finger::Type::THUMB);
+  Pigmentor* c = Canvas(Finger::Type::THUMB);
+  eng::Vec2 at = ScreenOf(c, 155, 360);
+  Press(at);
+  Release(at);
+  ASSERT_NE(Alpha(c, 155, 360), 0);
+  nail::PaintManager::instance->SetClearPaint();
+  Press(at);
+  Release(at);
+  EXPECT_EQ(Alpha(c, 155, 360), 0);
+  EXPECT_TRUE(Blank(c));
+
+  c->undoEnabled = true;
+  for (int i = 0; i < 12; ++i) {
+    c->canvas.paintColor = {static_cast<std::uint8_t>(i), 0, 0, 255};
+    c->canvas.drawMode = nail::DrawMode::Default;
+    c->canvas.DrawCircle(155, 360);
+    c->ClearImage();
+  }
+  EXPECT_EQ(c->undoCount(), 10u);
+  c->DoUndo();
+  EXPECT_EQ(c->canvas.pixels[(static_cast<size_t>(360) * 310 + 155) * 4], 11) << "before the last clear";
+  c->DoUndo();
+  EXPECT_EQ(c->canvas.pixels[(static_cast<size_t>(360) * 310 + 155) * 4], 10);
+  c->ClearImage(false);
+  EXPECT_EQ(c->undoCount(), 8u) << "a clear without a snapshot";
+}
+
+TEST_F(PigmentorTest, PaintManagerSetsAllFiveCanvases) {
+  auto& pm = *nail::PaintManager::instance;
+  ASSERT_EQ(pm.pigmentors.size(), 5u);
+  pm.SetBrushSize(18);
+  pm.SetDrawType(nail::DrawType::Thin);
+  auto glitter = std::make_shared<eng::Texture>(742, 742);
+  pm.SetEmulsion2Paint(glitter, {1, 2, 3, 255});
+  for (auto& p : pm.pigmentors) {
+    EXPECT_EQ(p->canvas.brushSize, 18);
+    EXPECT_EQ(p->canvas.drawType, nail::DrawType::Thin);
+    EXPECT_EQ(p->canvas.drawMode, nail::DrawMode::Emulsion);
+    EXPECT_EQ(p->canvas.paintColor, (nail::Rgba{1, 2, 3, 255}));
+    EXPECT_EQ(p->canvas.customPatternWidth, 742);
+  }
+  pm.SetPatternPaint(glitter);
+  pm.SetStickerPaint(std::make_shared<eng::Texture>(40, 40));
+  for (auto& p : pm.pigmentors) EXPECT_EQ(p->canvas.drawMode, nail::DrawMode::CustomBrush);
+  pm.SetPaintColor(nail::PaintColors::GetColor("7_den2"));
+  for (auto& p : pm.pigmentors) {
+    EXPECT_EQ(p->canvas.drawMode, nail::DrawMode::Default);
+    EXPECT_EQ(p->canvas.paintColor, (nail::Rgba{211, 211, 211, 255}));
+  }
+  EXPECT_EQ(nail::PaintColors::GetColor("1_hong1"), (nail::Rgba{238, 202, 225, 255}));
+  EXPECT_EQ(nail::PaintColors::spriteColors().size(), 49u);
+}
+
+}  // namespace
