@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -216,6 +217,38 @@ TEST_F(PigmentorTest, PaintManagerSetsAllFiveCanvases) {
   }
   EXPECT_EQ(nail::PaintColors::GetColor("1_hong1"), (nail::Rgba{238, 202, 225, 255}));
   EXPECT_EQ(nail::PaintColors::spriteColors().size(), 49u);
+}
+
+TEST_F(PigmentorTest, StartUpValidationLogsAndCorrects) {
+  eng::log::StartCapture();
+  eng::GameObject* g = eng::CreateObject("badCanvas");
+  auto* quad = g->AddComponent<eng::QuadRenderer>();
+  quad->material = std::make_shared<eng::Material>("Sprite");
+  auto build = [](eng::GameObject* o) {
+    auto* p = o->AddComponent<nail::WorkshopPigmentor>();
+    p->useCustomBrushes = true;
+    p->useCustomPatterns = true;
+    p->eraserMode = nail::EraserMode::Default;
+    p->targetTexture = "_Paint";
+    return p;
+  };
+  // Components made on a live object wake at once; build the settings first
+  // on an inactive object so they are in place when it wakes.
+  g->SetActive(false);
+  Pigmentor* p = build(g);
+  g->SetActive(true);
+  EXPECT_TRUE(eng::log::CapturedContains("useCustomBrushes is enabled, but no custombrushes assigned to array, disabling customBrushes"));
+  EXPECT_TRUE(eng::log::CapturedContains("useCustomPatterns is enabled, but no customPatterns assigned to array, disabling useCustomPatterns"));
+  EXPECT_TRUE(eng::log::CapturedContains("Fatal error: Current shader doesn't have a property: '_Paint'"));
+  EXPECT_TRUE(eng::log::CapturedContains("eraserMode is set to Default, but there is no texture assigned to _Paint. Setting eraseMode to BackgroundColor"));
+  eng::log::StopCapture();
+  EXPECT_FALSE(p->useCustomBrushes);
+  EXPECT_FALSE(p->useCustomPatterns);
+  EXPECT_EQ(p->eraserMode, nail::EraserMode::BackgroundColor);
+  EXPECT_TRUE(p->isPaintable()) << "the workshop canvas paints from the start";
+  // Set up anyway: cleared to white and shown.
+  EXPECT_EQ(p->canvas.pixels[0], 255);
+  EXPECT_EQ(p->drawingTexture()->width(), 310);
 }
 
 }  // namespace
