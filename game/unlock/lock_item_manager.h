@@ -1,8 +1,7 @@
 #pragma once
 // Which items are still locked, per item type, and the one item the player
 // last asked to unlock. Everything lives in the preferences store; these are
-// static helpers over it. The first-run lists and the picker side arrive with
-// the decorator screens.
+// static helpers over it. The picker side arrives with the decorator screens.
 #include <string>
 #include <vector>
 
@@ -27,6 +26,13 @@ class LockItemManager {
   static void UnlockCurrentItem();
   // The compact form lists are stored in: ["a","b"].
   static std::string ToJson(const std::vector<std::string>& names);
+
+  // The items of a type that start locked, in stored order.
+  static const std::vector<std::string>& InitialLockedItems(ItemType type);
+  // On the first run (the integer "initial_locked_item" is 0) writes the ten
+  // initial lists, then marks them written. Later runs never rewrite them,
+  // so unlocks last.
+  static void InitLockedItems();
 };
 
 }  // namespace nail
