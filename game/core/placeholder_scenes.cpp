@@ -16,6 +16,9 @@
 #include "game/core/ui_kit.h"
 #include "game/hand/hand.h"
 #include "game/paint/paint_manager.h"
+#include "game/decorator/picker_panel.h"
+#include "game/decorator/populate_pickers.h"
+#include "game/unlock/lock_item_manager.h"
 #include "game/paint/pigmentor.h"
 #include "engine/core/world.h"
 #include "game/hand/hand_layout.h"
@@ -70,19 +73,32 @@ void AddHand(eng::Transform* canvas) {
   // eraser so the nails can be painted before the pickers exist.
   auto* pm = eng::CreateObject("PaintManager")->AddComponent<PaintManager>();
   for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>()) pm->pigmentors.push_back(p);
-  const char* colours[] = {"1_hong6", "2_do3", "5_vang3", "3_green3", "6_blue6", "1_hong4"};
-  for (int i = 0; i < 6; ++i) {
-    std::string name = colours[i];
-    ui::CreateButton(canvas, name, ui::Sprite("Sprites/paint/color/" + name), {-250.0f + 84.0f * static_cast<float>(i), 250},
-                     {60, 134}, [name] {
+  // The item picker, opened by four tool buttons, and an eraser.
+  LockItemManager::InitLockedItems();
+  EnsureUnlockPanelCanvas();
+  // Made after the tool buttons (below), so the open panel covers them.
+  auto* pickerHolder = &pm->gameObject();
+  struct Tool {
+    const char* name;
+    const char* icon;
+  };
+  const Tool tools[] = {{"ColorBtn", "Sprites/paint/color/1_hong6"},
+                        {"EmulsionBtn", "Sprites/paint/emulsion/26"},
+                        {"PatternBtn", "Sprites/paint/pattern/thumb/1"},
+                        {"StickerBtn", "Sprites/paint/sticker/1"}};
+  for (int i = 0; i < 4; ++i) {
+    std::string name = tools[i].name;
+    ui::CreateButton(canvas, name, ui::Sprite(tools[i].icon), {-210.0f + 105.0f * static_cast<float>(i), 250},
+                     {i == 3 ? 100.0f : 60.0f, i == 3 ? 100.0f : 134.0f}, [name] {
                        if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-                       if (PaintManager::instance) PaintManager::instance->SetPaintColor(PaintColors::GetColor(name));
+                       if (PopulatePickers::instance) PopulatePickers::instance->PopulateGrid(name);
                      }, ui::kBottom);
   }
-  ui::CreateButton(canvas, "eraserBtn", ui::Sprite("Sprites/paint/color/7_den1"), {254, 250}, {60, 134}, [] {
+  ui::CreateButton(canvas, "EaserBtn", ui::Sprite("Sprites/paint/color/7_den1"), {210, 250}, {60, 134}, [] {
     if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
     if (PaintManager::instance) PaintManager::instance->SetClearPaint();
   }, ui::kBottom);
+  CreateItemPicker(canvas, pickerHolder);
   auto* show = ui::CreateButton(canvas, "showHandBtn", ui::Sprite("UI/common/hand"), {95, 95}, {130, 130}, [] {
     if (Hand::instance && !Hand::instance->isMoving()) Hand::instance->ShowFullHand(Finger::Config{}, true, false);
   }, ui::kBottomLeft);

@@ -1,0 +1,89 @@
+#include "game/decorator/picker_panel.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "game/core/sound_manager.h"
+#include "game/core/ui_kit.h"
+#include "game/decorator/populate_pickers.h"
+
+namespace nail {
+
+namespace {
+
+// A grid cell: a clear button over the item picture (child 0) with a lock
+// in its corner (child 1).
+eng::Button* MakeCell(eng::Transform* content, eng::Vec2 size) {
+  eng::Button* b = ui::CreateButton(content, "cell", nullptr, {0, 0}, size, nullptr);
+  if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->SetColor({1, 1, 1, 0.001f});
+  eng::Image* item = ui::CreateImage(&b->transform(), "item", nullptr, {0, 0}, {size.x - 8, size.y - 8});
+  item->preserveAspect = true;
+  item->raycastTarget = false;
+  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", ui::Sprite("UI/common/lock"),
+                                     {size.x / 2 - 24, -size.y / 2 + 24}, {52, 52});
+  lock->raycastTarget = false;
+  lock->gameObject().SetActive(false);
+  return b;
+}
+
+}  // namespace
+
+PopulatePickers* CreateItemPicker(eng::Transform* canvas, eng::GameObject* owner) {
+  auto* picker = owner->AddComponent<PopulatePickers>();
+  eng::Image* panel = ui::CreateImage(canvas, "pickerPanel", ui::Sprite("UI/common/panel"), {0, 420}, {716, 760},
+                                      ui::kBottom);
+  panel->type = eng::Image::Type::Sliced;
+  eng::ScrollRect* grid = eng::ui::CreateScrollGrid(&panel->transform(), "pickerGrid", {0, -30}, {672, 660},
+                                                    {120.5f, 268.2f}, {12, 12}, 5);
+  picker->contentPanelTransform = &grid->content->transform();
+  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn", ui::Sprite("UI/common/close"), {330, 350},
+                                      {96, 96}, nullptr);
+  picker->panel = &panel->gameObject();
+  picker->buttonTemplate = [](eng::Transform* content) { return MakeCell(content, {120.5f, 268.2f}); };
+  picker->stickerButtonTemplate = [](eng::Transform* content) { return MakeCell(content, {120.5f, 120.5f}); };
+  picker->stickerTemplate = [](eng::Transform* nail) { return CreateNailSticker(nail); };
+  picker->unlock = ui::Sprite("UI/common/unlock");
+  picker->emulsionSprite = ui::Sprite("Sprites/paint/glitter/standard");
+  picker->blackEmulsionSprite = ui::Sprite("Sprites/paint/glitter/black");
+  picker->LoadItemsFromCatalog();
+  panel->gameObject().SetActive(false);
+  return picker;
+}
+
+eng::GameObject* EnsureUnlockPanelCanvas() {
+  if (eng::GameObject* existing = eng::FindWithTag("UnlockPanelCanvas")) return existing;
+  eng::Canvas* canvas = ui::CreateCanvas("UnlockPanelCanvas", nullptr, 200, true);
+  canvas->gameObject().SetTag("UnlockPanelCanvas");
+  eng::DontDestroyOnLoad(&canvas->gameObject());
+  eng::GameObject* panel = ui::CreatePanel(&canvas->transform(), "UnlockPanel");
+  panel->AddComponent<eng::Image>()->SetColor({0.2f, 0.05f, 0.25f, 0.55f});  // dims and blocks the screen
+  eng::Image* card = ui::CreateImage(&panel->transform(), "unlockCard", ui::Sprite("UI/common/panel"), {0, 0},
+                                     {560, 420});
+  card->type = eng::Image::Type::Sliced;
+  ui::CreateImage(&card->transform(), "unlockIcon", ui::Sprite("UI/common/lock"), {0, 110}, {110, 110});
+  ui::CreateText(&card->transform(), "unlockText", "This one is locked!\nSoon you can free it with a video or a game.",
+                 28, ui::kInk, {0, -40}, {480, 150});
+  eng::Ref<eng::GameObject> ref(panel);
+  ui::CreateButton(&card->transform(), "closeUnlockBtn", ui::Sprite("UI/common/close"), {240, 170}, {96, 96}, [ref] {
+    if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+    if (ref) ref->SetActive(false);
+  });
+  panel->SetActive(false);
+  return &canvas->gameObject();
+}
+
+eng::GameObject* CreateNailSticker(eng::Transform* nail) {
+  eng::GameObject* s = eng::CreateObject("sticker", nail);
+  s->transform().SetLocalPosition({0, 0.4f, 0});
+  auto* sr = s->AddComponent<eng::SpriteRenderer>();
+  sr->SetSortingLayerName("Sticker");
+  s->AddComponent<eng::CircleCollider2D>()->radius = 0.6f;
+  return s;
+}
+
+}  // namespace nail

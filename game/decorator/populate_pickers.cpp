@@ -1,0 +1,285 @@
+#include "game/decorator/populate_pickers.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/resource_store.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/selectable.h"
+#include "game/core/base_scene.h"
+#include "game/core/game_data.h"
+#include "game/core/item_catalog.h"
+#include "game/core/resource_loader.h"
+#include "game/core/sound_manager.h"
+#include "game/decorator/decorator_stage.h"
+#include "game/hand/hand.h"
+#include "game/paint/paint_manager.h"
+#include "game/unlock/lock_item_manager.h"
+
+namespace nail {
+
+eng::Ref<PopulatePickers> PopulatePickers::instance;
+
+namespace {
+
+SoundManager* Sounds() { return SoundManager::instance.get(); }
+
+eng::Image* ItemImageOf(eng::Button* b) {
+  if (!b || b->transform().childCount() < 1) return nullptr;
+  return b->transform().GetChild(0)->gameObject().GetComponent<eng::Image>();
+}
+
+eng::GameObject* LockMarkOf(eng::Button* b) {
+  if (!b || b->transform().childCount() < 2) return nullptr;
+  return &b->transform().GetChild(1)->gameObject();
+}
+
+std::string SpriteName(const eng::Image* img) { return img && img->sprite() ? img->sprite()->name : std::string(); }
+
+std::vector<eng::SpritePtr> LoadFamily(const char* family, bool thumbs) {
+  std::vector<eng::SpritePtr> out;
+  const ItemFamily* f = ItemCatalog::Get().Family(family);
+  if (!f) return out;
+  for (const auto& item : f->items)
+    if (auto s = eng::Resources::LoadSprite(thumbs ? f->ThumbPath(item) : f->PicturePath(item))) out.push_back(s);
+  return out;
+}
+
+}  // namespace
+
+void PopulatePickers::Awake() {
+  if (instance && instance.get() != this) {
+    eng::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void PopulatePickers::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
+
+void PopulatePickers::LoadListsFor(DecorType type) {
+  for (auto* list : {&colors, &emulsions, &patterns, &masks, &stickers}) list->clear();
+  switch (type) {
+    case DecorType::EMULSION: masks = LoadFamily("emulsion", false); break;
+    case DecorType::PATTERN: patterns = LoadFamily("pattern", true); break;
+    case DecorType::STICKER: stickers = LoadFamily("sticker", false); break;
+    case DecorType::COLOR:
+    case DecorType::EASER:
+      colors = LoadFamily("color", false);
+      emulsions = LoadFamily("colorGlitter", false);
+      break;
+  }
+}
+
+ItemType PopulatePickers::GetItemType(DecorType type) {
+  switch (type) {
+    case DecorType::COLOR: return ItemType::Color;
+    case DecorType::EMULSION: return ItemType::Emulsion;
+    case DecorType::PATTERN: return ItemType::Pattern;
+    case DecorType::STICKER: return ItemType::Sticker;
+    case DecorType::EASER: break;
+  }
+  return ItemType::Color;
+}
+
+const std::vector<eng::SpritePtr>& PopulatePickers::GetDecorSprites(DecorType type) const {
+  switch (type) {
+    case DecorType::EMULSION: return masks;
+    case DecorType::PATTERN: return patterns;
+    case DecorType::STICKER: return stickers;
+    case DecorType::COLOR:
+    case DecorType::EASER: break;
+  }
+  return mixPaintSprites_;
+}
+
+void PopulatePickers::Start() {
+  lockedItems_ = LockItemManager::GetLockedItems(GetItemType(decorType_));
+  base_scene_ = eng::FindObjectOfType<BaseScene>();
+  eng::Ref<PopulatePickers> self(this);
+  if (closeBtn) closeBtn->onClick.AddListener([self] {
+    if (self) self->OnClose();
+  });
+  // The desktop and the phones we lay out for have no unsafe strip at the
+  // top, so the grid's frame keeps its top offset.
+  if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
+    if (eng::Transform* p = canvas->transform().Find("UnlockPanel")) unlockPanel = &p->gameObject();
+}
+
+void PopulatePickers::PopulateGrid(const std::string& name) {
+  decorator_stage::DisablePaintToolButton();
+  DecorType next = name == "ColorBtn"      ? DecorType::COLOR
+                   : name == "EmulsionBtn" ? DecorType::EMULSION
+                   : name == "PatternBtn"  ? DecorType::PATTERN
+                   : name == "StickerBtn"  ? DecorType::STICKER
+                                           : decorType_;
+  mixPaintSprites_.clear();
+  // The old grid's cells hold their pictures until they are destroyed at the
+  // end of this frame, so they are let go at the next grid.
+  if (fromCatalog_) LoadListsFor(next);
+  eng::Resources::UnloadUnusedAssets();
+  for (size_t i = 0; i < colors.size() && i < emulsions.size(); ++i) {
+    mixPaintSprites_.push_back(colors[i]);
+    mixPaintSprites_.push_back(emulsions[i]);
+  }
+  buttons_.clear();
+  if (PaintManager::instance) PaintManager::instance->SetPaintable(false);
+  if (name == "ColorBtn")
+    decorType_ = DecorType::COLOR;
+  else if (name == "EmulsionBtn")
+    decorType_ = DecorType::EMULSION;
+  else if (name == "PatternBtn")
+    decorType_ = DecorType::PATTERN;
+  else if (name == "StickerBtn")
+    decorType_ = DecorType::STICKER;
+  lastToolName_ = name;
+  if (panel) panel->SetActive(true);
+  lockedItems_ = LockItemManager::GetLockedItems(GetItemType(decorType_));
+  const std::vector<eng::SpritePtr>& items = GetDecorSprites(decorType_);
+  eng::Transform* content = contentPanelTransform.get();
+  if (!content) return;
+  for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
+  if (auto* grid = content->gameObject().GetComponent<eng::GridLayoutGroup>())
+    grid->cellSize = decorType_ == DecorType::STICKER ? eng::Vec2{120.5f, 120.5f} : eng::Vec2{120.5f, 268.2f};
+  const CellTemplate& make = decorType_ == DecorType::STICKER ? stickerButtonTemplate : buttonTemplate;
+  if (!make) return;
+  eng::Ref<PopulatePickers> self(this);
+  for (const auto& sprite : items) {
+    eng::Button* cell = make(content);
+    if (!cell) continue;
+    cell->gameObject().SetName(sprite->name);
+    if (eng::GameObject* lock = LockMarkOf(cell))
+      lock->SetActive(std::find(lockedItems_.begin(), lockedItems_.end(), sprite->name) != lockedItems_.end());
+    eng::Image* image = ItemImageOf(cell);
+    if (image) image->SetSprite(sprite);
+    eng::Ref<eng::Image> imageRef(image);
+    cell->onClick.AddListener([self, imageRef] {
+      if (self && imageRef) self->OnCellTapped(imageRef.get());
+    });
+    buttons_.push_back(cell);
+  }
+}
+
+void PopulatePickers::OnCellTapped(eng::Image* image) {
+  decorator_stage::EnablePaintToolButton();
+  if (PaintManager::instance) PaintManager::instance->SetPaintable(true);
+  const std::string item = SpriteName(image);
+  if (std::find(lockedItems_.begin(), lockedItems_.end(), item) != lockedItems_.end()) {
+    if (decorType_ == DecorType::STICKER && Sounds()) Sounds()->PlayButtonClickSound();
+    LockItemManager::UpdateItemToUnlock(decorType_ == DecorType::STICKER ? ItemType::Sticker : GetItemType(decorType_),
+                                        item);
+    if (unlockPanel) unlockPanel->SetActive(true);
+    return;
+  }
+  if (Sounds()) {
+    if (decorType_ == DecorType::STICKER)
+      Sounds()->PlayShowStickerSound();
+    else
+      Sounds()->PlayButtonClickSound();
+  }
+  if (PaintManager::instance) PaintManager::instance->SetPaintable(decorType_ != DecorType::STICKER);
+  UpdatePickedDrawer(image, lastToolName_);
+}
+
+void PopulatePickers::UpdatePickedDrawer(eng::Image* image, const std::string& name) {
+  if (panel) panel->SetActive(false);
+  const std::string item = SpriteName(image);
+  if (base_scene_) base_scene_->AnalyticsLogItemViewEvent("decorType" + ToString(decorType_), item);
+  eng::SpritePtr paintSprite = ResourceLoader::GetPaintSprite(item, decorType_, true);
+  GameData::Instance().setDecorType(decorType_);
+  if (decorType_ != DecorType::STICKER && eng::Preferences::GetInt("Hand_guide_paint", 0) == 0) {
+    eng::Preferences::SetInt("Hand_guide_paint", 1);
+    if (Hand::instance) Hand::instance->ShowPaintHandGuilde("Nail_Decor_Paint_Guide");
+  }
+  PaintManager* pm = PaintManager::instance.get();
+  const std::string glitterSuffix = "_emulsion";
+  switch (decorType_) {
+    case DecorType::COLOR:
+      if (item.find(glitterSuffix) != std::string::npos) {
+        std::string base = item;
+        base.erase(base.find(glitterSuffix), glitterSuffix.size());
+        const eng::SpritePtr& glitter = base == "7_den1" ? blackEmulsionSprite : emulsionSprite;
+        if (pm && glitter) pm->SetEmulsion2Paint(glitter->texture, PaintColors::GetColor(base));
+      } else if (pm) {
+        pm->SetPaintColor(PaintColors::GetColor(item));
+      }
+      break;
+    case DecorType::EMULSION:
+      if (auto tile = ResourceLoader::GetPaintSprite(item, DecorType::PATTERN, false); pm && tile)
+        pm->SetEmulsionPaint(tile->texture);
+      break;
+    case DecorType::PATTERN:
+      if (pm && paintSprite) pm->SetPatternPaint(paintSprite->texture);
+      break;
+    case DecorType::STICKER:
+      if (eng::GameObject* nail = GameData::Instance().getActiveFingerNail(); nail && stickerTemplate) {
+        eng::GameObject* sticker = stickerTemplate(&nail->transform());
+        if (auto* sr = sticker ? sticker->GetComponent<eng::SpriteRenderer>() : nullptr) {
+          sr->SetSortingOrder(GameData::Instance().GetNextOrderInLayer());
+          sr->SetSprite(paintSprite);
+        }
+        if (eng::Preferences::GetInt("Hand_guide_sticker", 0) == 0) {
+          eng::Preferences::SetInt("Hand_guide_sticker", 1);
+          decorator_stage::ShowStickerHandGuilde(sticker);
+        }
+      }
+      break;
+    case DecorType::EASER: break;
+  }
+  decorator_stage::UpdateButtonAnimation(name);
+  decorator_stage::EnablePaintToolButton();
+}
+
+void PopulatePickers::OnClose() {
+  if (decorType_ != DecorType::STICKER && PaintManager::instance) PaintManager::instance->SetPaintable(true);
+  if (Sounds()) Sounds()->PlayButtonClickSound();
+  decorator_stage::EnablePaintToolButton();
+  if (panel) panel->SetActive(false);
+}
+
+void PopulatePickers::Update() {
+  auto now = LockItemManager::GetLockedItems(GetItemType(decorType_));
+  if (now.size() >= lockedItems_.size()) return;
+  if (Sounds()) Sounds()->PlayItemUnlockedSound();
+  lockedItems_ = std::move(now);
+  const std::string name = eng::Preferences::GetString(LockItemManager::ITEM_TO_UNLOCK_NAME_KEY, "");
+  for (auto& b : buttons_)
+    if (b && SpriteName(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
+}
+
+namespace {
+
+eng::Routine UnlockRoutine(eng::Ref<eng::Button> button, eng::SpritePtr open) {
+  co_await eng::WaitSeconds(0.5);
+  eng::GameObject* lock = button ? LockMarkOf(button.get()) : nullptr;
+  if (!lock) co_return;
+  if (auto* img = lock->GetComponent<eng::Image>(); img && open) img->SetSprite(open);
+  if (SoundManager::instance) SoundManager::instance->PlayNailFlySound();
+  eng::Ref<eng::GameObject> mark(lock);
+  auto seq = eng::tween::NewSequence();
+  seq->Insert(0.5, eng::tween::Move(lock->transform(), {1500, 1500, 0}, 2.0)->SetRelative());
+  seq->SetTarget(lock)->OnComplete([mark] {
+    if (mark) mark->SetActive(false);
+  });
+}
+
+}  // namespace
+
+void PopulatePickers::PlayUnlockAnimation(eng::Button* button, const std::string& /*lockeditemName*/) {
+  StartRoutine(UnlockRoutine(button, unlock));
+}
+
+void PopulatePickers::ClearAllTextures() {
+  for (auto* list : {&colors, &emulsions, &patterns, &masks, &stickers}) list->clear();
+  mixPaintSprites_.clear();
+  eng::Resources::UnloadUnusedAssets();
+}
+
+}  // namespace nail
