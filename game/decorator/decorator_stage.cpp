@@ -1,12 +1,26 @@
 #include "game/decorator/decorator_stage.h"
 
+#include "game/decorator/decorator_panels.h"
+
 namespace nail::decorator_stage {
 
-// The tool panels are not part of the game yet; until they are, the
-// picker's requests have nobody to reach.
-void DisablePaintToolButton() {}
-void EnablePaintToolButton() {}
-void ShowStickerHandGuilde(eng::GameObject*) {}
-void UpdateButtonAnimation(const std::string&) {}
+void DisablePaintToolButton() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->DisablePaintToolButton();
+}
+void EnablePaintToolButton() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->EnablePaintToolButton();
+}
+void ShowStickerHandGuilde(eng::GameObject* sticker) {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->ShowStickerHandGuilde(sticker);
+}
+void UpdateButtonAnimation(const std::string& toolButtonName) {
+  if (PaintToolManager::instance) PaintToolManager::instance->UpdateButtonAnimation(toolButtonName);
+}
+void ShowStickerToolPanel() {
+  if (PaintToolManager::instance) PaintToolManager::instance->ShowStickerToolPanel();
+}
+void ShowStickerToolPanelGuide() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->ShowStickerToolPanelGuide();
+}
 
 }  // namespace nail::decorator_stage

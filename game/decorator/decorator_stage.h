@@ -12,5 +12,7 @@ void DisablePaintToolButton();
 void EnablePaintToolButton();
 void ShowStickerHandGuilde(eng::GameObject* sticker);
 void UpdateButtonAnimation(const std::string& toolButtonName);
+void ShowStickerToolPanel();
+void ShowStickerToolPanelGuide();
 
 }  // namespace nail::decorator_stage

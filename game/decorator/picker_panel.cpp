@@ -1,5 +1,6 @@
 #include "game/decorator/picker_panel.h"
 
+#include "engine/anim/animator.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/ui_kit.h"
 #include "game/decorator/populate_pickers.h"
+#include "game/decorator/sticker.h"
 
 namespace nail {
 
@@ -83,6 +85,10 @@ eng::GameObject* CreateNailSticker(eng::Transform* nail) {
   auto* sr = s->AddComponent<eng::SpriteRenderer>();
   sr->SetSortingLayerName("Sticker");
   s->AddComponent<eng::CircleCollider2D>()->radius = 0.6f;
+  // A gentle breathing until the child first handles it.
+  auto* idle = s->AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("idle", 1.08f, 1.4f));
+  idle->SetBool("idle", true);
+  s->AddComponent<Sticker>();
   return s;
 }
 

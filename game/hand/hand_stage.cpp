@@ -1,5 +1,6 @@
 #include "game/hand/hand_stage.h"
 
+#include "game/decorator/decorator_panels.h"
 #include "game/paint/paint_manager.h"
 
 namespace nail::stage {
@@ -12,14 +13,25 @@ void SetPaintable(bool paintable) {
   if (PaintManager::instance) PaintManager::instance->SetPaintable(paintable);
 }
 
-// The decorator's panels are not part of the game yet; until they are, these
-// requests have nobody to reach.
-void ShowAFingerBtns() {}
-void ShowAFingerUI() {}
-void ShowFullHandUI() {}
-void EnablePaintToolButton() {}
-void DisablePaintToolButton() {}
-void ShowPaintToolGuide() {}
+void ShowAFingerBtns() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->ShowAFingerBtns();
+}
+void ShowAFingerUI() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->ShowAFingerUI();
+}
+void ShowFullHandUI() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->ShowFullHandUI();
+}
+void EnablePaintToolButton() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->EnablePaintToolButton();
+}
+void DisablePaintToolButton() {
+  if (NailDecorUIManager::instance) NailDecorUIManager::instance->DisablePaintToolButton();
+}
+void ShowPaintToolGuide() {
+  if (PaintToolManager::instance) PaintToolManager::instance->ShowPaintToolGuide();
+}
+// The hand decorator's panel arrives with that screen.
 void EnableDecorToolButton() {}
 
 }  // namespace nail::stage

@@ -34,7 +34,7 @@ eng::SpriteRenderer* AddSprite(eng::GameObject* g, int order) {
 
 // The nail's paint canvas: a masked quad over the nail picture that the
 // pointer ray can hit, cleared to transparent so the bare nail shows.
-void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* nail, Finger::Type f) {
+void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* picture, eng::GameObject* nail, Finger::Type f) {
   canvas->SetTag("NailDrawingCanvas");
   auto* quad = canvas->AddComponent<eng::QuadRenderer>();
   quad->SetSortingLayerName("Hand");
@@ -43,7 +43,7 @@ void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* nail, Finger::Type
   quad->material->SetTexture("_MainTex", std::make_shared<eng::Texture>(310, 718, "blankNail"));
   auto* p = canvas->AddComponent<Pigmentor>();
   p->fingerType = f;
-  p->refNail = nail;
+  p->refNail = picture;
   p->nailObject = nail;
   p->mask = ResourceLoader::GetNailSprite(GameData::Instance().nailType(), f, true);
   p->shader = "Masked";
@@ -52,6 +52,31 @@ void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* nail, Finger::Type
   p->eraserMode = EraserMode::Default;
   p->readClearingImageAtSetUp = true;
   p->canvas.clearColor = {0, 0, 0, 0};
+}
+
+// The decorator's nail, children in this order (the workshop hand-over
+// relies on it): 0 the nail picture, 1 the front shadow of a workshop
+// design, 2 the paint canvas, 3 the workshop nail picture, 4 the shadow
+// under the nail. The canvas measures the baby finger's picture at 0.85
+// (see Pigmentor), so the baby nail itself is made larger by as much and
+// looks its layout size.
+void BuildDecoratedNail(eng::GameObject* nail, Finger::Type f, float layoutScale) {
+  const float s = f == Finger::Type::BABY ? layoutScale / 0.85f : layoutScale;
+  nail->transform().SetLocalScale({s, s, 1});
+  eng::GameObject* picture = eng::CreateObject("nailPicture", &nail->transform());
+  AddSprite(picture, kNail);
+  picture->AddComponent<LoadNailSprite>()->fingerType = f;
+  eng::GameObject* front = eng::CreateObject("frontShadow", &nail->transform());
+  AddSprite(front, kCanvas + 1);
+  eng::GameObject* canvas = eng::CreateObject("canvasObj", &nail->transform());
+  AddPaintCanvas(canvas, picture, nail, f);
+  canvas->AddComponent<LoadNailMask>()->fingerType = f;
+  eng::GameObject* workshop = eng::CreateObject("workshopNail", &nail->transform());
+  AddSprite(workshop, kNail);
+  eng::GameObject* shadow = eng::CreateObject("nailShadow", &nail->transform());
+  shadow->transform().SetLocalPosition({0, -0.06f, 0});
+  AddSprite(shadow, kShadow);
+  shadow->AddComponent<LoadShadowSprite>()->fingerType = f;
 }
 
 HandParts Build(bool decorated) {
@@ -83,21 +108,18 @@ HandParts Build(bool decorated) {
     nail->SetTag(decorated ? GameData::NailTagOf(f) : DisplayNailTag(f));
     nail->transform().SetLocalPosition({n.nailCentre.x, n.nailCentre.y, 0});
     nail->transform().SetLocalEulerAngles({0, 0, n.nailAngle});
-    // The decorator's canvas measures the baby nail at 0.85 (see Pigmentor),
-    // so every screen shows it at that size.
-    const float nailScale = f == Finger::Type::BABY ? 0.85f : n.nailScale;
-    nail->transform().SetLocalScale({nailScale, nailScale, 1});
-    AddSprite(nail, kNail);
-    nail->AddComponent<LoadNailSprite>()->fingerType = f;
-
-    eng::GameObject* shadow = eng::CreateObject("nailShadow", &nail->transform());
-    shadow->transform().SetLocalPosition({0, -0.06f, 0});
-    AddSprite(shadow, kShadow);
-    shadow->AddComponent<LoadShadowSprite>()->fingerType = f;
-
-    eng::GameObject* canvas = eng::CreateObject("canvasObj", &nail->transform());
-    if (decorated) AddPaintCanvas(canvas, nail, f);
-    canvas->AddComponent<LoadNailMask>()->fingerType = f;
+    if (decorated) {
+      BuildDecoratedNail(nail, f, n.nailScale);
+    } else {
+      nail->transform().SetLocalScale({n.nailScale, n.nailScale, 1});
+      AddSprite(nail, kNail);
+      nail->AddComponent<LoadNailSprite>()->fingerType = f;
+      eng::GameObject* shadow = eng::CreateObject("nailShadow", &nail->transform());
+      shadow->transform().SetLocalPosition({0, -0.06f, 0});
+      AddSprite(shadow, kShadow);
+      shadow->AddComponent<LoadShadowSprite>()->fingerType = f;
+    }
+    eng::GameObject* canvas = decorated ? &nail->transform().Find("canvasObj")->gameObject() : nullptr;
     parts.nails[static_cast<size_t>(i)] = nail;
     parts.canvases[static_cast<size_t>(i)] = canvas;
 

@@ -3,10 +3,26 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 
 namespace nail {
+
+eng::Ref<LockItemManager> LockItemManager::instance;
+
+void LockItemManager::Awake() {
+  if (instance && instance.get() != this) {
+    eng::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  InitLockedItems();
+}
+
+void LockItemManager::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
 
 std::vector<std::string> LockItemManager::GetLockedItems(ItemType type) {
   std::string text = eng::Preferences::GetString(KeyOf(type), "");

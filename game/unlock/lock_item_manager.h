@@ -5,12 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "game/core/enums.h"
 
 namespace nail {
 
-class LockItemManager {
+// Also a behaviour of the decorating scenes: the first one made becomes
+// `instance` and writes the first-run lists; a second destroys itself.
+class LockItemManager : public eng::Component {
  public:
+  static eng::Ref<LockItemManager> instance;
+  void Awake() override;
+  void OnDestroy() override;
+
   static constexpr const char* LOCKED_ITEM_LIST_KEY = "_locked_item_list_key";
   static constexpr const char* INITIAL_LOCKED_ITEM_KEY = "initial_locked_item";
   static constexpr const char* ITEM_TO_UNLOCK_TYPE_KEY = "item_to_unlock_type_key";

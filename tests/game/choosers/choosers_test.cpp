@@ -93,7 +93,7 @@ TEST_F(ChoosersTest, ShapeButtonsRepaintTheNailsAndTheChoiceCarriesOn) {
   Frames(2);
   eng::GameObject* thumb = eng::FindWithTag("ThumbFingerNail");
   ASSERT_NE(thumb, nullptr);
-  EXPECT_EQ(thumb->GetComponent<eng::SpriteRenderer>()->sprite()->name, "square");
+  EXPECT_EQ(thumb->transform().GetChild(0)->gameObject().GetComponent<eng::SpriteRenderer>()->sprite()->name, "square");
 }
 
 TEST_F(ChoosersTest, ToolGuideShowsOnceAfterThePanelSlidesIn) {

@@ -1,0 +1,362 @@
+#include "game/decorator/decorator_panels.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/core/base_scene.h"
+#include "game/core/game_data.h"
+#include "game/core/scene_loading_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/decorator/populate_pickers.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_guide_animation.h"
+#include "game/paint/paint_manager.h"
+
+namespace nail {
+
+eng::Ref<NailDecorUIManager> NailDecorUIManager::instance;
+eng::Ref<PaintToolManager> PaintToolManager::instance;
+
+namespace {
+
+float W() { return static_cast<float>(eng::Screen::width()); }
+float H() { return static_cast<float>(eng::Screen::height()); }
+
+void Click() {
+  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+}
+
+// A relative slide of 0.5 s.
+void Slide(eng::GameObject* g, eng::Vec3 by) {
+  if (g) eng::tween::Move(g->transform(), by, 0.5)->SetRelative();
+}
+
+eng::GameObject* Of(const eng::Ref<eng::Button>& b) { return b ? &b->gameObject() : nullptr; }
+
+eng::Vec2 GuideSize(eng::GameObject* g) {
+  if (auto* rt = g ? g->GetComponent<eng::RectTransform>() : nullptr) return rt->sizeDelta();
+  return {kHandGuideWidth, kHandGuideHeight};
+}
+
+}  // namespace
+
+// ---- NailDecorUIManager ----
+
+void NailDecorUIManager::Awake() {
+  if (instance && instance.get() != this) {
+    eng::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  moveX = W() / 730.0f * 300.0f;
+  moveY = H() / 1334.0f * 400.0f;
+}
+
+void NailDecorUIManager::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
+
+void NailDecorUIManager::Start() {
+  // Laid out where they show; they start out of sight.
+  auto seq = eng::tween::NewSequence();
+  auto at0 = [&](eng::GameObject* g, eng::Vec3 by) {
+    if (g) seq->Insert(0, eng::tween::Move(g->transform(), by, 0)->SetRelative());
+  };
+  at0(paintToolPanel.get(), {0, -moveY, 0});
+  at0(Of(showFullHandBtn), {-moveX, 0, 0});
+  at0(Of(earseBtn), {-moveX, 0, 0});
+  at0(paintTypePanel.get(), {moveX, 0, 0});
+  eng::Ref<NailDecorUIManager> self(this);
+  seq->SetTarget(&gameObject())->OnComplete([self] {
+    if (self) self->ShowFullHandUI();
+  });
+}
+
+void NailDecorUIManager::DisablePaintToolButton() {
+  for (auto* b : {earseBtn.get(), showFullHandBtn.get(), colorPaintBtn.get(), emulsionPaintBtn.get(),
+                  patternPaintBtn.get(), stickerBtn.get(), nextBtn.get(), backBtn.get()})
+    if (b) b->SetInteractable(false);
+}
+
+void NailDecorUIManager::EnablePaintToolButton() {
+  for (auto* b : {earseBtn.get(), showFullHandBtn.get(), colorPaintBtn.get(), emulsionPaintBtn.get(),
+                  patternPaintBtn.get(), stickerBtn.get(), nextBtn.get(), backBtn.get()})
+    if (b) b->SetInteractable(true);
+}
+
+void NailDecorUIManager::ShowAFingerBtns() {
+  if (showFullHandBtn) showFullHandBtn->gameObject().SetActive(true);
+  if (earseBtn) earseBtn->gameObject().SetActive(true);
+}
+
+void NailDecorUIManager::ShowFullHandUI() {
+  HidePaintToolPanel();
+  HideFullHandBtn();
+  if (PaintToolManager::instance) {
+    PaintToolManager::instance->HidePaintTypeToolPanel();
+    PaintToolManager::instance->HideStickerToolPanel();
+  }
+  HideFullHandBtn();
+  HideEaserBtn();
+  ShowNextBtn();
+  ShowBackBtn();
+}
+
+void NailDecorUIManager::ShowAFingerUI() {
+  ShowFullHandBtn();
+  if (PaintToolManager::instance) PaintToolManager::instance->ShowPaintTypeToolPanel();
+  ShowPaintToolPanel();
+  ShowEaserBtn();
+  ShowNextBtn();
+  ShowBackBtn();
+}
+
+void NailDecorUIManager::HideAll() {
+  HidePaintToolPanel();
+  HideFullHandBtn();
+  HideNextBtn();
+  HideBackBtn();
+}
+
+void NailDecorUIManager::ShowPaintToolPanel() {
+  if (isPaintToolPanelVisible) return;
+  isPaintToolPanelVisible = true;
+  if (paintToolPanel) paintToolPanel->SetActive(true);
+  Slide(paintToolPanel.get(), {0, moveY, 0});
+}
+
+void NailDecorUIManager::HidePaintToolPanel() {
+  if (!isPaintToolPanelVisible) return;
+  isPaintToolPanelVisible = false;
+  Slide(paintToolPanel.get(), {0, -moveY, 0});
+}
+
+void NailDecorUIManager::ShowFullHandBtn() {
+  if (isShowFullhandBtnVisible) return;
+  isShowFullhandBtnVisible = true;
+  Slide(Of(showFullHandBtn), {moveX, 0, 0});
+}
+
+void NailDecorUIManager::HideFullHandBtn() {
+  if (!isShowFullhandBtnVisible) return;
+  isShowFullhandBtnVisible = false;
+  Slide(Of(showFullHandBtn), {-moveX, 0, 0});
+}
+
+void NailDecorUIManager::ShowEaserBtn() {
+  if (isEarserBtnVisible) return;
+  isEarserBtnVisible = true;
+  Slide(Of(earseBtn), {moveX, 0, 0});
+}
+
+void NailDecorUIManager::HideEaserBtn() {
+  if (!isEarserBtnVisible) return;
+  isEarserBtnVisible = false;
+  Slide(Of(earseBtn), {-moveX, 0, 0});
+}
+
+void NailDecorUIManager::ShowNextBtn() {
+  if (isNextBtnVisible) return;
+  isNextBtnVisible = true;
+  Slide(Of(nextBtn), {-moveX, 0, 0});
+}
+
+void NailDecorUIManager::HideNextBtn() {
+  if (!isNextBtnVisible) return;
+  isNextBtnVisible = false;
+  Slide(Of(nextBtn), {moveX, 0, 0});
+}
+
+void NailDecorUIManager::ShowBackBtn() {
+  if (isBackBtnVisible) return;
+  isBackBtnVisible = true;
+  Slide(Of(backBtn), {moveX, 0, 0});
+}
+
+void NailDecorUIManager::HideBackBtn() {
+  if (!isBackBtnVisible) return;
+  isBackBtnVisible = false;
+  Slide(Of(backBtn), {-moveX, 0, 0});
+}
+
+void NailDecorUIManager::ShowStickerHandGuilde(eng::GameObject* sticker) {
+  if (!handGuidePf || !canvasObj || !sticker || !eng::Camera::main()) return;
+  eng::GameObject* guide = handGuidePf(&canvasObj->transform());
+  if (!guide) return;
+  eng::Vec2 size = GuideSize(guide);
+  eng::Vec3 at = eng::Camera::main()->WorldToScreenPoint(sticker->transform().position());
+  guide->transform().SetPosition({at.x - size.x / 2 * W() / 730, at.y - size.y / 2 * H() / 1334, 0});
+  if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
+    a->identity = "Nail_Decor_Sticker_Guide";
+    a->moveX = 0;
+    a->moveY = 200;
+    a->isLeft = false;
+    a->StartAnimation();
+  }
+}
+
+void NailDecorUIManager::ShowStickerToolPanelGuide() {
+  if (eng::Preferences::GetInt("HandGuide_StickerToolPanelGuide", 0) != 0) return;
+  if (!handGuidePf || !canvasObj || !plusBtn || !stickerRemoveBtn) return;
+  eng::GameObject* guide = handGuidePf(&canvasObj->transform());
+  if (!guide) return;
+  eng::Vec2 size = GuideSize(guide);
+  eng::Vec3 at = plusBtn->transform().position();
+  guide->transform().SetPosition({at.x - size.x / 2 * W() / 730, at.y - size.y / 2 * H() / 1334, 0});
+  if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
+    a->identity = "StickerToolPanelGuide";
+    a->isLeft = false;
+    a->moveY = (stickerRemoveBtn->transform().position().y - plusBtn->transform().position().y) / H() * 1334;
+    a->moveX = 0;
+    a->animationDuration = 1;
+    a->StartAnimation();
+  }
+}
+
+// ---- PaintToolManager ----
+
+void PaintToolManager::Awake() {
+  if (instance && instance.get() != this) {
+    eng::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  moveX = W() / 730.0f * 300.0f;
+  moveY = H() / 1334.0f * 300.0f;
+}
+
+void PaintToolManager::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
+
+void PaintToolManager::Start() {
+  base_scene_ = eng::FindObjectOfType<BaseScene>();
+  // Read before the start-up moves of the UI manager happen (they run at
+  // the end of this frame).
+  if (stickerToolPanel) stickerXPos = stickerToolPanel->transform().position().x + moveX;
+  if (paintTypePanel) paintTypeXPos = paintTypePanel->transform().position().x + moveX;
+  if (colorBtn)
+    if (auto* a = colorBtn->gameObject().GetComponent<eng::Animator>()) a->SetBool("isSelected", true);
+  // The sticker panel starts out of sight too.
+  if (stickerToolPanel) {
+    eng::Vec3 p = stickerToolPanel->transform().position();
+    stickerToolPanel->transform().SetPosition({stickerXPos + moveX, p.y, p.z});
+  }
+}
+
+void PaintToolManager::OnPaintTypeBtnClicked(const std::string& name) {
+  if (base_scene_) base_scene_->AnalyticsLogEvent(name);
+  Click();
+  if (name == "EaserBtn") {
+    UpdateButtonAnimation(name);
+    if (PaintManager::instance) {
+      PaintManager::instance->SetPaintable(true);
+      PaintManager::instance->SetClearPaint();
+    }
+    GameData::Instance().setDecorType(DecorType::EASER);
+    if (Hand::instance) Hand::instance->ShowPaintHandGuilde("Nail_Decor_Paint_Guide_Easer");
+    return;
+  }
+  if (name == "WorkshopBtn") {
+    UpdateButtonAnimation(name);
+    if (PaintManager::instance) PaintManager::instance->SetPaintable(false);
+    if (mainCanvas) mainCanvas->SetActive(false);
+    if (workshopTemplate) workshopTemplate();
+    return;
+  }
+  if (paintTypeChooserPanel) paintTypeChooserPanel->SetActive(true);
+  if (populatePickers) populatePickers->PopulateGrid(name);
+}
+
+void PaintToolManager::UpdateButtonAnimation(const std::string& name) {
+  for (auto& b : paintToolBtns)
+    if (b)
+      if (auto* a = b->gameObject().GetComponent<eng::Animator>()) a->SetBool("isSelected", b->gameObject().name() == name);
+  if (name == "StickerBtn") {
+    ShowStickerToolPanel();
+    HidePaintTypeToolPanel();
+  } else {
+    HideStickerToolPanel();
+    ShowPaintTypeToolPanel();
+  }
+}
+
+void PaintToolManager::SlidePanel(eng::GameObject* panel, float toX, bool* flag, bool value) {
+  if (!panel) return;
+  eng::Ref<PaintToolManager> self(this);
+  auto seq = eng::tween::NewSequence();
+  seq->Insert(0, eng::tween::MoveX(panel->transform(), toX, 0.5));
+  seq->SetTarget(panel)->OnComplete([self, flag, value] {
+    if (self) *flag = value;
+  });
+}
+
+void PaintToolManager::ShowPaintTypeToolPanel() {
+  if (isPaintTYpeToolPanelVisible || !paintTypePanel) return;
+  paintTypePanel->SetActive(true);
+  SlidePanel(paintTypePanel.get(), paintTypeXPos - moveX, &isPaintTYpeToolPanelVisible, true);
+}
+
+void PaintToolManager::HidePaintTypeToolPanel() {
+  if (!isPaintTYpeToolPanelVisible) return;
+  SlidePanel(paintTypePanel.get(), paintTypeXPos + moveX, &isPaintTYpeToolPanelVisible, false);
+}
+
+void PaintToolManager::ShowStickerToolPanel() {
+  if (isStickerToolPanelVisible || !stickerToolPanel) return;
+  stickerToolPanel->SetActive(true);
+  SlidePanel(stickerToolPanel.get(), stickerXPos - moveX, &isStickerToolPanelVisible, true);
+}
+
+void PaintToolManager::HideStickerToolPanel() {
+  if (!isStickerToolPanelVisible) return;
+  SlidePanel(stickerToolPanel.get(), stickerXPos + moveX, &isStickerToolPanelVisible, false);
+}
+
+void PaintToolManager::ShowPaintToolGuide() {
+  if (eng::Preferences::GetInt("HandGuide_PaintToolChooser", 0) != 0) return;
+  if (!handGuidePf || !colorBtn || !workshopBtn || !transform().parent()) return;
+  eng::GameObject* guide = handGuidePf(transform().parent());
+  if (!guide) return;
+  eng::Vec3 at = colorBtn->transform().position();
+  guide->transform().SetPosition({at.x + 100, at.y + 100, 0});
+  guide->transform().SetEulerAngles({0, 180, 0});
+  if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
+    a->identity = "HandGuide_PaintToolChooser";
+    a->moveX = (workshopBtn->transform().position().x - colorBtn->transform().position().x) / H() * -1334;
+    a->moveY = 0;
+    a->animationDuration = 1;
+    a->StartAnimation();
+  }
+}
+
+// ---- ConfirmationDialog ----
+
+void ConfirmationDialog::Start() {
+  eng::Ref<ConfirmationDialog> self(this);
+  if (yesBtn) yesBtn->onClick.AddListener([self] {
+    if (!self) return;
+    if (self->canvasObj) self->canvasObj->SetActive(false);
+    if (self->loadingSceneAnimation) self->loadingSceneAnimation->SetActive(true);
+    Click();
+    if (PopulatePickers::instance) PopulatePickers::instance->ClearAllTextures();
+    if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
+    if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
+    self->StartRoutine(SceneLoadingManager::LoadAsyncScene("nailchooser"));
+  });
+  if (noBtn) noBtn->onClick.AddListener([self] {
+    if (!self) return;
+    Click();
+    if (self->confirmationPanel) self->confirmationPanel->SetActive(false);
+    if (NailDecorUIManager::instance) NailDecorUIManager::instance->EnablePaintToolButton();
+  });
+}
+
+}  // namespace nail

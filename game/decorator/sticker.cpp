@@ -1,0 +1,153 @@
+#include "game/decorator/sticker.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
+#include "game/core/game_data.h"
+#include "game/core/sound_manager.h"
+#include "game/decorator/decorator_stage.h"
+#include "game/paint/paint_manager.h"
+
+namespace nail {
+
+namespace {
+
+bool OverUi() {
+  eng::EventSystem* es = eng::EventSystem::current();
+  return es && !es->RaycastAll(eng::Input::pointerPosition()).empty();
+}
+
+bool NailDecorMode() { return GameData::Instance().playMode() == PlayMode::NailDecorator; }
+bool StickerMode() { return GameData::Instance().decorType() == DecorType::STICKER; }
+
+void Click() {
+  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+}
+
+}  // namespace
+
+eng::Vec3 PointerWorldPoint() {
+  eng::Camera* cam = eng::Camera::main();
+  eng::Vec2 p = eng::Input::pointerPosition();
+  return cam ? cam->ScreenToWorldPoint({p.x, p.y, 10}) : eng::Vec3{p.x, p.y, 0};
+}
+
+void Sticker::Start() {
+  decorator_stage::ShowStickerToolPanel();
+  animator_ = gameObject().GetComponent<eng::Animator>();
+  UpdateListener();
+}
+
+void Sticker::Update() {
+  if (!NailDecorMode() && animator_) animator_->SetEnabled(false);
+}
+
+void Sticker::UpdateListener() {
+  eng::Ref<Sticker> self(this);
+  const std::pair<const char*, void (Sticker::*)()> buttons[] = {
+      {"StickerPlusBtn", &Sticker::OnPlusBtnClickHandler},
+      {"StickerMinusBtn", &Sticker::OnMinusButtonClickHandler},
+      {"StickerLeftRotateBtn", &Sticker::OnLeftRotateButtonClickHandler},
+      {"StickerRightRotateBtn", &Sticker::OnRightRotateButtonClickHandler},
+      {"StickerDeleteBtn", &Sticker::OnDeleteButtonClickHandler}};
+  for (const auto& [tag, handler] : buttons) {
+    eng::GameObject* g = eng::FindWithTag(tag);
+    auto* b = g ? g->GetComponent<eng::Button>() : nullptr;
+    if (!b) continue;
+    b->onClick.RemoveAllListeners();
+    auto fn = handler;
+    b->onClick.AddListener([self, fn] {
+      if (self) (self.get()->*fn)();
+    });
+  }
+}
+
+void Sticker::Handle() {
+  Click();
+  if (animator_) animator_->SetEnabled(false);
+  if (!resetToOriginalSize_) ResetToOriginalSize();
+}
+
+void Sticker::ResetToOriginalSize() {
+  transform().SetLocalScale({1, 1, 1});
+  resetToOriginalSize_ = true;
+}
+
+void Sticker::OnPlusBtnClickHandler() {
+  Handle();
+  if (maxScale > transform().localScale().x) eng::tween::Scale(transform(), eng::Vec3{0.1f, 0.1f, 0.1f}, 0.5)->SetRelative();
+}
+
+void Sticker::OnMinusButtonClickHandler() {
+  Handle();
+  if (minScale < transform().localScale().x)
+    eng::tween::Scale(transform(), eng::Vec3{-0.1f, -0.1f, -0.1f}, 0.5)->SetRelative();
+}
+
+void Sticker::OnLeftRotateButtonClickHandler() {
+  Handle();
+  eng::tween::LocalRotate(transform(), {0, 0, 10}, 0.5)->SetRelative();
+}
+
+void Sticker::OnRightRotateButtonClickHandler() {
+  Handle();
+  eng::tween::LocalRotate(transform(), {0, 0, -10}, 0.5)->SetRelative();
+}
+
+void Sticker::OnDeleteButtonClickHandler() {
+  Click();
+  eng::Destroy(&gameObject());
+}
+
+void Sticker::OnMouseDown() {
+  if (OverUi() || !NailDecorMode()) return;
+  offset_ = transform().position() - PointerWorldPoint();
+  Click();
+  if (!isFading_) {
+    isFading_ = true;
+    eng::Ref<Sticker> self(this);
+    auto seq = eng::tween::NewSequence();
+    seq->Insert(0, eng::tween::Fade(gameObject(), 0.7f, 0.5)->SetRelative());
+    seq->Insert(0.5, eng::tween::Fade(gameObject(), -0.7f, 0.5)->SetRelative());
+    seq->SetTarget(&gameObject())->OnComplete([self] {
+      if (self) self->isFading_ = false;
+    });
+  }
+  if (!StickerMode()) {
+    GameData::Instance().setDecorType(DecorType::STICKER);
+    decorator_stage::UpdateButtonAnimation("StickerBtn");
+    if (PaintManager::instance) PaintManager::instance->SetPaintable(false);
+  }
+  UpdateListener();
+}
+
+void Sticker::OnMouseDrag() {
+  if (OverUi() || !NailDecorMode() || !StickerMode()) return;
+  if (animator_) animator_->SetEnabled(false);
+  if (!resetToOriginalSize_) ResetToOriginalSize();
+  eng::Vec3 p = PointerWorldPoint() + offset_;
+  transform().SetPosition({p.x, p.y, transform().position().z});
+}
+
+void Sticker::OnMouseUp() {
+  if (OverUi() || !NailDecorMode() || !StickerMode()) return;
+  decorator_stage::ShowStickerToolPanelGuide();
+}
+
+void Draggable::OnMouseDown() {
+  offset_ = transform().position() - PointerWorldPoint();
+  eng::log::debug("Drag offset {},{}", offset_.x, offset_.y);
+}
+
+void Draggable::OnMouseDrag() {
+  eng::Vec3 p = PointerWorldPoint() + offset_;
+  transform().SetPosition({p.x, p.y, transform().position().z});
+  eng::log::debug("Dragged to {},{}", p.x, p.y);
+}
+
+}  // namespace nail
