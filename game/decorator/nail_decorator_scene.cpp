@@ -78,7 +78,7 @@ eng::GameObject* CreateWorkshopStandIn() {
 }
 
 void BuildConfirmation(eng::Transform* canvas, NailDecorator* decorator, eng::GameObject* mainCanvas,
-                       eng::GameObject* loading) {
+                       eng::GameObject* loading, eng::GameObject* owner) {
   eng::GameObject* panel = ui::CreatePanel(canvas, "confirmationPanel");
   panel->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.5f});
   eng::Image* card = ui::CreateImage(&panel->transform(), "dialogCard", ui::Sprite("UI/decorator/dialog"), {0, 40},
@@ -86,7 +86,8 @@ void BuildConfirmation(eng::Transform* canvas, NailDecorator* decorator, eng::Ga
   card->type = eng::Image::Type::Sliced;
   ui::CreateText(&card->transform(), "dialogText", "Start again with\na new nail shape?", 38, ui::kInk, {0, 10},
                  {480, 140});
-  auto* dialog = panel->AddComponent<ConfirmationDialog>();
+  // On the scene's managers, not under the canvas it hides on the way out.
+  auto* dialog = owner->AddComponent<ConfirmationDialog>();
   dialog->yesBtn = ui::CreateButton(&card->transform(), "yesBtn", ui::Sprite("UI/decorator/yes"), {-100, -150},
                                     {120, 120}, nullptr);
   dialog->noBtn = ui::CreateButton(&card->transform(), "noBtn", ui::Sprite("UI/decorator/no"), {100, -150}, {120, 120},
@@ -232,7 +233,7 @@ void BuildNailDecoratorScene() {
 
   eng::GameObject* loading = CreateLoadingOverlay(cam);
   decorator->loadingSceneAnimation = loading;
-  BuildConfirmation(ct, decorator, &canvas->gameObject(), loading);
+  BuildConfirmation(ct, decorator, &canvas->gameObject(), loading, managers);
   decorator->allButtons = {back, next, showHand, eraser, made[0], made[1], made[2], made[3], made[4]};
 
   // The canvases the workshop hand-over binds to.

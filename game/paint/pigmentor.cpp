@@ -278,6 +278,10 @@ bool Pigmentor::HitCanvas(unsigned layers, eng::Vec2& uv) const {
 }
 
 void Pigmentor::HandlePointer() {
+  // A touch that began while the canvas could not listen (a button had just
+  // been tapped and was still selected) is still a new touch: it must not
+  // be joined to where the last one ended.
+  if (eng::Input::GetPointerDown()) newTouch_ = true;
   if (fingerType != activeFinger || !isPaintable_ || PointerBlockedByUi()) return;
   if (eng::Input::GetPointer()) {
     eng::Vec2 uv;
@@ -294,9 +298,10 @@ void Pigmentor::HandlePointer() {
     }
     pixelUVOld_ = pixelUV_;
     pixelUV_ = {uv.x * static_cast<float>(canvas.texWidth), uv.y * static_cast<float>(canvas.texHeight)};
-    if (wentOutside_) {
+    if (wentOutside_ || newTouch_) {
       pixelUVOld_ = pixelUV_;
       wentOutside_ = false;
+      newTouch_ = false;
     }
     Stamp(static_cast<int>(pixelUV_.x), static_cast<int>(pixelUV_.y));
     textureNeedsUpdate = true;

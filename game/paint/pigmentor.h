@@ -134,6 +134,7 @@ class Pigmentor : public eng::Component {
   std::vector<std::vector<std::uint8_t>> undoPixels_;
   eng::Vec2 pixelUV_, pixelUVOld_;
   bool wentOutside_ = false;
+  bool newTouch_ = false;
   float nextTextureUpdate_ = 0;
   int gridSize_ = 10;
   bool haveStartedLine_ = false;

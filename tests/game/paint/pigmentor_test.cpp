@@ -134,6 +134,16 @@ TEST_F(PigmentorTest, StrokesJoinFastMovesAndBreakWhenLeavingTheCanvas) {
   EXPECT_NE(Alpha(c, 60, 500), 0);
   EXPECT_NE(Alpha(c, 250, 500), 0);
   EXPECT_EQ(Alpha(c, 155, 500), 0) << "not joined across the gap";
+  // A touch that starts while a just-tapped button is still selected is a
+  // new stroke too, once the selection clears.
+  Press(ScreenOf(c, 60, 650));
+  Release(ScreenOf(c, 60, 650));
+  eng::EventSystem::current()->SetSelectedGameObject(eng::CreateObject("justTapped"));
+  Press(ScreenOf(c, 250, 650));
+  Press(ScreenOf(c, 250, 650));
+  Release(ScreenOf(c, 250, 650));
+  EXPECT_NE(Alpha(c, 250, 650), 0);
+  EXPECT_EQ(Alpha(c, 155, 650), 0) << "not joined to the last touch";
   // A new touch never joins the last one.
   Press(ScreenOf(c, 60, 600));
   Release(ScreenOf(c, 60, 600));
