@@ -185,22 +185,22 @@ void BuildNailDecoratorScene() {
   }
 
   // Brush types: a dial with the three brushes round its upper half.
-  eng::Image* typePanel = ui::CreateImage(ct, "paintTypePanel", ui::Sprite("UI/decorator/brush_panel"), {-150, 300},
-                                          {270, 230}, ui::kBottomRight);
+  eng::Image* typePanel = ui::CreateImage(ct, "paintTypePanel", ui::Sprite("UI/decorator/brush_panel"), {-160, 300},
+                                          {290, 250}, ui::kBottomRight);
   typePanel->type = eng::Image::Type::Sliced;
   ui->paintTypePanel = &typePanel->gameObject();
   tools->paintTypePanel = &typePanel->gameObject();
   auto* handler = typePanel->gameObject().AddComponent<PaintTypeHandler>();
-  eng::Image* dial = ui::CreateImage(&typePanel->transform(), "dial", ui::Sprite("UI/decorator/dial"), {0, -40},
-                                     {120, 120});
+  eng::Image* dial = ui::CreateImage(&typePanel->transform(), "dial", ui::Sprite("UI/decorator/dial"), {0, -50},
+                                     {116, 116});
   dial->gameObject().AddComponent<DragableRotation>();
   dial->transform().SetLocalEulerAngles({0, 0, 68});  // bold, as the canvases start
   handler->rotationImg = &dial->rectTransform();
   eng::Ref<PaintTypeHandler> href(handler);
-  const float r = 92;
+  const float r = 102;
   auto brush = [&](const char* name, const char* art, float degrees, void (PaintTypeHandler::*fn)()) {
     float a = degrees * 3.14159265f / 180.0f;
-    ui::CreateButton(&typePanel->transform(), name, ui::Sprite(art), {r * std::cos(a), -40 + r * std::sin(a)},
+    ui::CreateButton(&typePanel->transform(), name, ui::Sprite(art), {r * std::cos(a), -50 + r * std::sin(a)},
                      {78, 78}, [href, fn] {
                        if (href) (href.get()->*fn)();
                      });

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
@@ -124,6 +125,23 @@ TEST_F(DecoratorTest, DialSnapsToTheBrushItPointsAt) {
   EXPECT_NEAR(eng::FindObject("dial")->transform().eulerAngles().z, 112, 0.5);
   Tap("@sprayBrushBtn");
   for (auto& p : nail::PaintManager::instance->pigmentors) EXPECT_EQ(p->canvas.drawType, nail::DrawType::Eject);
+  Seconds(0.6);
+  // Turning the dial by finger: grab its lower right, swing up and over to
+  // the upper left (150 degrees on from a dial at 25: it ends near 175).
+  eng::Vec3 c = eng::FindObject("dial")->transform().position();
+  const float r = 40, a0 = -0.52f, a1 = 2.1f;
+  eng::Input::FeedPointer({c.x + r * std::cos(a0), c.y + r * std::sin(a0)}, true);
+  Frames(1);
+  for (int i = 1; i <= 20; ++i) {
+    float a = a0 + (a1 - a0) * static_cast<float>(i) / 20;
+    eng::Input::FeedPointer({c.x + r * std::cos(a), c.y + r * std::sin(a)}, true);
+    Frames(1);
+  }
+  eng::Input::FeedPointer({c.x + r * std::cos(a1), c.y + r * std::sin(a1)}, false);
+  Frames(1);
+  Seconds(0.3);
+  for (auto& p : nail::PaintManager::instance->pigmentors) EXPECT_EQ(p->canvas.drawType, nail::DrawType::Thin);
+  EXPECT_NEAR(eng::FindObject("dial")->transform().eulerAngles().z, 112, 0.5) << "snapped";
 }
 
 TEST_F(DecoratorTest, StickerPanelActsOnTheLastStickerWithItsLimits) {
