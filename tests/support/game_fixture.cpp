@@ -67,4 +67,13 @@ bool GameFixture::WaitForScene(const std::string& name, double seconds) {
   return ActiveScene() == name;
 }
 
+bool GameFixture::OpenFromHome(const std::string& scene, double settle) {
+  if (!WaitForScene("home")) return false;
+  Frames(2);
+  eng::SceneManager::LoadSceneAsync(scene);
+  if (!WaitForScene(scene)) return false;
+  Seconds(settle);
+  return true;
+}
+
 }  // namespace test

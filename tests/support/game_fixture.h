@@ -24,6 +24,10 @@ class GameFixture : public ::testing::Test {
   std::string ActiveScene() const;
   // Runs frames until the active scene is `name` or `seconds` pass.
   bool WaitForScene(const std::string& name, double seconds = 5);
+  // From the start of a run straight into `scene` (past home, which resets
+  // the choices when it starts), then `settle` seconds more. False if the
+  // scene did not open.
+  bool OpenFromHome(const std::string& scene, double settle = 0);
 
   std::unique_ptr<eng::App> app;
   std::filesystem::path dataDir;

@@ -36,11 +36,7 @@ class DecoratorTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    ASSERT_TRUE(WaitForScene("home"));
-    Frames(2);
-    eng::SceneManager::LoadSceneAsync("naildecorator");
-    ASSERT_TRUE(WaitForScene("naildecorator"));
-    Seconds(1.8);
+    ASSERT_TRUE(OpenFromHome("naildecorator", 1.8));
   }
   void Focus(Finger::Type f) {
     nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));

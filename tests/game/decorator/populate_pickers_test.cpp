@@ -27,11 +27,7 @@ class PickersTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    ASSERT_TRUE(WaitForScene("home"));
-    Frames(2);
-    eng::SceneManager::LoadSceneAsync("naildecorator");
-    ASSERT_TRUE(WaitForScene("naildecorator"));
-    Seconds(1.7);
+    ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
     nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(nail::Finger::Type::MIDDLE));
     Seconds(3.0);
     picker = PopulatePickers::instance.get();

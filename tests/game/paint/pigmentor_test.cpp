@@ -32,11 +32,7 @@ class PigmentorTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    ASSERT_TRUE(WaitForScene("home"));
-    Frames(2);
-    eng::SceneManager::LoadSceneAsync("naildecorator");
-    ASSERT_TRUE(WaitForScene("naildecorator"));
-    Seconds(1.7);
+    ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
   }
   Pigmentor* Canvas(Finger::Type f) {
     for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>())
