@@ -16,6 +16,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/ui_kit.h"
 #include "game/decorator/decorator_scenes.h"
+#include "game/handdecor/hand_decorator_scenes.h"
 #include "game/hand/hand.h"
 
 namespace nail {
@@ -45,7 +46,6 @@ struct Placeholder {
 
 // The screens still to be built; the surviving hand shows on them.
 const Placeholder kPlaceholders[] = {
-    {"handdecorator", "Rings and bracelets", "naildecorator", "screenshot"},
     {"screenshot", "Say cheese!", "handdecorator", "home"},
 };
 
@@ -82,6 +82,7 @@ void RegisterPlaceholderScenes() {
   eng::SceneManager::Register("handchooser", BuildHandChooserScene);
   eng::SceneManager::Register("nailchooser", BuildNailChooserScene);
   eng::SceneManager::Register("naildecorator", BuildNailDecoratorScene);
+  eng::SceneManager::Register("handdecorator", BuildHandDecoratorScene);
   for (const Placeholder& p : kPlaceholders) eng::SceneManager::Register(p.scene, [&p] { BuildPlaceholder(p); });
 }
 

@@ -1,6 +1,7 @@
 #include "game/hand/hand_stage.h"
 
 #include "game/decorator/decorator_panels.h"
+#include "game/handdecor/hand_decor_ui.h"
 #include "game/paint/paint_manager.h"
 
 namespace nail::stage {
@@ -31,7 +32,8 @@ void DisablePaintToolButton() {
 void ShowPaintToolGuide() {
   if (PaintToolManager::instance) PaintToolManager::instance->ShowPaintToolGuide();
 }
-// The hand decorator's panel arrives with that screen.
-void EnableDecorToolButton() {}
+void EnableDecorToolButton() {
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->EnableDecorToolButton();
+}
 
 }  // namespace nail::stage

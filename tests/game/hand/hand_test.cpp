@@ -127,6 +127,7 @@ TEST_F(HandTest, LeavingForTheHandDecoratorZoomsOutAndKeepsOneHand) {
   EXPECT_EQ(Hand::instance.get(), first);
   EXPECT_TRUE(first->isFullHand());
   EXPECT_NEAR(HandT().localScale().x, HandLayout::kFullHandScale, 1e-4);
+  Seconds(1.0);  // the back button slides in
   Tap("@backBtn");
   ASSERT_TRUE(WaitForScene("naildecorator", 4));
   Frames(3);

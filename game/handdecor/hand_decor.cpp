@@ -1,0 +1,129 @@
+#include "game/handdecor/hand_decor.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
+#include "game/core/game_data.h"
+#include "game/core/sound_manager.h"
+#include "game/decorator/sticker.h"
+#include "game/handdecor/hand_decor_ui.h"
+
+namespace nail {
+
+namespace {
+
+void Click() {
+  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+}
+
+bool HandDecorMode() { return GameData::Instance().playMode() == PlayMode::HandDecorator; }
+
+}  // namespace
+
+bool HandDecor::IsPointerOverUIObject() {
+  eng::EventSystem* es = eng::EventSystem::current();
+  return es && !es->RaycastAll(eng::Input::pointerPosition()).empty();
+}
+
+void HandDecor::Start() {
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->ShowStickerToolPanel();
+  animator_ = gameObject().GetComponent<eng::Animator>();
+  UpdateListener();
+}
+
+void HandDecor::Update() {
+  if (!HandDecorMode() && animator_) animator_->SetEnabled(false);
+}
+
+void HandDecor::UpdateListener() {
+  eng::Ref<HandDecor> self(this);
+  const std::pair<const char*, void (HandDecor::*)()> buttons[] = {
+      {"StickerPlusBtn", &HandDecor::OnPlusBtnClickHandler},
+      {"StickerMinusBtn", &HandDecor::OnMinusButtonClickHandler},
+      {"StickerLeftRotateBtn", &HandDecor::OnLeftRotateButtonClickHandler},
+      {"StickerRightRotateBtn", &HandDecor::OnRightRotateButtonClickHandler},
+      {"StickerDeleteBtn", &HandDecor::OnDeleteButtonClickHandler}};
+  for (const auto& [tag, handler] : buttons) {
+    eng::GameObject* g = eng::FindWithTag(tag);
+    auto* b = g ? g->GetComponent<eng::Button>() : nullptr;
+    if (!b) continue;
+    b->onClick.RemoveAllListeners();
+    auto fn = handler;
+    // Still bound after a delete: the press only clicks until another item
+    // takes the panel.
+    b->onClick.AddListener([self, fn] {
+      if (self)
+        (self.get()->*fn)();
+      else
+        Click();
+    });
+  }
+}
+
+void HandDecor::ResetToOriginalSize() {
+  transform().SetLocalScale({workingSize, workingSize, 1});
+  resetToOriginalSize_ = true;
+}
+
+void HandDecor::Handle() {
+  Click();
+  if (animator_) animator_->SetEnabled(false);
+  if (!resetToOriginalSize_) ResetToOriginalSize();
+}
+
+void HandDecor::OnPlusBtnClickHandler() {
+  Handle();
+  if (maxScale > transform().localScale().x) eng::tween::Scale(transform(), eng::Vec3{1, 1, 1}, 0.5)->SetRelative();
+}
+
+void HandDecor::OnMinusButtonClickHandler() {
+  Handle();
+  if (minScale < transform().localScale().x) eng::tween::Scale(transform(), eng::Vec3{-1, -1, -1}, 0.5)->SetRelative();
+}
+
+void HandDecor::OnLeftRotateButtonClickHandler() {
+  Handle();
+  eng::tween::LocalRotate(transform(), {0, 0, 10}, 0.5)->SetRelative();
+}
+
+void HandDecor::OnRightRotateButtonClickHandler() {
+  Handle();
+  eng::tween::LocalRotate(transform(), {0, 0, -10}, 0.5)->SetRelative();
+}
+
+void HandDecor::OnDeleteButtonClickHandler() {
+  Click();
+  eng::Destroy(&gameObject());
+}
+
+void HandDecor::OnMouseDown() {
+  if (IsPointerOverUIObject() || !HandDecorMode()) return;
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->ShowStickerToolPanel();
+  offset_ = transform().position() - PointerWorldPoint();
+  Click();
+  if (!isFading_) {
+    isFading_ = true;
+    eng::Ref<HandDecor> self(this);
+    auto seq = eng::tween::NewSequence();
+    seq->Insert(0, eng::tween::Fade(gameObject(), 0.7f, 0.5)->SetRelative());
+    seq->Insert(0.5, eng::tween::Fade(gameObject(), -0.7f, 0.5)->SetRelative());
+    seq->SetTarget(&gameObject())->OnComplete([self] {
+      if (self) self->isFading_ = false;
+    });
+  }
+  UpdateListener();
+}
+
+void HandDecor::OnMouseDrag() {
+  if (IsPointerOverUIObject() || !HandDecorMode()) return;
+  if (animator_) animator_->SetEnabled(false);
+  if (!resetToOriginalSize_) ResetToOriginalSize();
+  eng::Vec3 p = PointerWorldPoint() + offset_;
+  transform().SetPosition({p.x, p.y, transform().position().z});
+}
+
+}  // namespace nail

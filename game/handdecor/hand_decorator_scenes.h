@@ -1,0 +1,5 @@
+#pragma once
+// Scene builder of the hand decorator.
+namespace nail {
+void BuildHandDecoratorScene();
+}  // namespace nail

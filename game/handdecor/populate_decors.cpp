@@ -1,0 +1,230 @@
+#include "game/handdecor/populate_decors.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/resource_store.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/selectable.h"
+#include "game/core/game_data.h"
+#include "game/core/item_catalog.h"
+#include "game/core/resource_loader.h"
+#include "game/core/sound_manager.h"
+#include "game/handdecor/hand_decor_ui.h"
+#include "game/unlock/lock_item_manager.h"
+
+namespace nail {
+
+eng::Ref<PopulateDecors> PopulateDecors::instance;
+
+namespace {
+
+SoundManager* Sounds() { return SoundManager::instance.get(); }
+
+eng::Image* ItemImageOf(eng::Button* b) {
+  if (!b || b->transform().childCount() < 1) return nullptr;
+  return b->transform().GetChild(0)->gameObject().GetComponent<eng::Image>();
+}
+
+eng::GameObject* LockMarkOf(eng::Button* b) {
+  if (!b || b->transform().childCount() < 2) return nullptr;
+  return &b->transform().GetChild(1)->gameObject();
+}
+
+std::string SpriteName(const eng::Image* img) { return img && img->sprite() ? img->sprite()->name : std::string(); }
+
+std::vector<eng::SpritePtr> Thumbs(const char* family) {
+  std::vector<eng::SpritePtr> out;
+  if (const ItemFamily* f = ItemCatalog::Get().Family(family))
+    for (const auto& item : f->items)
+      if (auto s = eng::Resources::LoadSprite(f->ThumbPath(item))) out.push_back(s);
+  return out;
+}
+
+eng::Routine Celebrate(eng::Ref<eng::Button> button, eng::SpritePtr open) {
+  co_await eng::WaitSeconds(0.5);
+  eng::GameObject* lock = button ? LockMarkOf(button.get()) : nullptr;
+  if (!lock) co_return;
+  if (auto* img = lock->GetComponent<eng::Image>(); img && open) img->SetSprite(open);
+  if (SoundManager::instance) SoundManager::instance->PlayNailFlySound();
+  eng::Ref<eng::GameObject> mark(lock);
+  auto seq = eng::tween::NewSequence();
+  seq->Insert(0.5, eng::tween::Move(lock->transform(), {1500, 1500, 0}, 2.0)->SetRelative());
+  seq->SetTarget(lock)->OnComplete([mark] {
+    if (mark) mark->SetActive(false);
+  });
+}
+
+}  // namespace
+
+void PopulateDecors::Awake() {
+  if (instance && instance.get() != this) {
+    eng::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  lockedItems_ = LockItemManager::GetLockedItems(ItemType::Ring);
+  hand = eng::FindWithTag("Hand");
+}
+
+void PopulateDecors::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
+
+void PopulateDecors::LoadThumbnailsFromCatalog() {
+  rings = Thumbs("ring");
+  bracelets = Thumbs("bracelet");
+  tatoos = Thumbs("tatoo");
+}
+
+void PopulateDecors::Start() {
+  eng::Ref<PopulateDecors> self(this);
+  if (closeBtn) closeBtn->onClick.AddListener([self] {
+    if (self) self->OnClose();
+  });
+  if (panel) panel->SetActive(false);
+  if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
+    if (eng::Transform* p = canvas->transform().Find("UnlockPanel")) unlockPanel = &p->gameObject();
+}
+
+std::string PopulateDecors::GetLayer(HandDecorType type) {
+  switch (type) {
+    case HandDecorType::Ring: return "RingLayer";
+    case HandDecorType::Bracelet: return "BraceletLayer";
+    case HandDecorType::Tatoo: return "TatooLayer";
+  }
+  return "RingLayer";
+}
+
+ItemType PopulateDecors::GetItemType(HandDecorType type) {
+  switch (type) {
+    case HandDecorType::Ring: return ItemType::Ring;
+    case HandDecorType::Bracelet: return ItemType::Braclet;
+    case HandDecorType::Tatoo: return ItemType::Tatoo;
+  }
+  return ItemType::Ring;
+}
+
+void PopulateDecors::OnClickRingButtonListener() {
+  if (Sounds()) Sounds()->PlayButtonClickSound();
+  currentDecorType_ = HandDecorType::Ring;
+  PopulateGrid(rings);
+}
+
+void PopulateDecors::OnClickBraceletButtonListener() {
+  if (Sounds()) Sounds()->PlayButtonClickSound();
+  currentDecorType_ = HandDecorType::Bracelet;
+  PopulateGrid(bracelets);
+}
+
+void PopulateDecors::OnClickTatooButtonListener() {
+  if (Sounds()) Sounds()->PlayButtonClickSound();
+  currentDecorType_ = HandDecorType::Tatoo;
+  PopulateGrid(tatoos);
+}
+
+void PopulateDecors::PopulateGrid(const std::vector<eng::SpritePtr>& toPopulateSprites) {
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->DisableDecorToolButton();
+  eng::Resources::UnloadUnusedAssets();
+  std::vector<eng::SpritePtr> items = toPopulateSprites;
+  std::sort(items.begin(), items.end(), [](const eng::SpritePtr& a, const eng::SpritePtr& b) { return a->name < b->name; });
+  buttons_.clear();
+  if (backBtn) backBtn->SetInteractable(false);
+  if (nextBtn) nextBtn->SetInteractable(false);
+  eng::Transform* content = contentPanelTransform.get();
+  if (!content) return;
+  for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
+  if (auto* grid = content->gameObject().GetComponent<eng::GridLayoutGroup>()) grid->cellSize = {120.5f, 120.5f};
+  lockedItems_ = LockItemManager::GetLockedItems(GetItemType(currentDecorType_));
+  eng::Ref<PopulateDecors> self(this);
+  for (const auto& sprite : items) {
+    eng::Button* cell = stickerButtonTemplate ? stickerButtonTemplate(content) : nullptr;
+    if (!cell) continue;
+    cell->gameObject().SetName(sprite->name);
+    if (eng::GameObject* lock = LockMarkOf(cell))
+      lock->SetActive(std::find(lockedItems_.begin(), lockedItems_.end(), sprite->name) != lockedItems_.end());
+    eng::Image* image = ItemImageOf(cell);
+    if (image) image->SetSprite(sprite);
+    eng::Ref<eng::Image> imageRef(image);
+    cell->onClick.AddListener([self, imageRef] {
+      if (self && imageRef) self->OnCellTapped(imageRef.get());
+    });
+    buttons_.push_back(cell);
+  }
+  if (panel) panel->SetActive(true);
+}
+
+void PopulateDecors::OnCellTapped(eng::Image* image) {
+  const std::string name = SpriteName(image);
+  if (std::find(lockedItems_.begin(), lockedItems_.end(), name) != lockedItems_.end()) {
+    if (Sounds()) Sounds()->PlayButtonClickSound();
+    LockItemManager::UpdateItemToUnlock(GetItemType(currentDecorType_), name);
+    if (unlockPanel) unlockPanel->SetActive(true);
+    return;
+  }
+  if (Sounds()) Sounds()->PlayShowStickerSound();
+  UpdatePickedDrawer(image);
+  if (backBtn) backBtn->SetInteractable(true);
+  if (nextBtn) nextBtn->SetInteractable(true);
+}
+
+void PopulateDecors::UpdatePickedDrawer(eng::Image* image) {
+  if (panel) panel->SetActive(false);
+  const std::string name = SpriteName(image);
+  eng::SpritePtr picture = ResourceLoader::GetHandDecorSprite(name, currentDecorType_);
+  eng::GameObject* nail = eng::FindWithTag("MiddleFingerNail");
+  eng::GameObject* item = stickerTemplate ? stickerTemplate() : nullptr;
+  if (!item) return;
+  if (nail) {
+    item->transform().SetPosition(nail->transform().position());
+    item->transform().SetRotation(nail->transform().rotation());
+  }
+  if (auto* sr = item->GetComponent<eng::SpriteRenderer>()) {
+    sr->SetSortingLayerName(GetLayer(currentDecorType_));
+    sr->SetSortingOrder(GameData::Instance().GetNextOrderInLayer());
+    sr->SetSprite(picture);
+  }
+  if (hand) item->transform().SetParent(&hand->transform(), true);
+  const std::string kind = ToString(currentDecorType_);
+  if (eng::Preferences::GetInt("HandGuide_hand_decor_sticker" + kind, 0) == 0) {
+    eng::log::info("Show hand Decord tool");
+    const int distance = currentDecorType_ == HandDecorType::Ring ? 300 : currentDecorType_ == HandDecorType::Bracelet ? 900 : 500;
+    if (HandDecorUIManager::instance)
+      HandDecorUIManager::instance->ShowHandDecorStickerHandGuilde(item, distance, "hand_decor_sticker" + kind);
+  }
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->EnableDecorToolButton();
+}
+
+void PopulateDecors::OnClose() {
+  if (Sounds()) Sounds()->PlayButtonClickSound();
+  if (backBtn) backBtn->SetInteractable(true);
+  if (nextBtn) nextBtn->SetInteractable(true);
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->EnableDecorToolButton();
+  if (panel) panel->SetActive(false);
+}
+
+void PopulateDecors::Update() {
+  auto now = LockItemManager::GetLockedItems(GetItemType(currentDecorType_));
+  if (now.size() >= lockedItems_.size()) return;
+  if (Sounds()) Sounds()->PlayItemUnlockedSound();
+  lockedItems_ = std::move(now);
+  const std::string name = eng::Preferences::GetString(LockItemManager::ITEM_TO_UNLOCK_NAME_KEY, "");
+  for (auto& b : buttons_)
+    if (b && SpriteName(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
+}
+
+void PopulateDecors::PlayUnlockAnimation(eng::Button* button, const std::string&) { StartRoutine(Celebrate(button, unlock)); }
+
+void PopulateDecors::ClearAllTextures() {
+  for (auto* list : {&rings, &tatoos, &bracelets}) list->clear();
+  eng::Resources::UnloadUnusedAssets();
+}
+
+}  // namespace nail
