@@ -17,14 +17,6 @@
 
 namespace nail {
 
-namespace {
-
-void Click() {
-  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-}
-
-}  // namespace
-
 void HandChooser::Awake() {
   eng::Resources::UnloadUnusedAssets();
   base_scene_ = eng::FindObjectOfType<BaseScene>();
@@ -47,26 +39,26 @@ void HandChooser::Awake() {
     });
   }
   bind(homeBtn, [self] {
-    Click();
+    PlayClick();
     if (self) self->LoadScene("home");
   });
   bind(galleryBtn, [self] {
-    Click();
+    PlayClick();
     if (self && self->galleryPanelPf && self->canvas) self->galleryPanelPf(&self->canvas->transform());
   });
   bind(prevBtn, [self] {
-    Click();
+    PlayClick();
     if (self) self->Page(-1);
   });
   bind(nextBtn, [self] {
-    Click();
+    PlayClick();
     if (self) self->Page(+1);
   });
 }
 
 void HandChooser::updateSelectedHandType(HandType handType) {
   if (base_scene_) base_scene_->AnalyticsLogEvent("handType" + ToString(handType));
-  Click();
+  PlayClick();
   selectedHandType_ = handType;
   eng::log::info("Set selected handtype:{}", ToString(handType));
   GameData& data = GameData::Instance();

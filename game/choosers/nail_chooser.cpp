@@ -26,11 +26,6 @@ namespace {
 constexpr NailType kShapes[7] = {NailType::OVAL,  NailType::SQUOVAL, NailType::ROUND, NailType::SQUARE,
                                  NailType::MONG4, NailType::MONG5,   NailType::MONG6};
 
-eng::Vec2 GuideSize(eng::GameObject* g) {
-  if (auto* rt = g ? g->GetComponent<eng::RectTransform>() : nullptr) return rt->sizeDelta();
-  return {kHandGuideWidth, kHandGuideHeight};
-}
-
 void SetSelected(eng::Button* b, bool on) {
   if (auto* a = b ? b->gameObject().GetComponent<eng::Animator>() : nullptr) a->SetBool("isSelected", on);
 }
@@ -103,7 +98,7 @@ void NailChooser::ShowToolGuide() {
   eng::GameObject* guide = handGuidePf(&canvasObj->transform());
   if (!guide) return;
   const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
-  eng::Vec2 size = GuideSize(guide);
+  eng::Vec2 size = GuideSizeOf(guide);
   eng::Vec3 oval = ovalNailBtn->transform().position(), square = squareNailBtn->transform().position();
   guide->transform().SetPosition({oval.x + 0.5f * size.x * W / 730, oval.y + 0.5f * size.y * H / 1334, 0});
   guide->transform().SetEulerAngles({180, 0, 0});  // pointing up
@@ -123,7 +118,7 @@ void NailChooser::UpdateNailType(NailType nailType) {
   if (eng::Preferences::GetInt("HandGuide_NailChooser_Next", 0) == 0 && handGuidePf && canvasObj && nextBtn) {
     if (eng::GameObject* guide = handGuidePf(&canvasObj->transform())) {
       const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
-      eng::Vec2 size = GuideSize(guide);
+      eng::Vec2 size = GuideSizeOf(guide);
       eng::Vec3 at = nextBtn->transform().position();
       guide->transform().SetPosition({at.x - 0.5f * size.x * W / 730 - 50 * W / 730,
                                       at.y - 0.5f * size.y * H / 1334 - 50 * H / 1334, 0});

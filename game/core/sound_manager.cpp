@@ -114,4 +114,8 @@ eng::GameObject* SoundManager::Create(eng::Transform* parent) {
   return root;
 }
 
+void PlayClick() {
+  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+}
+
 }  // namespace nail

@@ -67,4 +67,7 @@ class SoundManager : public eng::Component {
   void OnDestroy() override;
 };
 
+// The button click, when there is a sound manager.
+void PlayClick();
+
 }  // namespace nail

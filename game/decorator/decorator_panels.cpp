@@ -29,21 +29,12 @@ namespace {
 float W() { return static_cast<float>(eng::Screen::width()); }
 float H() { return static_cast<float>(eng::Screen::height()); }
 
-void Click() {
-  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-}
-
 // A relative slide of 0.5 s.
 void Slide(eng::GameObject* g, eng::Vec3 by) {
   if (g) eng::tween::Move(g->transform(), by, 0.5)->SetRelative();
 }
 
 eng::GameObject* Of(const eng::Ref<eng::Button>& b) { return b ? &b->gameObject() : nullptr; }
-
-eng::Vec2 GuideSize(eng::GameObject* g) {
-  if (auto* rt = g ? g->GetComponent<eng::RectTransform>() : nullptr) return rt->sizeDelta();
-  return {kHandGuideWidth, kHandGuideHeight};
-}
 
 }  // namespace
 
@@ -190,7 +181,7 @@ void NailDecorUIManager::ShowStickerHandGuilde(eng::GameObject* sticker) {
   if (!handGuidePf || !canvasObj || !sticker || !eng::Camera::main()) return;
   eng::GameObject* guide = handGuidePf(&canvasObj->transform());
   if (!guide) return;
-  eng::Vec2 size = GuideSize(guide);
+  eng::Vec2 size = GuideSizeOf(guide);
   eng::Vec3 at = eng::Camera::main()->WorldToScreenPoint(sticker->transform().position());
   guide->transform().SetPosition({at.x - size.x / 2 * W() / 730, at.y - size.y / 2 * H() / 1334, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
@@ -207,7 +198,7 @@ void NailDecorUIManager::ShowStickerToolPanelGuide() {
   if (!handGuidePf || !canvasObj || !plusBtn || !stickerRemoveBtn) return;
   eng::GameObject* guide = handGuidePf(&canvasObj->transform());
   if (!guide) return;
-  eng::Vec2 size = GuideSize(guide);
+  eng::Vec2 size = GuideSizeOf(guide);
   eng::Vec3 at = plusBtn->transform().position();
   guide->transform().SetPosition({at.x - size.x / 2 * W() / 730, at.y - size.y / 2 * H() / 1334, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
@@ -253,7 +244,7 @@ void PaintToolManager::Start() {
 
 void PaintToolManager::OnPaintTypeBtnClicked(const std::string& name) {
   if (base_scene_) base_scene_->AnalyticsLogEvent(name);
-  Click();
+  PlayClick();
   if (name == "EaserBtn") {
     UpdateButtonAnimation(name);
     if (PaintManager::instance) {
@@ -345,7 +336,7 @@ void ConfirmationDialog::Start() {
     if (!self) return;
     if (self->canvasObj) self->canvasObj->SetActive(false);
     if (self->loadingSceneAnimation) self->loadingSceneAnimation->SetActive(true);
-    Click();
+    PlayClick();
     if (PopulatePickers::instance) PopulatePickers::instance->ClearAllTextures();
     if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
     if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
@@ -353,7 +344,7 @@ void ConfirmationDialog::Start() {
   });
   if (noBtn) noBtn->onClick.AddListener([self] {
     if (!self) return;
-    Click();
+    PlayClick();
     if (self->confirmationPanel) self->confirmationPanel->SetActive(false);
     if (NailDecorUIManager::instance) NailDecorUIManager::instance->EnablePaintToolButton();
   });

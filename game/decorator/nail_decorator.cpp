@@ -23,10 +23,6 @@ namespace nail {
 
 namespace {
 
-void Click() {
-  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-}
-
 eng::GameObject* Child(eng::GameObject* g, int i) {
   if (!g || i >= g->transform().childCount()) return nullptr;
   return &g->transform().GetChild(i)->gameObject();
@@ -82,7 +78,7 @@ void NailDecorator::loadNailDecorBackground() {
 
 void NailDecorator::OnNext() {
   eng::log::debug("Load hand decorator scene");
-  Click();
+  PlayClick();
   if (nextBtn) {
     nextBtn->SetInteractable(false);
     nextBtn->gameObject().SetActive(false);
@@ -103,13 +99,13 @@ void NailDecorator::OnNext() {
 }
 
 void NailDecorator::OnBackToNailChooser() {
-  Click();
+  PlayClick();
   if (confirmationPanel) confirmationPanel->SetActive(true);
   if (NailDecorUIManager::instance) NailDecorUIManager::instance->DisablePaintToolButton();
 }
 
 void NailDecorator::OnShowHand() {
-  Click();
+  PlayClick();
   if (Hand::instance && !Hand::instance->isMoving()) Hand::instance->ShowFullHand(wholeHand_, true, false);
 }
 

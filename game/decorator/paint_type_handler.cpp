@@ -15,10 +15,6 @@ namespace nail {
 
 namespace {
 
-void Click() {
-  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-}
-
 PaintManager* Paint() { return PaintManager::instance.get(); }
 
 void Guide() {
@@ -37,7 +33,7 @@ void PaintTypeHandler::Start() { base_scene_ = eng::FindObjectOfType<BaseScene>(
 
 void PaintTypeHandler::OnEruptBrushButtonClickListener() {
   if (base_scene_) base_scene_->AnalyticsLogEvent("OnEruptBrushButtonClick");
-  Click();
+  PlayClick();
   if (Paint()) {
     Paint()->SetDrawType(DrawType::Eject);
     Paint()->SetBrushSize(35);
@@ -48,7 +44,7 @@ void PaintTypeHandler::OnEruptBrushButtonClickListener() {
 
 void PaintTypeHandler::OnBoldBrushButtonClickListener() {
   if (base_scene_) base_scene_->AnalyticsLogEvent("OnBoldBrushButtonClick");
-  Click();
+  PlayClick();
   TurnDial(rotationImg.get(), 68, 0.5);
   if (Paint()) {
     Paint()->SetBrushSize(35);
@@ -59,7 +55,7 @@ void PaintTypeHandler::OnBoldBrushButtonClickListener() {
 
 void PaintTypeHandler::OnThinBrushButtonClickListener() {
   if (base_scene_) base_scene_->AnalyticsLogEvent("OnThinBrushButton");
-  Click();
+  PlayClick();
   TurnDial(rotationImg.get(), 112, 0.5);
   if (Paint()) {
     Paint()->SetBrushSize(18);

@@ -14,6 +14,7 @@
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/item_catalog.h"
+#include "game/core/picker_cells.h"
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/decorator/decorator_stage.h"
@@ -28,18 +29,6 @@ eng::Ref<PopulatePickers> PopulatePickers::instance;
 namespace {
 
 SoundManager* Sounds() { return SoundManager::instance.get(); }
-
-eng::Image* ItemImageOf(eng::Button* b) {
-  if (!b || b->transform().childCount() < 1) return nullptr;
-  return b->transform().GetChild(0)->gameObject().GetComponent<eng::Image>();
-}
-
-eng::GameObject* LockMarkOf(eng::Button* b) {
-  if (!b || b->transform().childCount() < 2) return nullptr;
-  return &b->transform().GetChild(1)->gameObject();
-}
-
-std::string SpriteName(const eng::Image* img) { return img && img->sprite() ? img->sprite()->name : std::string(); }
 
 std::vector<eng::SpritePtr> LoadFamily(const char* family, bool thumbs) {
   std::vector<eng::SpritePtr> out;
@@ -170,7 +159,7 @@ void PopulatePickers::PopulateGrid(const std::string& name) {
 void PopulatePickers::OnCellTapped(eng::Image* image) {
   decorator_stage::EnablePaintToolButton();
   if (PaintManager::instance) PaintManager::instance->SetPaintable(true);
-  const std::string item = SpriteName(image);
+  const std::string item = SpriteNameOf(image);
   if (std::find(lockedItems_.begin(), lockedItems_.end(), item) != lockedItems_.end()) {
     if (decorType_ == DecorType::STICKER && Sounds()) Sounds()->PlayButtonClickSound();
     LockItemManager::UpdateItemToUnlock(decorType_ == DecorType::STICKER ? ItemType::Sticker : GetItemType(decorType_),
@@ -190,7 +179,7 @@ void PopulatePickers::OnCellTapped(eng::Image* image) {
 
 void PopulatePickers::UpdatePickedDrawer(eng::Image* image, const std::string& name) {
   if (panel) panel->SetActive(false);
-  const std::string item = SpriteName(image);
+  const std::string item = SpriteNameOf(image);
   if (base_scene_) base_scene_->AnalyticsLogItemViewEvent("decorType" + ToString(decorType_), item);
   eng::SpritePtr paintSprite = ResourceLoader::GetPaintSprite(item, decorType_, true);
   GameData::Instance().setDecorType(decorType_);
@@ -251,29 +240,12 @@ void PopulatePickers::Update() {
   lockedItems_ = std::move(now);
   const std::string name = eng::Preferences::GetString(LockItemManager::ITEM_TO_UNLOCK_NAME_KEY, "");
   for (auto& b : buttons_)
-    if (b && SpriteName(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
+    if (b && SpriteNameOf(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
 }
 
-namespace {
-
-eng::Routine UnlockRoutine(eng::Ref<eng::Button> button, eng::SpritePtr open) {
-  co_await eng::WaitSeconds(0.5);
-  eng::GameObject* lock = button ? LockMarkOf(button.get()) : nullptr;
-  if (!lock) co_return;
-  if (auto* img = lock->GetComponent<eng::Image>(); img && open) img->SetSprite(open);
-  if (SoundManager::instance) SoundManager::instance->PlayNailFlySound();
-  eng::Ref<eng::GameObject> mark(lock);
-  auto seq = eng::tween::NewSequence();
-  seq->Insert(0.5, eng::tween::Move(lock->transform(), {1500, 1500, 0}, 2.0)->SetRelative());
-  seq->SetTarget(lock)->OnComplete([mark] {
-    if (mark) mark->SetActive(false);
-  });
-}
-
-}  // namespace
 
 void PopulatePickers::PlayUnlockAnimation(eng::Button* button, const std::string& /*lockeditemName*/) {
-  StartRoutine(UnlockRoutine(button, unlock));
+  StartRoutine(FlyLockAway(button, unlock));
 }
 
 void PopulatePickers::ClearAllTextures() {

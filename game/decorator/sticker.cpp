@@ -11,6 +11,7 @@
 #include "game/core/game_data.h"
 #include "game/core/sound_manager.h"
 #include "game/decorator/decorator_stage.h"
+#include "game/decorator/item_panel.h"
 #include "game/paint/paint_manager.h"
 
 namespace nail {
@@ -24,10 +25,6 @@ bool OverUi() {
 
 bool NailDecorMode() { return GameData::Instance().playMode() == PlayMode::NailDecorator; }
 bool StickerMode() { return GameData::Instance().decorType() == DecorType::STICKER; }
-
-void Click() {
-  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-}
 
 }  // namespace
 
@@ -49,26 +46,18 @@ void Sticker::Update() {
 
 void Sticker::UpdateListener() {
   eng::Ref<Sticker> self(this);
-  const std::pair<const char*, void (Sticker::*)()> buttons[] = {
-      {"StickerPlusBtn", &Sticker::OnPlusBtnClickHandler},
-      {"StickerMinusBtn", &Sticker::OnMinusButtonClickHandler},
-      {"StickerLeftRotateBtn", &Sticker::OnLeftRotateButtonClickHandler},
-      {"StickerRightRotateBtn", &Sticker::OnRightRotateButtonClickHandler},
-      {"StickerDeleteBtn", &Sticker::OnDeleteButtonClickHandler}};
-  for (const auto& [tag, handler] : buttons) {
-    eng::GameObject* g = eng::FindWithTag(tag);
-    auto* b = g ? g->GetComponent<eng::Button>() : nullptr;
-    if (!b) continue;
-    b->onClick.RemoveAllListeners();
-    auto fn = handler;
-    b->onClick.AddListener([self, fn] {
+  auto on = [self](void (Sticker::*fn)()) {
+    return [self, fn] {
       if (self) (self.get()->*fn)();
-    });
-  }
+    };
+  };
+  BindItemPanel({on(&Sticker::OnPlusBtnClickHandler), on(&Sticker::OnMinusButtonClickHandler),
+                 on(&Sticker::OnLeftRotateButtonClickHandler), on(&Sticker::OnRightRotateButtonClickHandler),
+                 on(&Sticker::OnDeleteButtonClickHandler)});
 }
 
 void Sticker::Handle() {
-  Click();
+  PlayClick();
   if (animator_) animator_->SetEnabled(false);
   if (!resetToOriginalSize_) ResetToOriginalSize();
 }
@@ -100,14 +89,14 @@ void Sticker::OnRightRotateButtonClickHandler() {
 }
 
 void Sticker::OnDeleteButtonClickHandler() {
-  Click();
+  PlayClick();
   eng::Destroy(&gameObject());
 }
 
 void Sticker::OnMouseDown() {
   if (OverUi() || !NailDecorMode()) return;
   offset_ = transform().position() - PointerWorldPoint();
-  Click();
+  PlayClick();
   if (!isFading_) {
     isFading_ = true;
     eng::Ref<Sticker> self(this);

@@ -26,11 +26,6 @@ eng::Vec2 ScreenPointOf(const eng::GameObject* g) {
   return {s.x, s.y};
 }
 
-eng::Vec2 GuideSize(eng::GameObject* guide) {
-  if (auto* rt = guide ? guide->GetComponent<eng::RectTransform>() : nullptr) return rt->sizeDelta();
-  return {kHandGuideWidth, kHandGuideHeight};
-}
-
 }  // namespace
 
 void Hand::Awake() { BecomeSurvivingSingleton(instance, this); }
@@ -74,7 +69,7 @@ void Hand::PlayOpening() {
     eng::GameObject* guide = h->NewGuide();
     if (!guide) return;
     const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
-    eng::Vec2 size = GuideSize(guide);
+    eng::Vec2 size = GuideSizeOf(guide);
     eng::Vec2 at = ScreenPointOf(h->nailButtons[2].get());
     at.x += -0.5f * size.x * W / 730 - 50 * W / 730;
     at.y += -0.5f * size.y * H / 1334 - 50 * H / 1334;

@@ -48,6 +48,11 @@ void HandGuideAnimation::StartAnimation() {
   eng::Preferences::SetInt(key, 1);
 }
 
+eng::Vec2 GuideSizeOf(eng::GameObject* g) {
+  if (auto* rt = g ? g->GetComponent<eng::RectTransform>() : nullptr) return rt->sizeDelta();
+  return {kHandGuideWidth, kHandGuideHeight};
+}
+
 eng::GameObject* CreateHandGuide(eng::Transform* parent) {
   eng::Image* img = ui::CreateImage(parent, "handGuide", ui::Sprite("UI/guide/hand"), {0, 0},
                                     {kHandGuideWidth, kHandGuideHeight});

@@ -34,5 +34,7 @@ class HandGuideAnimation : public eng::Component {
 eng::GameObject* CreateHandGuide(eng::Transform* parent);
 // Its size in reference pixels.
 inline constexpr float kHandGuideWidth = 150, kHandGuideHeight = 170;
+// A guide's size from its own rectangle (the default size without one).
+eng::Vec2 GuideSizeOf(eng::GameObject* guide);
 
 }  // namespace nail

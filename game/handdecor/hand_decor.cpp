@@ -9,16 +9,13 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_data.h"
 #include "game/core/sound_manager.h"
+#include "game/decorator/item_panel.h"
 #include "game/decorator/sticker.h"
 #include "game/handdecor/hand_decor_ui.h"
 
 namespace nail {
 
 namespace {
-
-void Click() {
-  if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-}
 
 bool HandDecorMode() { return GameData::Instance().playMode() == PlayMode::HandDecorator; }
 
@@ -41,27 +38,19 @@ void HandDecor::Update() {
 
 void HandDecor::UpdateListener() {
   eng::Ref<HandDecor> self(this);
-  const std::pair<const char*, void (HandDecor::*)()> buttons[] = {
-      {"StickerPlusBtn", &HandDecor::OnPlusBtnClickHandler},
-      {"StickerMinusBtn", &HandDecor::OnMinusButtonClickHandler},
-      {"StickerLeftRotateBtn", &HandDecor::OnLeftRotateButtonClickHandler},
-      {"StickerRightRotateBtn", &HandDecor::OnRightRotateButtonClickHandler},
-      {"StickerDeleteBtn", &HandDecor::OnDeleteButtonClickHandler}};
-  for (const auto& [tag, handler] : buttons) {
-    eng::GameObject* g = eng::FindWithTag(tag);
-    auto* b = g ? g->GetComponent<eng::Button>() : nullptr;
-    if (!b) continue;
-    b->onClick.RemoveAllListeners();
-    auto fn = handler;
-    // Still bound after a delete: the press only clicks until another item
-    // takes the panel.
-    b->onClick.AddListener([self, fn] {
+  // Still bound after a delete: the press only clicks until another item
+  // takes the panel.
+  auto on = [self](void (HandDecor::*fn)()) {
+    return [self, fn] {
       if (self)
         (self.get()->*fn)();
       else
-        Click();
-    });
-  }
+        PlayClick();
+    };
+  };
+  BindItemPanel({on(&HandDecor::OnPlusBtnClickHandler), on(&HandDecor::OnMinusButtonClickHandler),
+                 on(&HandDecor::OnLeftRotateButtonClickHandler), on(&HandDecor::OnRightRotateButtonClickHandler),
+                 on(&HandDecor::OnDeleteButtonClickHandler)});
 }
 
 void HandDecor::ResetToOriginalSize() {
@@ -70,7 +59,7 @@ void HandDecor::ResetToOriginalSize() {
 }
 
 void HandDecor::Handle() {
-  Click();
+  PlayClick();
   if (animator_) animator_->SetEnabled(false);
   if (!resetToOriginalSize_) ResetToOriginalSize();
 }
@@ -96,7 +85,7 @@ void HandDecor::OnRightRotateButtonClickHandler() {
 }
 
 void HandDecor::OnDeleteButtonClickHandler() {
-  Click();
+  PlayClick();
   eng::Destroy(&gameObject());
 }
 
@@ -104,7 +93,7 @@ void HandDecor::OnMouseDown() {
   if (IsPointerOverUIObject() || !HandDecorMode()) return;
   if (HandDecorUIManager::instance) HandDecorUIManager::instance->ShowStickerToolPanel();
   offset_ = transform().position() - PointerWorldPoint();
-  Click();
+  PlayClick();
   if (!isFading_) {
     isFading_ = true;
     eng::Ref<HandDecor> self(this);

@@ -33,11 +33,6 @@ eng::tween::TweenerHandle Slide(eng::GameObject* g, eng::Vec3 by) {
   return g ? eng::tween::Move(g->transform(), by, 0.5)->SetRelative() : nullptr;
 }
 
-eng::Vec2 GuideSize(eng::GameObject* g) {
-  if (auto* rt = g ? g->GetComponent<eng::RectTransform>() : nullptr) return rt->sizeDelta();
-  return {kHandGuideWidth, kHandGuideHeight};
-}
-
 }  // namespace
 
 void HandDecorUIManager::Awake() {
@@ -167,7 +162,7 @@ void HandDecorUIManager::ShowHandDecorStickerHandGuilde(eng::GameObject* sticker
   if (!handGuidePf || !transform().parent() || !sticker || !eng::Camera::main()) return;
   eng::GameObject* guide = handGuidePf(transform().parent());
   if (!guide) return;
-  eng::Vec2 size = GuideSize(guide);
+  eng::Vec2 size = GuideSizeOf(guide);
   eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(sticker->transform().position());
   guide->transform().SetPosition({s.x - size.x / 2 * W() / 730, s.y - size.y / 2 * H() / 1334, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {

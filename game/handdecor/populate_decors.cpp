@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_data.h"
 #include "game/core/item_catalog.h"
+#include "game/core/picker_cells.h"
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/handdecor/hand_decor_ui.h"
@@ -28,38 +29,12 @@ namespace {
 
 SoundManager* Sounds() { return SoundManager::instance.get(); }
 
-eng::Image* ItemImageOf(eng::Button* b) {
-  if (!b || b->transform().childCount() < 1) return nullptr;
-  return b->transform().GetChild(0)->gameObject().GetComponent<eng::Image>();
-}
-
-eng::GameObject* LockMarkOf(eng::Button* b) {
-  if (!b || b->transform().childCount() < 2) return nullptr;
-  return &b->transform().GetChild(1)->gameObject();
-}
-
-std::string SpriteName(const eng::Image* img) { return img && img->sprite() ? img->sprite()->name : std::string(); }
-
 std::vector<eng::SpritePtr> Thumbs(const char* family) {
   std::vector<eng::SpritePtr> out;
   if (const ItemFamily* f = ItemCatalog::Get().Family(family))
     for (const auto& item : f->items)
       if (auto s = eng::Resources::LoadSprite(f->ThumbPath(item))) out.push_back(s);
   return out;
-}
-
-eng::Routine Celebrate(eng::Ref<eng::Button> button, eng::SpritePtr open) {
-  co_await eng::WaitSeconds(0.5);
-  eng::GameObject* lock = button ? LockMarkOf(button.get()) : nullptr;
-  if (!lock) co_return;
-  if (auto* img = lock->GetComponent<eng::Image>(); img && open) img->SetSprite(open);
-  if (SoundManager::instance) SoundManager::instance->PlayNailFlySound();
-  eng::Ref<eng::GameObject> mark(lock);
-  auto seq = eng::tween::NewSequence();
-  seq->Insert(0.5, eng::tween::Move(lock->transform(), {1500, 1500, 0}, 2.0)->SetRelative());
-  seq->SetTarget(lock)->OnComplete([mark] {
-    if (mark) mark->SetActive(false);
-  });
 }
 
 }  // namespace
@@ -162,7 +137,7 @@ void PopulateDecors::PopulateGrid(const std::vector<eng::SpritePtr>& toPopulateS
 }
 
 void PopulateDecors::OnCellTapped(eng::Image* image) {
-  const std::string name = SpriteName(image);
+  const std::string name = SpriteNameOf(image);
   if (std::find(lockedItems_.begin(), lockedItems_.end(), name) != lockedItems_.end()) {
     if (Sounds()) Sounds()->PlayButtonClickSound();
     LockItemManager::UpdateItemToUnlock(GetItemType(currentDecorType_), name);
@@ -177,7 +152,7 @@ void PopulateDecors::OnCellTapped(eng::Image* image) {
 
 void PopulateDecors::UpdatePickedDrawer(eng::Image* image) {
   if (panel) panel->SetActive(false);
-  const std::string name = SpriteName(image);
+  const std::string name = SpriteNameOf(image);
   eng::SpritePtr picture = ResourceLoader::GetHandDecorSprite(name, currentDecorType_);
   eng::GameObject* nail = eng::FindWithTag("MiddleFingerNail");
   eng::GameObject* item = stickerTemplate ? stickerTemplate() : nullptr;
@@ -217,10 +192,10 @@ void PopulateDecors::Update() {
   lockedItems_ = std::move(now);
   const std::string name = eng::Preferences::GetString(LockItemManager::ITEM_TO_UNLOCK_NAME_KEY, "");
   for (auto& b : buttons_)
-    if (b && SpriteName(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
+    if (b && SpriteNameOf(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
 }
 
-void PopulateDecors::PlayUnlockAnimation(eng::Button* button, const std::string&) { StartRoutine(Celebrate(button, unlock)); }
+void PopulateDecors::PlayUnlockAnimation(eng::Button* button, const std::string&) { StartRoutine(FlyLockAway(button, unlock)); }
 
 void PopulateDecors::ClearAllTextures() {
   for (auto* list : {&rings, &tatoos, &bracelets}) list->clear();
