@@ -11,6 +11,7 @@
 #include "game/core/home_scene.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/ui_kit.h"
+#include "game/gallery/picture_store.h"
 
 namespace nail {
 
@@ -38,6 +39,9 @@ void Boot(eng::App& app) {
   eng::SceneManager::LoadScene("start");
 }
 
-void Shutdown() {}
+void Shutdown() {
+  // A picture the child kept is on disk before the game goes.
+  PictureStore::WaitForPendingWrites();
+}
 
 }  // namespace nail

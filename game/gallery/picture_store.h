@@ -1,0 +1,49 @@
+#pragma once
+// The saved pictures: each is a pair of files named by the tick count T of
+// its local save time, "<T>.png" (the picture) and "<T>_small.png" (its
+// thumbnail), both JPEG data, directly in the data folder. Files are written
+// on background threads, through a temporary name and a rename, so the
+// gallery never lists a half-written picture; the game waits for pending
+// writes before it exits, so a picture confirmed with yes is never lost.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/image_codec.h"
+
+namespace nail {
+
+struct PictureSizes {
+  int captureWidth = 558, captureHeight = 0;  // H = trunc(558 / W * screen height)
+  int fullHeight = 0;                         // min(778, H): the top of the capture
+  int thumbWidth = 201, thumbHeight = 0;      // min(280, trunc(201 / 558 * H))
+  int thumbScaledHeight = 0;                  // trunc(201 / 558 * H), before the cut
+  static PictureSizes ForScreen(int width, int height);
+};
+
+class PictureStore {
+ public:
+  static constexpr int limitNumberOfImages = 50;
+
+  // Local time as 100-nanosecond ticks since 1 January of the year 1.
+  static std::int64_t TicksNow();
+  static std::string FullName(std::int64_t t) { return std::to_string(t) + ".png"; }
+  static std::string ThumbName(std::int64_t t) { return std::to_string(t) + "_small.png"; }
+
+  // Saves one capture (RGB or RGBA, rows from the top): the full picture is
+  // its top min(778, H) rows, the thumbnail the whole capture scaled to 201
+  // wide and cut to its top rows. Deletes the oldest pictures beyond the
+  // limit before the thumbnail is written. Returns T.
+  static std::int64_t Save(const std::filesystem::path& folder, const eng::Image& capture);
+  // Deletes every picture from the 50th newest on (thumbnail, then the full
+  // picture if there is one). Returns how many pairs went.
+  static int EnforceLimit(const std::filesystem::path& folder, int keepBelow = limitNumberOfImages);
+
+  // Writes on a background thread (atomically) and returns at once.
+  static void WriteInBackground(std::filesystem::path file, std::vector<std::uint8_t> bytes);
+  // Blocks until every background write has finished.
+  static void WaitForPendingWrites();
+};
+
+}  // namespace nail
