@@ -1,6 +1,10 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "game/core/home_scene.h"
+#include "game/choosers/choosers.h"
+#include "game/decorator/decorator_scenes.h"
+#include "game/gallery/screenshot_scene.h"
+#include "game/handdecor/hand_decorator_scenes.h"
 #include "game/core/loader.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/sound_manager.h"
@@ -31,7 +35,11 @@ void BuildStartScene() {
 void RegisterScenes() {
   eng::SceneManager::Register("start", BuildStartScene);
   eng::SceneManager::Register("home", BuildHomeScene);
-  RegisterPlaceholderScenes();
+  eng::SceneManager::Register("handchooser", BuildHandChooserScene);
+  eng::SceneManager::Register("nailchooser", BuildNailChooserScene);
+  eng::SceneManager::Register("naildecorator", BuildNailDecoratorScene);
+  eng::SceneManager::Register("handdecorator", BuildHandDecoratorScene);
+  eng::SceneManager::Register("screenshot", BuildScreenshotScene);
 }
 
 }  // namespace nail

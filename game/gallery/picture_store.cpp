@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/image_codec.h"
 #include "game/core/resource_loader.h"
 
 namespace nail {
@@ -94,7 +95,12 @@ int PictureStore::EnforceLimit(const std::filesystem::path& folder, int keepBelo
   return removed;
 }
 
-std::int64_t PictureStore::Save(const std::filesystem::path& folder, const eng::Image& capture) {
+std::int64_t PictureStore::Save(const std::filesystem::path& folder, int width, int height,
+                                std::vector<std::uint8_t> rgba) {
+  eng::Image capture;
+  capture.width = width;
+  capture.height = height;
+  capture.rgba = std::move(rgba);
   const std::int64_t t = TicksNow();
   const int fullRows = std::min(778, capture.height);
   WriteInBackground(folder / FullName(t), eng::EncodeJpeg(TopRows(capture, fullRows), 75));

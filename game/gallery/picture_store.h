@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/image_codec.h"
 
 namespace nail {
 
@@ -31,11 +30,11 @@ class PictureStore {
   static std::string FullName(std::int64_t t) { return std::to_string(t) + ".png"; }
   static std::string ThumbName(std::int64_t t) { return std::to_string(t) + "_small.png"; }
 
-  // Saves one capture (RGB or RGBA, rows from the top): the full picture is
+  // Saves one capture (RGBA, rows from the top): the full picture is
   // its top min(778, H) rows, the thumbnail the whole capture scaled to 201
   // wide and cut to its top rows. Deletes the oldest pictures beyond the
   // limit before the thumbnail is written. Returns T.
-  static std::int64_t Save(const std::filesystem::path& folder, const eng::Image& capture);
+  static std::int64_t Save(const std::filesystem::path& folder, int width, int height, std::vector<std::uint8_t> rgba);
   // Deletes every picture from the 50th newest on (thumbnail, then the full
   // picture if there is one). Returns how many pairs went.
   static int EnforceLimit(const std::filesystem::path& folder, int keepBelow = limitNumberOfImages);

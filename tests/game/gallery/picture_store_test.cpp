@@ -48,11 +48,7 @@ class PictureStoreFolder : public ::testing::Test {
 };
 
 TEST_F(PictureStoreFolder, SavesAPairOfJpegsOfTheRightSizes) {
-  eng::Image capture;
-  capture.width = 558;
-  capture.height = 992;
-  capture.rgba.assign(558 * 992 * 4, 200);
-  std::int64_t t = PictureStore::Save(dir, capture);
+  std::int64_t t = PictureStore::Save(dir, 558, 992, std::vector<std::uint8_t>(558 * 992 * 4, 200));
   PictureStore::WaitForPendingWrites();
   auto full = eng::ReadFileBytes(dir / PictureStore::FullName(t));
   auto thumb = eng::ReadFileBytes(dir / PictureStore::ThumbName(t));
@@ -73,11 +69,7 @@ TEST_F(PictureStoreFolder, KeepsTheFiftyNewest) {
     if (i != 3) Touch(std::to_string(1000 + i) + ".png");  // one full picture already gone
   }
   Touch("notes.txt");
-  eng::Image capture;
-  capture.width = 558;
-  capture.height = 744;
-  capture.rgba.assign(558 * 744 * 4, 90);
-  std::int64_t t = PictureStore::Save(dir, capture);
+  std::int64_t t = PictureStore::Save(dir, 558, 744, std::vector<std::uint8_t>(558 * 744 * 4, 90));
   PictureStore::WaitForPendingWrites();
   auto files = nail::ResourceLoader::GetFilesIn(dir);
   ASSERT_EQ(files.size(), 50u);

@@ -1,0 +1,92 @@
+// The picture scene's layout: the decorated hand on a backdrop, back and
+// home at the top, the camera button at the bottom and the gallery button
+// beside it; the preview and its question in the middle.
+#include "engine/anim/particle_presets.h"
+#include "engine/anim/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "game/core/base_scene.h"
+#include "game/core/loading_overlay.h"
+#include "game/core/scene_kit.h"
+#include "game/core/ui_kit.h"
+#include "game/gallery/gallery_manager.h"
+#include "game/gallery/screenshot_scene.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_template.h"
+
+namespace nail {
+
+void BuildScreenshotScene() {
+  eng::Camera* cam = nullptr;
+  if (eng::GameObject* main = eng::FindWithTag("MainCamera")) cam = main->GetComponent<eng::Camera>();
+  if (!cam) {
+    cam = CreateSceneCamera("ScreenshotCamera");
+    cam->gameObject().SetTag("MainCamera");
+  }
+  eng::CreateObject("BaseScene")->AddComponent<BaseScene>();
+  CreateBackdrop(cam, "background", "Sprites/decor/background/bg3");
+  if (!Hand::instance) CreateDecoratedHand();
+
+  // The camera that takes the picture: the same view as the screen's.
+  eng::Camera* shot = CreateSceneCamera("ScreenshootCamera");
+  shot->depth = -10;
+  shot->gameObject().SetActive(false);
+
+  eng::Canvas* canvas = ui::CreateCanvas("canvasObj", nullptr, 10, true);
+  eng::Transform* ct = &canvas->transform();
+  auto* gm = eng::CreateObject("GalleryManager")->AddComponent<GalleryManager>();
+  gm->captureCamera = shot;
+  gm->backBtn = ui::CreateButton(ct, "backBtn", ui::Sprite("UI/common/back"), {95, -95}, {120, 120}, nullptr, ui::kTopLeft);
+  gm->homeBtn = ui::CreateButton(ct, "homeBtn", ui::Sprite("UI/common/home"), {-95, -95}, {120, 120}, nullptr, ui::kTopRight);
+  gm->captureBtn = ui::CreateButton(ct, "captureBtn", ui::Sprite("UI/common/camera"), {0, 130}, {160, 160}, nullptr,
+                                    ui::kBottom);
+  gm->galleryBtn = ui::CreateButton(ct, "galleryBtn", ui::Sprite("UI/common/gallery"), {-100, 130}, {130, 130},
+                                    nullptr, ui::kBottomRight);
+
+  // The framed preview and "keep it?".
+  eng::Image* frame = ui::CreateImage(ct, "takenPic", ui::Sprite("UI/common/panel"), {0, 60}, {600, 820});
+  frame->type = eng::Image::Type::Sliced;
+  frame->raycastTarget = false;
+  eng::RawImage* photo = nullptr;
+  {
+    eng::GameObject* g = eng::CreateObject("photo", &frame->transform());
+    auto* rt = g->AddComponent<eng::RectTransform>();
+    rt->SetSizeDelta({540, 753});
+    photo = g->AddComponent<eng::RawImage>();
+    photo->raycastTarget = false;
+  }
+  gm->takenPic = &frame->gameObject();
+  gm->takenPicImage = photo;
+  frame->gameObject().SetActive(false);
+  eng::Image* ask = ui::CreateImage(ct, "captureImagePanel", ui::Sprite("UI/decorator/dialog"), {0, 190}, {520, 320},
+                                    ui::kBottom);
+  ask->type = eng::Image::Type::Sliced;
+  ui::CreateText(&ask->transform(), "askText", "Keep this picture?", 36, ui::kInk, {0, 0}, {460, 70});
+  gm->yesBtn = ui::CreateButton(&ask->transform(), "yesBtn", ui::Sprite("UI/decorator/yes"), {-90, -90}, {110, 110}, nullptr);
+  gm->noBtn = ui::CreateButton(&ask->transform(), "noBtn", ui::Sprite("UI/decorator/no"), {90, -90}, {110, 110}, nullptr);
+  gm->captureImagePanel = &ask->gameObject();
+  ask->gameObject().SetActive(false);
+
+  // The flash covers everything, then fades.
+  eng::GameObject* flash = ui::CreatePanel(ct, "flash");
+  auto* white = flash->AddComponent<eng::Image>();
+  white->raycastTarget = false;
+  flash->SetActive(false);
+  gm->flash = flash;
+
+  std::vector<eng::SpritePtr> sparks = {ui::Sprite("Particles/dot"), ui::Sprite("Particles/sparkle"),
+                                        ui::Sprite("Particles/heart")};
+  eng::GameObject* fx = eng::CreateObject("fireworks");
+  fx->transform().SetPosition({0, 2.5f, 0});
+  eng::ParticleSettings fw = eng::particles::Fireworks(sparks, 2.0f);
+  fw.playOnAwake = false;
+  auto* ps = fx->AddComponent<eng::ParticleSystem>(fw);
+  ps->SetSortingLayerName("Overlay");
+  gm->fireworks = fx;
+  gm->loadingAnimation = CreateLoadingOverlay(cam);
+}
+
+}  // namespace nail

@@ -1,0 +1,5 @@
+#pragma once
+// Scene builder of the picture scene.
+namespace nail {
+void BuildScreenshotScene();
+}  // namespace nail

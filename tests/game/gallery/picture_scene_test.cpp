@@ -1,0 +1,51 @@
+// The picture scene: a picture taken and kept lands in the gallery as a pair;
+// one taken and refused writes nothing; home ends the hand.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "game/core/game_data.h"
+#include "game/core/resource_loader.h"
+#include "game/gallery/picture_store.h"
+#include "game/hand/hand.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class PictureSceneTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ASSERT_TRUE(OpenFromHome("screenshot", 2.0));
+  }
+};
+
+TEST_F(PictureSceneTest, KeptPicturesAreSavedRefusedOnesAreNot) {
+  EXPECT_EQ(nail::GameData::Instance().playMode(), nail::PlayMode::TakePicture);
+  Tap("@captureBtn");
+  Seconds(1.4);
+  Tap("@noBtn");
+  nail::PictureStore::WaitForPendingWrites();
+  EXPECT_TRUE(nail::ResourceLoader::GetFiles().empty());
+  Seconds(0.5);
+  Tap("@captureBtn");
+  Seconds(1.4);
+  Tap("@yesBtn");
+  nail::PictureStore::WaitForPendingWrites();
+  auto files = nail::ResourceLoader::GetFiles();
+  ASSERT_EQ(files.size(), 1u);
+  std::string full = files[0].path.string();
+  full.erase(full.rfind("_small"), 6);
+  EXPECT_TRUE(std::filesystem::exists(full));
+  Seconds(2.0);
+  EXPECT_NE(eng::FindObject("fireworks"), nullptr);
+}
+
+TEST_F(PictureSceneTest, HomeEndsTheHand) {
+  ASSERT_TRUE(nail::Hand::instance);
+  Tap("@homeBtn");
+  ASSERT_TRUE(WaitForScene("home", 4));
+  Frames(2);
+  EXPECT_FALSE(nail::Hand::instance);
+}
+
+}  // namespace
