@@ -8,6 +8,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/choosers/choosers.h"
 #include "game/choosers/hand_chooser.h"
+#include "game/gallery/gallery_panel.h"
 #include "game/core/base_scene.h"
 #include "game/core/loading_overlay.h"
 #include "game/core/scene_kit.h"
@@ -93,6 +94,7 @@ void BuildHandChooserScene() {
   chooser->galleryBtn = ui::CreateButton(ct, "galleryBtn", ui::Sprite("UI/common/gallery"), {-95, -95}, {130, 130},
                                          nullptr, ui::kTopRight);
   chooser->loadingSceneAnimation = CreateLoadingOverlay(cam);
+  chooser->galleryPanelPf = [](eng::Transform* parent) { return CreateGalleryPanel(parent); };
 }
 
 }  // namespace nail

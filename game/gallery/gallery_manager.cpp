@@ -16,6 +16,7 @@
 #include "game/core/game_data.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/gallery/gallery_panel.h"
 #include "game/gallery/picture_store.h"
 #include "game/hand/hand.h"
 
@@ -60,7 +61,8 @@ void GalleryManager::Start() {
   if (galleryBtn) galleryBtn->onClick.AddListener([self] {
     if (!self) return;
     StopFireworks(self->fireworks.get());
-    PlayClick();  // the gallery panel arrives with the gallery browser
+    PlayClick();
+    if (eng::GameObject* canvas = eng::FindObject("canvasObj")) CreateGalleryPanel(&canvas->transform());
   });
   if (homeBtn) homeBtn->onClick.AddListener([self] {
     if (!self) return;

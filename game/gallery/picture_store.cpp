@@ -75,6 +75,14 @@ void PictureStore::WriteInBackground(std::filesystem::path file, std::vector<std
   }).detach();
 }
 
+eng::TexturePtr PictureStore::LoadPicture(const std::filesystem::path& file) {
+  auto bytes = eng::ReadFileBytes(file);
+  if (!bytes) return nullptr;
+  eng::Image img = eng::DecodeImage(*bytes);
+  if (img.empty()) return nullptr;
+  return std::make_shared<eng::Texture>(img.width, img.height, std::move(img.rgba), file.filename().string());
+}
+
 void PictureStore::WaitForPendingWrites() {
   std::unique_lock lock(gMutex);
   gDone.wait(lock, [] { return gPending == 0; });

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
+
 
 namespace nail {
 
@@ -38,6 +40,10 @@ class PictureStore {
   // Deletes every picture from the 50th newest on (thumbnail, then the full
   // picture if there is one). Returns how many pairs went.
   static int EnforceLimit(const std::filesystem::path& folder, int keepBelow = limitNumberOfImages);
+
+  // A saved picture file as a texture (rows from the top); nullptr when it
+  // is missing or cannot be read.
+  static eng::TexturePtr LoadPicture(const std::filesystem::path& file);
 
   // Writes on a background thread (atomically) and returns at once.
   static void WriteInBackground(std::filesystem::path file, std::vector<std::uint8_t> bytes);

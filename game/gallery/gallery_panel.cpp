@@ -1,0 +1,186 @@
+#include "game/gallery/gallery_panel.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/resource_store.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_factory.h"
+#include "game/core/sound_manager.h"
+#include "game/core/ui_kit.h"
+#include "game/gallery/picture_store.h"
+
+namespace nail {
+
+namespace {
+
+std::filesystem::path FullOf(const GalleryFile& f) {
+  std::string p = f.path.string();
+  p.erase(p.rfind("_small"), 6);
+  return p;
+}
+
+eng::Image* FrameOf(eng::Button* b) {
+  return b && b->transform().childCount() > 1 ? b->transform().GetChild(1)->gameObject().GetComponent<eng::Image>() : nullptr;
+}
+
+}  // namespace
+
+void GalleryPanelManager::Start() {
+  LoadGalleryImages();
+  eng::Ref<GalleryPanelManager> self(this);
+  if (backBtn) backBtn->onClick.AddListener([self] {
+    if (!self) return;
+    PlayClick();
+    self->texture2D_.reset();
+    eng::Destroy(&self->gameObject());
+  });
+  if (deleteBtn) deleteBtn->onClick.AddListener([self] {
+    if (!self) return;
+    PlayClick();
+    self->DeleteFile();
+  });
+}
+
+void GalleryPanelManager::LoadGalleryImages() {
+  files_ = ResourceLoader::GetFiles();
+  if (eng::Transform* content = scrollViewContent.get())
+    for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
+  cells_.clear();
+  selected_ = -1;
+  std::vector<GalleryFile> shown;
+  eng::Ref<GalleryPanelManager> self(this);
+  for (const auto& f : files_) {
+    eng::TexturePtr thumb = PictureStore::LoadPicture(f.path);
+    if (!thumb || !imageButtonTemplate || !scrollViewContent) {
+      eng::log::warn("Error loading files");
+      continue;
+    }
+    eng::Button* cell = imageButtonTemplate(scrollViewContent.get());
+    cell->gameObject().SetName(std::to_string(f.number));
+    if (auto* raw = cell->transform().GetChild(0)->gameObject().GetComponent<eng::RawImage>()) raw->SetTexture(thumb);
+    if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
+    const int index = static_cast<int>(shown.size());
+    cell->onClick.AddListener([self, index] {
+      if (!self) return;
+      PlayClick();
+      self->Select(index);
+    });
+    cells_.push_back(cell);
+    shown.push_back(f);
+  }
+  files_ = std::move(shown);
+  // Nothing to show (or nothing readable): no bin, the default picture.
+  if (files_.empty()) {
+    if (deleteBtn) {
+      deleteBtn->SetInteractable(false);
+      deleteBtn->gameObject().SetActive(false);
+    }
+    if (galleryImage) galleryImage->SetTexture(defaultGalleryImage ? defaultGalleryImage->texture : nullptr);
+    return;
+  }
+  if (deleteBtn) {
+    deleteBtn->gameObject().SetActive(true);
+    deleteBtn->SetInteractable(true);
+  }
+  Select(0);
+}
+
+void GalleryPanelManager::Select(int index) {
+  if (index < 0 || index >= static_cast<int>(cells_.size())) return;
+  if (selected_ >= 0 && selected_ != index && cells_[static_cast<size_t>(selected_)]) {
+    eng::Button* old = cells_[static_cast<size_t>(selected_)].get();
+    if (auto* frame = FrameOf(old)) frame->SetSprite(unSelectedFrame);
+    eng::tween::Scale(old->transform(), 1.0f, 0.3);
+  }
+  selected_ = index;
+  eng::Button* cell = cells_[static_cast<size_t>(index)].get();
+  if (auto* frame = FrameOf(cell)) frame->SetSprite(selectedFrame);
+  eng::tween::Scale(cell->transform(), 1.1f, 0.3);
+  UpdateGalleryImage(index);
+}
+
+void GalleryPanelManager::UpdateGalleryImage(int index) {
+  eng::Resources::UnloadUnusedAssets();
+  texture2D_ = index >= 0 && index < static_cast<int>(files_.size()) ? PictureStore::LoadPicture(FullOf(files_[static_cast<size_t>(index)]))
+                                                                   : nullptr;
+  // A missing full picture leaves the viewer blank for it.
+  if (galleryImage) galleryImage->SetTexture(texture2D_);
+}
+
+void GalleryPanelManager::DeleteFile() {
+  if (selected_ < 0 || !deleteBtn) return;
+  deleteBtn->SetInteractable(false);
+  const GalleryFile f = files_[static_cast<size_t>(selected_)];
+  std::error_code ec;
+  std::filesystem::remove(f.path, ec);
+  std::filesystem::remove(FullOf(f), ec);
+  if (SoundManager::instance) SoundManager::instance->PlayMoveToTrashSound();
+  // A copy of the picture spins into the bin.
+  eng::GameObject* fly = eng::CreateObject("flyingImage", &transform());
+  auto* rt = fly->AddComponent<eng::RectTransform>();
+  if (galleryImage) {
+    rt->SetSizeDelta(galleryImage->rectTransform().sizeDelta());
+    fly->transform().SetPosition(galleryImage->transform().position());
+  }
+  fly->AddComponent<eng::RawImage>()->SetTexture(texture2D_);
+  eng::Vec3 to = deleteBtn->transform().position();
+  auto seq = eng::tween::NewSequence();
+  seq->Insert(0, eng::tween::Move(fly->transform(), {to.x, to.y, 0}, 1.0));
+  seq->Insert(0, eng::tween::LocalRotate(fly->transform(), {0, 0, 90}, 0.025)->SetRelative()->SetLoops(40, eng::tween::LoopType::Incremental));
+  seq->Insert(0, eng::tween::Scale(fly->transform(), 0.01f, 1.0));
+  eng::Ref<GalleryPanelManager> self(this);
+  eng::Ref<eng::GameObject> flyRef(fly);
+  seq->SetTarget(fly)->OnComplete([self, flyRef] {
+    if (!self) return;
+    self->texture2D_.reset();
+    if (self->deleteBtn) self->deleteBtn->SetInteractable(true);
+    if (flyRef) eng::Destroy(flyRef.get());
+    self->LoadGalleryImages();
+  });
+}
+
+eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
+  eng::GameObject* root = ui::CreatePanel(parent, "GalleryPanel");
+  root->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.6f});  // dims and blocks what is below
+  auto* gm = root->AddComponent<GalleryPanelManager>();
+  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard", ui::Sprite("UI/decorator/workshop_panel"),
+                                     {0, 0}, {680, 1200});
+  card->type = eng::Image::Type::Sliced;
+  ui::CreateText(&card->transform(), "galleryTitle", "My pictures", 44, ui::kInk, {0, 500}, {500, 70});
+  eng::GameObject* viewer = eng::CreateObject("galleryImage", &card->transform());
+  auto* vrt = viewer->AddComponent<eng::RectTransform>();
+  vrt->SetSizeDelta({430, 600});
+  vrt->SetAnchoredPosition({0, 110});
+  gm->galleryImage = viewer->AddComponent<eng::RawImage>();
+  eng::ScrollRect* row = eng::ui::CreateScrollGrid(&card->transform(), "galleryList", {0, -360}, {600, 190},
+                                                   {120, 168}, {14, 0}, 200);
+  row->horizontal = true;
+  row->vertical = false;
+  gm->scrollViewContent = &row->content->transform();
+  gm->imageButtonTemplate = [](eng::Transform* content) {
+    eng::Button* b = ui::CreateButton(content, "cell", nullptr, {0, 0}, {120, 168}, nullptr);
+    if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->SetColor({1, 1, 1, 0.001f});
+    eng::GameObject* pic = eng::CreateObject("thumb", &b->transform());
+    pic->AddComponent<eng::RectTransform>()->SetSizeDelta({104, 150});
+    pic->AddComponent<eng::RawImage>()->raycastTarget = false;
+    eng::Image* frame = ui::CreateImage(&b->transform(), "frame", nullptr, {0, 0}, {120, 168});
+    frame->type = eng::Image::Type::Sliced;
+    frame->raycastTarget = false;
+    return b;
+  };
+  gm->defaultGalleryImage = ui::Sprite("Sprites/minigames/puzzle/full/1");  // a decorated hand to start from
+  gm->selectedFrame = ui::Sprite("UI/gallery/frame_selected");
+  gm->unSelectedFrame = ui::Sprite("UI/gallery/frame");
+  gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn", ui::Sprite("UI/common/close"), {300, 560},
+                                 {100, 100}, nullptr);
+  gm->deleteBtn = ui::CreateButton(&card->transform(), "galleryDeleteBtn", ui::Sprite("UI/decorator/sticker_delete"),
+                                   {250, -190}, {100, 100}, nullptr);
+  return root;
+}
+
+}  // namespace nail

@@ -1,0 +1,49 @@
+#pragma once
+// The gallery: the saved pictures newest first as a scrolling row of
+// thumbnails, the selected one large in a frame, and a bin that throws the
+// shown picture away (it spins into the bin). Opened over the hand chooser
+// and the picture scene; the back button closes it.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/render/texture.h"
+#include "game/core/resource_loader.h"
+
+namespace eng {
+class Button;
+class RawImage;
+class Image;
+}  // namespace eng
+
+namespace nail {
+
+class GalleryPanelManager : public eng::Component {
+ public:
+  eng::Ref<eng::Button> backBtn, deleteBtn;
+  eng::Ref<eng::Transform> scrollViewContent;
+  eng::Ref<eng::RawImage> galleryImage;
+  eng::SpritePtr selectedFrame, unSelectedFrame, defaultGalleryImage;
+  std::function<eng::Button*(eng::Transform* content)> imageButtonTemplate;
+
+  const std::vector<GalleryFile>& fileInfos() const { return files_; }
+  const GalleryFile* selectedFileInfo() const { return selected_ < 0 ? nullptr : &files_[static_cast<size_t>(selected_)]; }
+
+  void LoadGalleryImages();
+  void UpdateGalleryImage(int index);
+  void DeleteFile();
+
+  void Start() override;
+
+ private:
+  void Select(int index);
+  std::vector<GalleryFile> files_;
+  std::vector<eng::Ref<eng::Button>> cells_;
+  int selected_ = -1;
+  eng::TexturePtr texture2D_;
+};
+
+// The panel under `parent` (a screen-pixel canvas).
+eng::GameObject* CreateGalleryPanel(eng::Transform* parent);
+
+}  // namespace nail
