@@ -16,6 +16,7 @@
 #include "game/core/game_data.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/gallery/gallery_decor_ui.h"
 #include "game/gallery/gallery_panel.h"
 #include "game/gallery/picture_store.h"
 #include "game/hand/hand.h"
@@ -82,7 +83,10 @@ void GalleryManager::Start() {
 }
 
 void GalleryManager::Leave(const char* scene) {
-  ShowButtons(false, false);
+  if (GalleryDecorUIManager::instance) {
+    GalleryDecorUIManager::instance->DisableAllButton();
+    GalleryDecorUIManager::instance->HideAll();
+  }
   if (loadingAnimation) loadingAnimation->SetActive(true);
   StartRoutine(SceneLoadingManager::LoadAsyncScene(scene));
 }
@@ -151,7 +155,10 @@ eng::Routine GalleryManager::Capture() {
     takenPic->transform().SetLocalScale({1.4f, 1.4f, 1});
     eng::Ref<GalleryManager> self(this);
     eng::tween::Scale(takenPic->transform(), 1.0f, 0.2)->OnComplete([self] {
-      if (self && self->captureImagePanel) self->captureImagePanel->SetActive(true);
+      if (!self || !self->captureImagePanel) return;
+      self->captureImagePanel->SetActive(true);
+      if (GalleryDecorUIManager::instance && self->yesBtn)
+        GalleryDecorUIManager::instance->ShowGuide(&self->yesBtn->gameObject(), false, "SavePicture", 180, 180, -50, -50);
     });
   }
 }
@@ -192,6 +199,8 @@ eng::Routine GalleryManager::CompleteScene() {
     if (auto* ps = fireworks->GetComponent<eng::ParticleSystem>()) ps->Play();
   }
   ShowButtons(true, false);
+  if (GalleryDecorUIManager::instance && galleryBtn)
+    GalleryDecorUIManager::instance->ShowGuide(&galleryBtn->gameObject(), true, "Gallery", 180, 0, 50, -50);
   co_await eng::WaitSeconds(1);
   ShowButtons(true, true);
   co_await eng::WaitSeconds(4);

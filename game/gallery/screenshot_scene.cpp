@@ -12,7 +12,9 @@
 #include "game/core/loading_overlay.h"
 #include "game/core/scene_kit.h"
 #include "game/core/ui_kit.h"
+#include "game/gallery/gallery_decor_ui.h"
 #include "game/gallery/gallery_manager.h"
+#include "game/hand/hand_guide_animation.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_template.h"
@@ -87,6 +89,13 @@ void BuildScreenshotScene() {
   ps->SetSortingLayerName("Overlay");
   gm->fireworks = fx;
   gm->loadingAnimation = CreateLoadingOverlay(cam);
+  auto* ui = gm->gameObject().AddComponent<GalleryDecorUIManager>();
+  ui->backBtn = gm->backBtn;
+  ui->homeBtn = gm->homeBtn;
+  ui->galleryBtn = gm->galleryBtn;
+  ui->captureBtn = gm->captureBtn;
+  ui->canvas = &canvas->gameObject();
+  ui->handGuidePf = [](eng::Transform* parent) { return CreateHandGuide(parent); };
 }
 
 }  // namespace nail
