@@ -14,6 +14,7 @@
 #include "game/core/game_data.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/ui_slides.h"
 #include "game/decorator/populate_pickers.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_guide_animation.h"
@@ -28,13 +29,6 @@ namespace {
 
 float W() { return static_cast<float>(eng::Screen::width()); }
 float H() { return static_cast<float>(eng::Screen::height()); }
-
-// A relative slide of 0.5 s.
-void Slide(eng::GameObject* g, eng::Vec3 by) {
-  if (g) eng::tween::Move(g->transform(), by, 0.5)->SetRelative();
-}
-
-eng::GameObject* Of(const eng::Ref<eng::Button>& b) { return b ? &b->gameObject() : nullptr; }
 
 }  // namespace
 
@@ -61,8 +55,8 @@ void NailDecorUIManager::Start() {
     if (g) seq->Insert(0, eng::tween::Move(g->transform(), by, 0)->SetRelative());
   };
   at0(paintToolPanel.get(), {0, -moveY, 0});
-  at0(Of(showFullHandBtn), {-moveX, 0, 0});
-  at0(Of(earseBtn), {-moveX, 0, 0});
+  at0(ui::ObjectOf(showFullHandBtn), {-moveX, 0, 0});
+  at0(ui::ObjectOf(earseBtn), {-moveX, 0, 0});
   at0(paintTypePanel.get(), {moveX, 0, 0});
   eng::Ref<NailDecorUIManager> self(this);
   seq->SetTarget(&gameObject())->OnComplete([self] {
@@ -120,61 +114,61 @@ void NailDecorUIManager::ShowPaintToolPanel() {
   if (isPaintToolPanelVisible) return;
   isPaintToolPanelVisible = true;
   if (paintToolPanel) paintToolPanel->SetActive(true);
-  Slide(paintToolPanel.get(), {0, moveY, 0});
+  ui::SlideBy(paintToolPanel.get(), {0, moveY, 0});
 }
 
 void NailDecorUIManager::HidePaintToolPanel() {
   if (!isPaintToolPanelVisible) return;
   isPaintToolPanelVisible = false;
-  Slide(paintToolPanel.get(), {0, -moveY, 0});
+  ui::SlideBy(paintToolPanel.get(), {0, -moveY, 0});
 }
 
 void NailDecorUIManager::ShowFullHandBtn() {
   if (isShowFullhandBtnVisible) return;
   isShowFullhandBtnVisible = true;
-  Slide(Of(showFullHandBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(showFullHandBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideFullHandBtn() {
   if (!isShowFullhandBtnVisible) return;
   isShowFullhandBtnVisible = false;
-  Slide(Of(showFullHandBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(showFullHandBtn), {-moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowEaserBtn() {
   if (isEarserBtnVisible) return;
   isEarserBtnVisible = true;
-  Slide(Of(earseBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(earseBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideEaserBtn() {
   if (!isEarserBtnVisible) return;
   isEarserBtnVisible = false;
-  Slide(Of(earseBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(earseBtn), {-moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowNextBtn() {
   if (isNextBtnVisible) return;
   isNextBtnVisible = true;
-  Slide(Of(nextBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideNextBtn() {
   if (!isNextBtnVisible) return;
   isNextBtnVisible = false;
-  Slide(Of(nextBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(nextBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowBackBtn() {
   if (isBackBtnVisible) return;
   isBackBtnVisible = true;
-  Slide(Of(backBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideBackBtn() {
   if (!isBackBtnVisible) return;
   isBackBtnVisible = false;
-  Slide(Of(backBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(backBtn), {-moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowStickerHandGuilde(eng::GameObject* sticker) {

@@ -6,21 +6,12 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/selectable.h"
+#include "game/core/ui_slides.h"
 #include "game/hand/hand_guide_animation.h"
 
 namespace nail {
 
 eng::Ref<GalleryDecorUIManager> GalleryDecorUIManager::instance;
-
-namespace {
-
-eng::GameObject* Of(const eng::Ref<eng::Button>& b) { return b ? &b->gameObject() : nullptr; }
-
-eng::tween::TweenerHandle Slide(eng::GameObject* g, eng::Vec3 by) {
-  return g ? eng::tween::Move(g->transform(), by, 0.5)->SetRelative() : nullptr;
-}
-
-}  // namespace
 
 void GalleryDecorUIManager::Awake() {
   if (instance && instance.get() != this) {
@@ -42,10 +33,10 @@ void GalleryDecorUIManager::Start() {
   auto at0 = [&](eng::GameObject* g, eng::Vec3 by) {
     if (g) seq->Insert(0, eng::tween::Move(g->transform(), by, 0)->SetRelative());
   };
-  at0(Of(galleryBtn), {0, -moveY, 0});
-  at0(Of(captureBtn), {0, -moveY, 0});
-  at0(Of(backBtn), {-moveX, 0, 0});
-  at0(Of(homeBtn), {moveX, 0, 0});
+  at0(ui::ObjectOf(galleryBtn), {0, -moveY, 0});
+  at0(ui::ObjectOf(captureBtn), {0, -moveY, 0});
+  at0(ui::ObjectOf(backBtn), {-moveX, 0, 0});
+  at0(ui::ObjectOf(homeBtn), {moveX, 0, 0});
   eng::Ref<GalleryDecorUIManager> self(this);
   seq->SetTarget(&gameObject())->OnComplete([self] {
     if (!self) return;
@@ -57,48 +48,48 @@ void GalleryDecorUIManager::Start() {
 void GalleryDecorUIManager::ShowBackBtn() {
   if (isBackBtnVisible) return;
   isBackBtnVisible = true;
-  Slide(Of(backBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 void GalleryDecorUIManager::HideBackBtn() {
   if (!isBackBtnVisible) return;
   isBackBtnVisible = false;
-  Slide(Of(backBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(backBtn), {-moveX, 0, 0});
 }
 void GalleryDecorUIManager::ShowHomeBtn() {
   if (isHomeBtnVisible) return;
   isHomeBtnVisible = true;
-  Slide(Of(homeBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(homeBtn), {-moveX, 0, 0});
 }
 void GalleryDecorUIManager::HideHomeBtn() {
   if (!isHomeBtnVisible) return;
   isHomeBtnVisible = false;
-  Slide(Of(homeBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(homeBtn), {moveX, 0, 0});
 }
 void GalleryDecorUIManager::ShowCaptureBtn() {
   if (isCaptureBtnVisible) return;
   isCaptureBtnVisible = true;
   eng::Ref<GalleryDecorUIManager> self(this);
-  if (auto t = Slide(Of(captureBtn), {0, moveY, 0}))
+  if (auto t = ui::SlideBy(ui::ObjectOf(captureBtn), {0, moveY, 0}))
     t->OnComplete([self] {
       if (!self) return;
       eng::log::info("*********************Show guide");
-      self->ShowGuide(Of(self->captureBtn), false, "Gallery_TextPicture", 180, 180, -50, -50);
+      self->ShowGuide(ui::ObjectOf(self->captureBtn), false, "Gallery_TextPicture", 180, 180, -50, -50);
     });
 }
 void GalleryDecorUIManager::HideCaptureBtn() {
   if (!isCaptureBtnVisible) return;
   isCaptureBtnVisible = false;
-  Slide(Of(captureBtn), {0, -moveY, 0});
+  ui::SlideBy(ui::ObjectOf(captureBtn), {0, -moveY, 0});
 }
 void GalleryDecorUIManager::ShowGalleryBtn() {
   if (isGalleryBtnVisible) return;
   isGalleryBtnVisible = true;
-  Slide(Of(galleryBtn), {0, moveY, 0});
+  ui::SlideBy(ui::ObjectOf(galleryBtn), {0, moveY, 0});
 }
 void GalleryDecorUIManager::HideGalleryBtn() {
   if (!isGalleryBtnVisible) return;
   isGalleryBtnVisible = false;
-  Slide(Of(galleryBtn), {0, -moveY, 0});
+  ui::SlideBy(ui::ObjectOf(galleryBtn), {0, -moveY, 0});
 }
 
 void GalleryDecorUIManager::ShowUI() {

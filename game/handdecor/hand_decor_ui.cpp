@@ -15,6 +15,7 @@
 #include "game/core/game_data.h"
 #include "game/core/resource_loader.h"
 #include "game/core/scene_loading_manager.h"
+#include "game/core/ui_slides.h"
 #include "game/hand/hand_guide_animation.h"
 #include "game/handdecor/populate_decors.h"
 
@@ -26,12 +27,6 @@ namespace {
 
 float W() { return static_cast<float>(eng::Screen::width()); }
 float H() { return static_cast<float>(eng::Screen::height()); }
-
-eng::GameObject* Of(const eng::Ref<eng::Button>& b) { return b ? &b->gameObject() : nullptr; }
-
-eng::tween::TweenerHandle Slide(eng::GameObject* g, eng::Vec3 by) {
-  return g ? eng::tween::Move(g->transform(), by, 0.5)->SetRelative() : nullptr;
-}
 
 }  // namespace
 
@@ -55,8 +50,8 @@ void HandDecorUIManager::Start() {
     if (g) seq->Insert(0, eng::tween::Move(g->transform(), by, 0)->SetRelative());
   };
   at0(decorToolPanel.get(), {0, -moveY, 0});
-  at0(Of(nextBtn), {moveX, 0, 0});
-  at0(Of(backBtn), {-moveX, 0, 0});
+  at0(ui::ObjectOf(nextBtn), {moveX, 0, 0});
+  at0(ui::ObjectOf(backBtn), {-moveX, 0, 0});
   at0(stickerToolPanel.get(), {moveX, 0, 0});
   eng::Ref<HandDecorUIManager> self(this);
   seq->SetTarget(&gameObject())->OnComplete([self] {
@@ -67,39 +62,39 @@ void HandDecorUIManager::Start() {
 void HandDecorUIManager::ShowNextBtn() {
   if (isNextBtnVisible) return;
   isNextBtnVisible = true;
-  Slide(Of(nextBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
 void HandDecorUIManager::HideNextBtn() {
   if (!isNextBtnVisible) return;
   isNextBtnVisible = false;
-  Slide(Of(nextBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(nextBtn), {moveX, 0, 0});
 }
 void HandDecorUIManager::ShowBackBtn() {
   if (isBackBtnVisible) return;
   isBackBtnVisible = true;
-  Slide(Of(backBtn), {moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 void HandDecorUIManager::HideBackBtn() {
   if (!isBackBtnVisible) return;
   isBackBtnVisible = false;
-  Slide(Of(backBtn), {-moveX, 0, 0});
+  ui::SlideBy(ui::ObjectOf(backBtn), {-moveX, 0, 0});
 }
 void HandDecorUIManager::ShowStickerToolPanel() {
   if (isStickerToolPanelVisible) return;
   isStickerToolPanelVisible = true;
-  Slide(stickerToolPanel.get(), {-moveX, 0, 0});
+  ui::SlideBy(stickerToolPanel.get(), {-moveX, 0, 0});
 }
 void HandDecorUIManager::HideStickerToolPanel() {
   if (!isStickerToolPanelVisible) return;
   isStickerToolPanelVisible = false;
-  Slide(stickerToolPanel.get(), {moveX, 0, 0});
+  ui::SlideBy(stickerToolPanel.get(), {moveX, 0, 0});
 }
 
 void HandDecorUIManager::ShowDecorToolPanel(bool withGuide) {
   if (isDecorToolPanelVisible) return;
   isDecorToolPanelVisible = true;
   eng::Ref<HandDecorUIManager> self(this);
-  if (auto t = Slide(decorToolPanel.get(), {0, moveY, 0}); t && withGuide)
+  if (auto t = ui::SlideBy(decorToolPanel.get(), {0, moveY, 0}); t && withGuide)
     t->OnComplete([self] {
       if (self) self->ShowDecorToolGuide();
     });
@@ -108,7 +103,7 @@ void HandDecorUIManager::ShowDecorToolPanel(bool withGuide) {
 void HandDecorUIManager::HideDecorToolPanel() {
   if (!isDecorToolPanelVisible) return;
   isDecorToolPanelVisible = false;
-  Slide(decorToolPanel.get(), {0, -moveY, 0});
+  ui::SlideBy(decorToolPanel.get(), {0, -moveY, 0});
 }
 
 void HandDecorUIManager::ShowDecorUI() {

@@ -1,5 +1,5 @@
 #pragma once
-// The stamps written exactly as specified, one visit at a time: 4b^2 visits
+// The stamps written out literally, one visit at a time: 4b^2 visits
 // with a division each, floating-point repeats for the tile. Far too slow to
 // paint with; kept as the oracle the fast stamps are checked against (tests)
 // and as the baseline the benchmark compares with.

@@ -1,5 +1,5 @@
 // The stamps, byte for byte: the fast spans against the visit-by-visit
-// reference on a table of awkward cases, and the spec's own small examples.
+// reference on a table of awkward cases, and the small examples the stamps must reproduce.
 #include <gtest/gtest.h>
 
 #include <cstring>
