@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/unlock/ads_manager.h"
+#include "game/unlock/analytics_manager.h"
 
 namespace nail {
 

@@ -9,6 +9,7 @@
 #include "game/core/scene_behaviours.h"
 #include "game/core/sound_manager.h"
 #include "game/unlock/ads_manager.h"
+#include "game/unlock/analytics_manager.h"
 
 namespace nail {
 

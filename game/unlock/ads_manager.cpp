@@ -50,20 +50,4 @@ eng::GameObject* AdsManager::Create() {
   return g;
 }
 
-void AnalyticsManager::Awake() { BecomeSurvivingSingleton(instance, this); }
-
-void AnalyticsManager::AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className) {
-  reports.push_back("screen:" + screenName + ":" + className);
-}
-void AnalyticsManager::AnalyticsLogEvent(const std::string& name) { reports.push_back("event:" + name); }
-void AnalyticsManager::AnalyticsLogItemViewEvent(const std::string& param, const std::string& value) {
-  reports.push_back("item:" + param + ":" + value);
-}
-
-eng::GameObject* AnalyticsManager::Create() {
-  eng::GameObject* g = eng::CreateObject("AnalyticsManager");
-  g->AddComponent<AnalyticsManager>();
-  return g;
-}
-
 }  // namespace nail

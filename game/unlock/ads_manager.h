@@ -37,19 +37,4 @@ class AdsManager : public eng::Component {
   void Awake() override;
 };
 
-class AnalyticsManager : public eng::Component {
- public:
-  static inline eng::Ref<AnalyticsManager> instance;
-  void AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className);
-  void AnalyticsLogEvent(const std::string& name);
-  void AnalyticsLogItemViewEvent(const std::string& param, const std::string& value);
-  // What was reported, oldest first (the shell keeps it for tests).
-  std::vector<std::string> reports;
-
-  static eng::GameObject* Create();
-
- protected:
-  void Awake() override;
-};
-
 }  // namespace nail
