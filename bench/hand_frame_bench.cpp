@@ -12,7 +12,7 @@
 #include "engine/app/app.h"
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
-#include "game/game.h"
+#include "bench/bench_game.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_layout.h"
 
@@ -36,25 +36,10 @@ Stats Measure(eng::App& app, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  eng::AppOptions o;
-  o.headless = true;
-  o.screenWidth = 1080;
-  o.screenHeight = 1920;
-  o.seed = 1;
-  o.logLevel = "warn";
-  int frames = 300, finger = 2;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string a = argv[i];
-    if (a == "--frames") frames = std::stoi(argv[i + 1]);
-    if (a == "--finger") finger = std::stoi(argv[i + 1]);
-    if (a == "--screen") std::sscanf(argv[i + 1], "%dx%d", &o.screenWidth, &o.screenHeight);
-  }
-  auto dir = std::filesystem::temp_directory_path() / "nailsalon-hand-bench";
-  std::filesystem::remove_all(dir);
-  o.dataDir = dir.string();
-  eng::App app(o);
-  app.onBoot = [&app] { nail::Boot(app); };
-  if (!app.Start(argv[0])) return 1;
+  BenchGame game(argc, argv, "nailsalon-hand-bench");
+  const int frames = IntFlag(argc, argv, "--frames", 300), finger = IntFlag(argc, argv, "--finger", 2);
+  if (!game.Start(argv[0])) return 1;
+  eng::App& app = *game.app;
   for (int i = 0; i < 120; ++i) app.Frame();
   eng::SceneManager::LoadSceneAsync("naildecorator");
   for (int i = 0; i < 130; ++i) app.Frame();  // the opening
@@ -69,8 +54,7 @@ int main(int argc, char** argv) {
   Stats zoomed = Measure(app, frames);
   std::printf("hand %dx%d, %d frames: whole hand median %.2f ms (p90 %.2f, max %.2f); finger %d zoomed median %.2f ms "
               "(p90 %.2f, max %.2f)\n",
-              o.screenWidth, o.screenHeight, frames, whole.median, whole.p90, whole.max, finger, zoomed.median,
+              game.options.screenWidth, game.options.screenHeight, frames, whole.median, whole.p90, whole.max, finger, zoomed.median,
               zoomed.p90, zoomed.max);
-  std::filesystem::remove_all(dir);
   return 0;
 }

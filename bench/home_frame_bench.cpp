@@ -13,29 +13,15 @@
 #include "engine/app/app.h"
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
-#include "game/game.h"
+#include "bench/bench_game.h"
 
 int main(int argc, char** argv) {
-  eng::AppOptions o;
-  o.headless = true;
-  o.screenWidth = 1080;
-  o.screenHeight = 1920;
-  o.seed = 1;
-  o.logLevel = "warn";
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string a = argv[i];
-    if (a == "--frames") frames = std::stoi(argv[i + 1]);
-    if (a == "--screen") std::sscanf(argv[i + 1], "%dx%d", &o.screenWidth, &o.screenHeight);
-  }
-  auto dir = std::filesystem::temp_directory_path() / "nailsalon-bench";
-  std::filesystem::remove_all(dir);
-  o.dataDir = dir.string();
-  eng::App app(o);
-  app.onBoot = [&app] { nail::Boot(app); };
-  if (!app.Start(argv[0])) return 1;
+  BenchGame game(argc, argv, "nailsalon-bench");
+  const int frames = IntFlag(argc, argv, "--frames", 600);
+  if (!game.Start(argv[0])) return 1;
+  eng::App& app = *game.app;
   // Let the start scene hand over to home and the first textures upload.
-  for (int i = 0; i < 120; ++i) app.Frame();
+  game.Frames(120);
   eng::Scene* s = eng::SceneManager::GetActiveScene();
   if (!s || s->name() != "home") {
     std::fprintf(stderr, "home did not open\n");
@@ -52,8 +38,7 @@ int main(int argc, char** argv) {
   std::sort(sorted.begin(), sorted.end());
   auto pct = [&](double p) { return sorted[static_cast<size_t>(p * (sorted.size() - 1))]; };
   std::printf("home frame %dx%d over %d frames: median %.3f ms, p90 %.3f ms, max %.3f ms, %d draw calls\n",
-              o.screenWidth, o.screenHeight, frames, pct(0.5), pct(0.9), sorted.back(),
+              game.options.screenWidth, game.options.screenHeight, frames, pct(0.5), pct(0.9), sorted.back(),
               eng::Graphics::drawCallsLastFrame());
-  std::filesystem::remove_all(dir);
   return 0;
 }

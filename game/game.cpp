@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/resource_store.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,8 @@ void Boot(eng::App& app) {
                                 ui::kTopLeft);
     text->alignment = eng::Text::Align::MiddleLeft;
   }
+  // Whatever a crash cut short is put right before the gallery is listed.
+  PictureStore::Recover(eng::DataFolder::Path());
   eng::SceneManager::LoadScene("start");
 }
 

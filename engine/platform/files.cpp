@@ -104,6 +104,11 @@ bool AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+bool AtomicFileWriter::Flush() {
+  if (ok() && ::fsync(fd_) != 0) Fail("fsync", errno);
+  return ok();
+}
+
 bool AtomicFileWriter::Commit() {
   if (!ok()) {
     Discard();

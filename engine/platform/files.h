@@ -56,6 +56,9 @@ class AtomicFileWriter {
   bool ok() const { return fd_ >= 0 && !failed_; }
   // Appends bytes; returns ok().
   bool Write(std::span<const std::uint8_t> bytes);
+  // Pushes what was written so far to the device, so that a later Commit is
+  // little more than the rename; returns ok().
+  bool Flush();
   // Flushes, closes and renames into place; returns true on success. After
   // Commit (either way) the writer is finished and Write fails.
   bool Commit();

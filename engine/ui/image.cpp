@@ -120,13 +120,14 @@ void RawImage::SetNativeSize() {
 }
 
 void RawImage::DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect& r, Color tint) {
-  if (!texture_ || r.width <= 0 || r.height <= 0) return;
-  float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());
+  TexturePtr shown = material_ && material_->mainTexture() ? material_->DisplayTexture() : texture_;
+  if (!shown || r.width <= 0 || r.height <= 0) return;
+  float w = static_cast<float>(shown->width()), h = static_cast<float>(shown->height());
   SDL_Rect src{static_cast<int>(std::lround(uvRect.x * w)),
                static_cast<int>(std::lround((1 - uvRect.y - uvRect.height) * h)),
                std::max(1, static_cast<int>(std::lround(uvRect.width * w))),
                std::max(1, static_cast<int>(std::lround(uvRect.height * h)))};
-  SDL_Texture* tex = texture_->Upload(ctx.sdl, 1.0f);
+  SDL_Texture* tex = shown->Upload(ctx.sdl, 1.0f);
   Mat4 quad = m * Mat4::TRS({r.x, r.y, 0}, Quat::Identity(), {r.width, r.height, 1});
   DrawTexturedQuad(ctx, tex, src, quad, tint);
 }

@@ -2,6 +2,7 @@
 // Image: a sprite drawn into its rect (a plain coloured rect without one).
 // RawImage: a whole texture or a part of it, e.g. a painted picture.
 // Both hold shared pointers to what they show; main thread only.
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 
@@ -44,6 +45,10 @@ class RawImage final : public Graphic {
  public:
   const TexturePtr& texture() const { return texture_; }
   void SetTexture(TexturePtr t) { texture_ = std::move(t); }
+  // With a material, what it displays is drawn instead of the texture (a
+  // "Masked" material shows its "_MainTex" through its "_MaskTex").
+  const MaterialPtr& material() const { return material_; }
+  void SetMaterial(MaterialPtr m) { material_ = std::move(m); }
   // Part of the texture shown, as fractions with (0,0) at the lower left.
   Rect uvRect{0, 0, 1, 1};
   // Rect size = texture pixels, in canvas units.
@@ -54,6 +59,7 @@ class RawImage final : public Graphic {
 
  private:
   TexturePtr texture_;
+  MaterialPtr material_;
 };
 
 }  // namespace eng

@@ -34,6 +34,13 @@ eng::SpritePtr Sprite(const std::string& path) {
   return s;
 }
 
+eng::MaterialPtr MaskedMaterial(eng::TexturePtr picture, const eng::SpritePtr& mask) {
+  auto material = std::make_shared<eng::Material>(mask ? "Masked" : "Sprite");
+  material->SetTexture("_MainTex", std::move(picture));
+  if (mask) material->SetTexture("_MaskTex", mask->texture);
+  return material;
+}
+
 eng::Canvas* CreateCanvas(const std::string& name, eng::Camera* camera, int sortingOrder, bool overlay) {
   return overlay ? eng::ui::CreateOverlayCanvas(name, sortingOrder) : eng::ui::CreateCanvas(name, camera, sortingOrder);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/material.h"
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
 
@@ -46,5 +47,8 @@ eng::Text* CreateText(eng::Transform* parent, const std::string& name, const std
                       eng::Color color, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor = kCentre);
 // Sprite from the resource store by path (nullptr, with a log line, if missing).
 eng::SpritePtr Sprite(const std::string& path);
+// A new "Masked" material showing `picture` through `mask`'s shape (a plain
+// one when the mask is missing), for a RawImage.
+eng::MaterialPtr MaskedMaterial(eng::TexturePtr picture, const eng::SpritePtr& mask);
 
 }  // namespace nail::ui

@@ -16,6 +16,7 @@
 #include "game/core/game_data.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/ui_kit.h"
 #include "game/gallery/gallery_decor_ui.h"
 #include "game/gallery/gallery_panel.h"
 #include "game/gallery/picture_store.h"
@@ -37,8 +38,9 @@ void StopFireworks(eng::GameObject* fx) {
 void GalleryManager::Start() {
   GameData::Instance().setPlayMode(PlayMode::TakePicture);
   eng::Resources::UnloadUnusedAssets();
-  if (auto* base = eng::FindObjectOfType<BaseScene>()) {
-    base->AnalyticsLogCurrentScreen("ScreenshotControllerScene", "ScreenshotController");
+  baseScene_ = eng::FindObjectOfType<BaseScene>();
+  if (baseScene_) {
+    baseScene_->AnalyticsLogCurrentScreen("ScreenshotControllerScene", "ScreenshotController");
     eng::log::info("find BaseScene");
   }
   if (takenPic) previewHome_ = takenPic->transform().localPosition();
@@ -67,12 +69,24 @@ void GalleryManager::Start() {
   });
   if (homeBtn) homeBtn->onClick.AddListener([self] {
     if (!self) return;
+    if (GalleryDecorUIManager::instance) {
+      GalleryDecorUIManager::instance->DisableAllButton();
+      GalleryDecorUIManager::instance->HideAll();
+    }
+    if (self->loadingAnimation) self->loadingAnimation->SetActive(true);
+    eng::log::info("Load Home Scene");
     if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
     if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
     if (Sounds()) Sounds()->StopFireworkSound();
     PlayClick();
-    eng::log::info("Load Home Scene");
-    self->Leave("home");
+    // Home goes through an advertisement when one is ready.
+    if (self->baseScene_) {
+      eng::log::info("find base scene");
+      self->baseScene_->ShowInterstitial(true, false, "home");
+    } else {
+      eng::log::info("find base scene false");
+      self->StartRoutine(SceneLoadingManager::LoadAsyncScene("home"));
+    }
   });
   if (backBtn) backBtn->onClick.AddListener([self] {
     if (!self) return;
@@ -151,7 +165,7 @@ eng::Routine GalleryManager::Capture() {
   preview_ = std::make_shared<eng::Texture>(558, rows, std::move(top), "preview");
   if (takenPic && takenPicImage) {
     takenPic->SetActive(true);
-    takenPicImage->SetTexture(preview_);
+    takenPicImage->SetMaterial(ui::MaskedMaterial(preview_, galleryImageMask));
     takenPic->transform().SetLocalScale({1.4f, 1.4f, 1});
     eng::Ref<GalleryManager> self(this);
     eng::tween::Scale(takenPic->transform(), 1.0f, 0.2)->OnComplete([self] {

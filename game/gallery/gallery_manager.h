@@ -19,12 +19,15 @@ class RawImage;
 
 namespace nail {
 
+class BaseScene;
+
 class GalleryManager : public eng::Component {
  public:
   eng::Ref<eng::Button> captureBtn, galleryBtn, yesBtn, noBtn, backBtn, homeBtn;
   eng::Ref<eng::Camera> captureCamera;
   eng::Ref<eng::GameObject> flash, captureImagePanel, takenPic, fireworks, loadingAnimation;
   eng::Ref<eng::RawImage> takenPicImage;
+  eng::SpritePtr galleryImageMask;  // the preview's framed shape
 
   void TakePicture();
   void SavePicture();
@@ -39,6 +42,7 @@ class GalleryManager : public eng::Component {
   eng::Routine CompleteScene();
   void ShowButtons(bool shown, bool interactable);
   void Leave(const char* scene);
+  eng::Ref<BaseScene> baseScene_;
   std::vector<std::uint8_t> screenImage_;
   int screenHeight_ = 0;
   eng::Vec3 previewHome_;

@@ -6,6 +6,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -62,7 +63,8 @@ void GalleryPanelManager::LoadGalleryImages() {
     }
     eng::Button* cell = imageButtonTemplate(scrollViewContent.get());
     cell->gameObject().SetName(std::to_string(f.number));
-    if (auto* raw = cell->transform().GetChild(0)->gameObject().GetComponent<eng::RawImage>()) raw->SetTexture(thumb);
+    if (auto* raw = cell->transform().GetChild(0)->gameObject().GetComponent<eng::RawImage>())
+      raw->SetMaterial(ui::MaskedMaterial(thumb, mask));
     if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
     const int index = static_cast<int>(shown.size());
     cell->onClick.AddListener([self, index] {
@@ -80,7 +82,8 @@ void GalleryPanelManager::LoadGalleryImages() {
       deleteBtn->SetInteractable(false);
       deleteBtn->gameObject().SetActive(false);
     }
-    if (galleryImage) galleryImage->SetTexture(defaultGalleryImage ? defaultGalleryImage->texture : nullptr);
+    if (galleryImage)
+      galleryImage->SetMaterial(ui::MaskedMaterial(defaultGalleryImage ? defaultGalleryImage->texture : nullptr, galleryImageMask));
     return;
   }
   if (deleteBtn) {
@@ -109,16 +112,14 @@ void GalleryPanelManager::UpdateGalleryImage(int index) {
   texture2D_ = index >= 0 && index < static_cast<int>(files_.size()) ? PictureStore::LoadPicture(FullOf(files_[static_cast<size_t>(index)]))
                                                                    : nullptr;
   // A missing full picture leaves the viewer blank for it.
-  if (galleryImage) galleryImage->SetTexture(texture2D_);
+  if (galleryImage) galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
 }
 
 void GalleryPanelManager::DeleteFile() {
   if (selected_ < 0 || !deleteBtn) return;
   deleteBtn->SetInteractable(false);
   const GalleryFile f = files_[static_cast<size_t>(selected_)];
-  std::error_code ec;
-  std::filesystem::remove(f.path, ec);
-  std::filesystem::remove(FullOf(f), ec);
+  PictureStore::DeletePicture(f.path);
   if (SoundManager::instance) SoundManager::instance->PlayMoveToTrashSound();
   // A copy of the picture spins into the bin.
   eng::GameObject* fly = eng::CreateObject("flyingImage", &transform());
@@ -127,7 +128,7 @@ void GalleryPanelManager::DeleteFile() {
     rt->SetSizeDelta(galleryImage->rectTransform().sizeDelta());
     fly->transform().SetPosition(galleryImage->transform().position());
   }
-  fly->AddComponent<eng::RawImage>()->SetTexture(texture2D_);
+  fly->AddComponent<eng::RawImage>()->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
   eng::Vec3 to = deleteBtn->transform().position();
   auto seq = eng::tween::NewSequence();
   seq->Insert(0, eng::tween::Move(fly->transform(), {to.x, to.y, 0}, 1.0));
@@ -157,8 +158,10 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   vrt->SetSizeDelta({430, 600});
   vrt->SetAnchoredPosition({0, 110});
   gm->galleryImage = viewer->AddComponent<eng::RawImage>();
-  eng::ScrollRect* row = eng::ui::CreateScrollGrid(&card->transform(), "galleryList", {0, -360}, {600, 190},
-                                                   {120, 168}, {14, 0}, 200);
+  eng::ScrollRect* row = eng::ui::CreateScrollGrid(&card->transform(), "galleryList", {0, -360}, {600, 200},
+                                                   {120, 168}, {16, 0}, 200);
+  // Room around the cells for the selected one, which grows by a tenth.
+  if (auto* grid = row->content->gameObject().GetComponent<eng::GridLayoutGroup>()) grid->padding = {14, 14, 16, 16};
   row->horizontal = true;
   row->vertical = false;
   gm->scrollViewContent = &row->content->transform();
@@ -176,6 +179,8 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   gm->defaultGalleryImage = ui::Sprite("Sprites/minigames/puzzle/full/1");  // a decorated hand to start from
   gm->selectedFrame = ui::Sprite("UI/gallery/frame_selected");
   gm->unSelectedFrame = ui::Sprite("UI/gallery/frame");
+  gm->mask = ui::Sprite("UI/gallery/thumb_mask");
+  gm->galleryImageMask = ui::Sprite("UI/gallery/picture_mask");
   gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn", ui::Sprite("UI/common/close"), {300, 560},
                                  {100, 100}, nullptr);
   gm->deleteBtn = ui::CreateButton(&card->transform(), "galleryDeleteBtn", ui::Sprite("UI/decorator/sticker_delete"),

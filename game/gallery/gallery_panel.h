@@ -24,6 +24,9 @@ class GalleryPanelManager : public eng::Component {
   eng::Ref<eng::Transform> scrollViewContent;
   eng::Ref<eng::RawImage> galleryImage;
   eng::SpritePtr selectedFrame, unSelectedFrame, defaultGalleryImage;
+  // The shapes pictures show through: a cell's thumbnail, and the viewer's
+  // (and the flying copy's) picture.
+  eng::SpritePtr mask, galleryImageMask;
   std::function<eng::Button*(eng::Transform* content)> imageButtonTemplate;
 
   const std::vector<GalleryFile>& fileInfos() const { return files_; }

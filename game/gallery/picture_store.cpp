@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -28,6 +29,47 @@ eng::Image TopRows(const eng::Image& src, int rows) {
   out.rgba.assign(src.rgba.begin(), src.rgba.begin() + static_cast<long>(out.width) * out.height * 4);
   return out;
 }
+
+std::filesystem::path FullOfThumb(const std::filesystem::path& thumbnail) {
+  std::string full = thumbnail.string();
+  const auto at = full.rfind("_small");
+  if (at != std::string::npos) full.erase(at, 6);
+  return full;
+}
+
+// The two files of one save. Whichever thread finishes second renames both
+// into place, the picture first, so that a listed thumbnail always has its
+// complete picture beside it.
+struct PendingPair {
+  std::filesystem::path full, thumb;
+  std::mutex m;
+  std::unique_ptr<eng::AtomicFileWriter> fullWriter, thumbWriter;
+  int written = 0;
+
+  void Written(bool isFull, std::vector<std::uint8_t> bytes) {
+    auto writer = std::make_unique<eng::AtomicFileWriter>(isFull ? full : thumb);
+    writer->Write(bytes);
+    writer->Flush();
+    std::unique_lock lock(m);
+    (isFull ? fullWriter : thumbWriter) = std::move(writer);
+    if (++written == 2) {
+      const bool ok = fullWriter->ok() && thumbWriter->ok() && fullWriter->Commit() && thumbWriter->Commit();
+      if (!ok) {
+        eng::log::error("Picture {} could not be saved", full.filename().string());
+        // A picture that did land keeps its place; Recover makes its
+        // thumbnail at the next start.
+        fullWriter->Discard();
+        thumbWriter->Discard();
+      }
+      fullWriter.reset();
+      thumbWriter.reset();
+      lock.unlock();
+      std::lock_guard done(gMutex);
+      --gPending;
+      gDone.notify_all();
+    }
+  }
+};
 
 }  // namespace
 
@@ -62,19 +104,6 @@ std::int64_t PictureStore::TicksNow() {
   return ((fromEpoch + epochFromYear1) * 86400LL + secondsOfDay) * 10000000LL + sub;
 }
 
-void PictureStore::WriteInBackground(std::filesystem::path file, std::vector<std::uint8_t> bytes) {
-  {
-    std::lock_guard lock(gMutex);
-    ++gPending;
-  }
-  std::thread([file = std::move(file), bytes = std::move(bytes)] {
-    if (!eng::WriteFileAtomic(file, bytes)) eng::log::error("Picture {} could not be saved", file.filename().string());
-    std::lock_guard lock(gMutex);
-    --gPending;
-    gDone.notify_all();
-  }).detach();
-}
-
 eng::TexturePtr PictureStore::LoadPicture(const std::filesystem::path& file) {
   auto bytes = eng::ReadFileBytes(file);
   if (!bytes) return nullptr;
@@ -93,31 +122,97 @@ int PictureStore::EnforceLimit(const std::filesystem::path& folder, int keepBelo
   int removed = 0;
   if (static_cast<int>(files.size()) < keepBelow) return 0;
   for (size_t i = static_cast<size_t>(keepBelow - 1); i < files.size(); ++i) {
-    std::error_code ec;
-    std::filesystem::remove(files[i].path, ec);
-    std::string full = files[i].path.string();
-    full.erase(full.rfind("_small"), 6);
-    std::filesystem::remove(full, ec);  // a missing full picture is skipped
+    DeletePicture(files[i].path);
     ++removed;
   }
   return removed;
 }
 
+void PictureStore::DeletePicture(const std::filesystem::path& thumbnail) {
+  std::error_code ec;
+  std::filesystem::remove(FullOfThumb(thumbnail), ec);  // a missing full picture is skipped
+  if (!std::filesystem::remove(thumbnail, ec) && ec)
+    eng::log::error("Picture {} could not be deleted: {}", thumbnail.filename().string(), ec.message());
+}
+
 std::int64_t PictureStore::Save(const std::filesystem::path& folder, int width, int height,
                                 std::vector<std::uint8_t> rgba) {
-  eng::Image capture;
-  capture.width = width;
-  capture.height = height;
-  capture.rgba = std::move(rgba);
   const std::int64_t t = TicksNow();
-  const int fullRows = std::min(778, capture.height);
-  WriteInBackground(folder / FullName(t), eng::EncodeJpeg(TopRows(capture, fullRows), 75));
-  const int scaledH = static_cast<int>(201.0 / 558.0 * capture.height);
-  eng::Image thumb = eng::ResizeImage(capture, 201, std::max(1, scaledH));
-  std::vector<std::uint8_t> thumbBytes = eng::EncodeJpeg(TopRows(thumb, std::min(280, scaledH)), 75);
+  eng::log::info("Saving picture {}", t);
+  // Making room first keeps the gallery at the limit once the new pair lands.
   EnforceLimit(folder);
-  WriteInBackground(folder / ThumbName(t), std::move(thumbBytes));
+  auto capture = std::make_shared<const eng::Image>(eng::Image{width, height, std::move(rgba)});
+  auto pair = std::make_shared<PendingPair>();
+  pair->full = folder / FullName(t);
+  pair->thumb = folder / ThumbName(t);
+  {
+    std::lock_guard lock(gMutex);
+    ++gPending;
+  }
+  // Each file is encoded and written on its own thread; the main thread only
+  // hands the capture over.
+  std::thread([capture, pair] {
+    auto bytes = eng::EncodeJpeg(TopRows(*capture, std::min(778, capture->height)), 75);
+    pair->Written(true, std::move(bytes));
+  }).detach();
+  std::thread([capture, pair] {
+    const int scaledH = static_cast<int>(201.0 / 558.0 * capture->height);
+    eng::Image thumb = eng::ResizeImage(*capture, 201, std::max(1, scaledH));
+    auto bytes = eng::EncodeJpeg(TopRows(thumb, std::min(280, scaledH)), 75);
+    pair->Written(false, std::move(bytes));
+  }).detach();
   return t;
+}
+
+int PictureStore::Recover(const std::filesystem::path& folder) {
+  int changed = 0;
+  std::error_code ec;
+  std::vector<std::filesystem::path> fulls, thumbs;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const auto dot = name.find('.');
+    const auto lead = name.substr(0, std::min(dot, name.find('_')));
+    if (lead.empty() || !std::all_of(lead.begin(), lead.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    if (name.find(".png.tmp-") != std::string::npos) {
+      std::error_code rmEc;
+      if (std::filesystem::remove(it->path(), rmEc)) {
+        eng::log::warn("Removed {}, a picture file that was never finished", name);
+        ++changed;
+      }
+    } else if (name == lead + ".png") {
+      fulls.push_back(it->path());
+    } else if (name == lead + "_small.png") {
+      thumbs.push_back(it->path());
+    }
+  }
+  for (const auto& thumb : thumbs) {
+    if (std::filesystem::exists(FullOfThumb(thumb), ec)) continue;
+    // The picture goes first when one is deleted: this one was on its way out.
+    std::filesystem::remove(thumb, ec);
+    eng::log::warn("Finished deleting picture {}", thumb.filename().string());
+    ++changed;
+  }
+  for (const auto& full : fulls) {
+    std::filesystem::path thumb = full;
+    thumb.replace_filename(full.stem().string() + "_small.png");
+    if (std::filesystem::exists(thumb, ec)) continue;
+    // Saved, but cut off before its thumbnail's rename: make the thumbnail
+    // again from the picture (it is the capture's top, which is all the
+    // thumbnail shows).
+    auto bytes = eng::ReadFileBytes(full);
+    eng::Image img = bytes ? eng::DecodeImage(*bytes) : eng::Image{};
+    if (img.empty()) {
+      eng::log::error("Picture {} cannot be read; it is left as it is", full.filename().string());
+      continue;
+    }
+    const int scaledH = std::max(1, static_cast<int>(201.0 / 558.0 * img.height));
+    eng::Image small = eng::ResizeImage(img, 201, scaledH);
+    if (eng::WriteFileAtomic(thumb, eng::EncodeJpeg(TopRows(small, std::min(280, scaledH)), 75))) {
+      eng::log::warn("Made the missing thumbnail of picture {}", full.filename().string());
+      ++changed;
+    }
+  }
+  return changed;
 }
 
 }  // namespace nail

@@ -37,16 +37,22 @@ class PictureStore {
   // wide and cut to its top rows. Deletes the oldest pictures beyond the
   // limit before the thumbnail is written. Returns T.
   static std::int64_t Save(const std::filesystem::path& folder, int width, int height, std::vector<std::uint8_t> rgba);
-  // Deletes every picture from the 50th newest on (thumbnail, then the full
-  // picture if there is one). Returns how many pairs went.
+  // Deletes every picture from the 50th newest on. Returns how many went.
   static int EnforceLimit(const std::filesystem::path& folder, int keepBelow = limitNumberOfImages);
+  // Deletes one picture given its thumbnail: the full picture first (when
+  // there is one), the thumbnail last, so a crash in between leaves a
+  // thumbnail without its picture, which Recover knows as half deleted.
+  static void DeletePicture(const std::filesystem::path& thumbnail);
+  // Run once at start-up, before any save: removes temporary files left by
+  // a crash, makes the missing thumbnail of a picture whose save was cut
+  // between the two renames, and finishes a deletion that was cut short (a
+  // thumbnail without its picture). Returns how many files it changed.
+  static int Recover(const std::filesystem::path& folder);
 
   // A saved picture file as a texture (rows from the top); nullptr when it
   // is missing or cannot be read.
   static eng::TexturePtr LoadPicture(const std::filesystem::path& file);
 
-  // Writes on a background thread (atomically) and returns at once.
-  static void WriteInBackground(std::filesystem::path file, std::vector<std::uint8_t> bytes);
   // Blocks until every background write has finished.
   static void WaitForPendingWrites();
 };

@@ -62,6 +62,7 @@ void BuildScreenshotScene() {
   }
   gm->takenPic = &frame->gameObject();
   gm->takenPicImage = photo;
+  gm->galleryImageMask = ui::Sprite("UI/gallery/picture_mask");
   frame->gameObject().SetActive(false);
   eng::Image* ask = ui::CreateImage(ct, "captureImagePanel", ui::Sprite("UI/decorator/dialog"), {0, 190}, {520, 320},
                                     ui::kBottom);

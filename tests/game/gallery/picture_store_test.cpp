@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
@@ -64,22 +65,71 @@ TEST_F(PictureStoreFolder, SavesAPairOfJpegsOfTheRightSizes) {
 }
 
 TEST_F(PictureStoreFolder, KeepsTheFiftyNewest) {
-  for (int i = 0; i < 55; ++i) {
-    Touch(std::to_string(1000 + i) + "_small.png");
-    if (i != 3) Touch(std::to_string(1000 + i) + ".png");  // one full picture already gone
+  // Pictures already stored (some copied in by hand beyond the limit) and
+  // which is the oldest left after one more save.
+  struct Case {
+    int stored, oldestLeft;
+  };
+  for (const Case c : {Case{49, 1000}, Case{50, 1001}, Case{55, 1006}, Case{60, 1011}}) {
+    SCOPED_TRACE(c.stored);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (int i = 0; i < c.stored; ++i) {
+      Touch(std::to_string(1000 + i) + "_small.png");
+      if (i != 3) Touch(std::to_string(1000 + i) + ".png");  // one full picture already gone
+    }
+    Touch("notes.txt");
+    std::int64_t t = PictureStore::Save(dir, 558, 744, std::vector<std::uint8_t>(558 * 744 * 4, 90));
+    PictureStore::WaitForPendingWrites();
+    auto files = nail::ResourceLoader::GetFilesIn(dir);
+    ASSERT_EQ(files.size(), 50u);
+    EXPECT_EQ(files.front().number, t);
+    EXPECT_EQ(files.back().number, c.oldestLeft);
+    const int gone = c.oldestLeft - 1000;
+    if (gone > 0) {
+      EXPECT_FALSE(fs::exists(dir / (std::to_string(c.oldestLeft - 1) + ".png"))) << "both files of the oldest go";
+      EXPECT_FALSE(fs::exists(dir / (std::to_string(c.oldestLeft - 1) + "_small.png")));
+    }
+    EXPECT_TRUE(fs::exists(dir / (std::to_string(c.oldestLeft) + ".png")));
+    EXPECT_TRUE(fs::exists(dir / "notes.txt")) << "other files stay";
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().string().find(".tmp-"), std::string::npos) << "no half-written file left";
   }
-  Touch("notes.txt");
-  std::int64_t t = PictureStore::Save(dir, 558, 744, std::vector<std::uint8_t>(558 * 744 * 4, 90));
+}
+
+// What a crash can leave behind, and what the next start makes of it.
+TEST_F(PictureStoreFolder, RecoverFinishesWhatACrashCutShort) {
+  // A complete pair, untouched.
+  const std::int64_t kept = PictureStore::Save(dir, 558, 992, std::vector<std::uint8_t>(558 * 992 * 4, 120));
+  // A save cut between the two renames: the picture without its thumbnail.
+  const std::int64_t cut = PictureStore::Save(dir, 558, 744, std::vector<std::uint8_t>(558 * 744 * 4, 60));
   PictureStore::WaitForPendingWrites();
-  auto files = nail::ResourceLoader::GetFilesIn(dir);
-  ASSERT_EQ(files.size(), 50u);
-  EXPECT_EQ(files.front().number, t);
-  EXPECT_EQ(files.back().number, 1006) << "the oldest went";
-  EXPECT_FALSE(fs::exists(dir / "1005.png"));
-  EXPECT_TRUE(fs::exists(dir / "1006.png"));
-  EXPECT_TRUE(fs::exists(dir / "notes.txt")) << "other files stay";
-  for (const auto& e : fs::directory_iterator(dir))
-    EXPECT_EQ(e.path().string().find(".tmp-"), std::string::npos) << "no half-written file left";
+  fs::remove(dir / PictureStore::ThumbName(cut));
+  // A deletion cut after the picture went: its thumbnail alone.
+  Touch("1234_small.png");
+  // Files still being written when the process died.
+  Touch("5678.png.tmp-0123456789ab");
+  Touch("5678_small.png.tmp-ba9876543210");
+  // A damaged picture without thumbnail, and files that are not pictures.
+  Touch("42.png");
+  Touch("notes.txt");
+  Touch("holiday.png.tmp-1");
+  Touch("prefs.json.tmp-0123456789ab");
+
+  EXPECT_EQ(PictureStore::Recover(dir), 4);
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+  const std::set<std::string> expected{PictureStore::FullName(kept), PictureStore::ThumbName(kept),
+                                       PictureStore::FullName(cut),  PictureStore::ThumbName(cut),
+                                       "42.png",                     "notes.txt",
+                                       "holiday.png.tmp-1",          "prefs.json.tmp-0123456789ab"};
+  EXPECT_EQ(left, expected);
+  auto thumb = eng::ReadFileBytes(dir / PictureStore::ThumbName(cut));
+  ASSERT_TRUE(thumb);
+  eng::Image img = eng::DecodeImage(*thumb);
+  EXPECT_EQ(img.width, 201);
+  EXPECT_EQ(img.height, 268) << "the thumbnail the save would have written";
+  EXPECT_EQ(PictureStore::Recover(dir), 0) << "nothing more to do";
 }
 
 }  // namespace
