@@ -20,10 +20,7 @@ namespace nail {
 void HandChooser::Awake() {
   eng::Resources::UnloadUnusedAssets();
   base_scene_ = eng::FindObjectOfType<BaseScene>();
-  if (base_scene_) {
-    base_scene_->AnalyticsLogCurrentScreen("HandChooserScene", "HandChooser");
-    eng::log::info("find BaseScene");
-  }
+  if (base_scene_) eng::log::info("find BaseScene");
   eng::Ref<HandChooser> self(this);
   auto bind = [&](eng::Ref<eng::Button>& b, std::function<void()> fn) {
     if (b) b->onClick.AddListener(std::move(fn));
@@ -54,6 +51,12 @@ void HandChooser::Awake() {
     PlayClick();
     if (self) self->Page(+1);
   });
+}
+
+// The BaseScene reaches the analytics manager only once it has started, so
+// a screen report made at creation would go nowhere.
+void HandChooser::Start() {
+  if (base_scene_) base_scene_->AnalyticsLogCurrentScreen("HandChooserScene", "HandChooser");
 }
 
 void HandChooser::updateSelectedHandType(HandType handType) {

@@ -36,6 +36,7 @@ class HandChooser : public eng::Component {
   void LoadScene(const std::string& sceneName);
 
   void Awake() override;
+  void Start() override;
 
  private:
   void Page(int direction);

@@ -1,47 +1,18 @@
-// The small questions the game asks its surroundings: where to keep files,
-// whether to try the network, which language to speak.
+// The small questions the game asks its surroundings: where to keep files
+// and which language to speak (whether to try the network has its own file).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_language.h"
-#include "engine/platform/reachability.h"
+#include "scoped_env.h"
 #include "temp_folder.h"
 
 namespace eng {
 namespace {
 
-// Sets environment variables for one test and puts the old values back.
-class ScopedEnv {
- public:
-  void Set(const char* name, const char* value) {
-    if (!saved_.count(name)) {
-      const char* old = std::getenv(name);
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
+using testing::ScopedEnv;
 
 class DataFolderTest : public ::testing::Test {
  protected:
@@ -68,16 +39,6 @@ TEST_F(DataFolderTest, DefaultIsThePerUserFolderCreatedOnFirstUse) {
 TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReported) {
   testing::WriteText(dir / "file", "x");
   EXPECT_FALSE(DataFolder::Set(dir / "file" / "data"));
-}
-
-TEST(IsInternetReachable, OnlyTheOfflineSwitchTurnsItOff) {
-  ScopedEnv env;
-  const std::pair<const char*, bool> cases[] = {
-      {nullptr, true}, {"0", true}, {"", true}, {"yes", true}, {"1", false}};
-  for (const auto& [value, reachable] : cases) {
-    env.Set("NAILSALON_OFFLINE", value);
-    EXPECT_EQ(IsInternetReachable(), reachable) << (value ? value : "(unset)");
-  }
 }
 
 TEST(DeviceLanguage, IsTheIsoCodeOfTheFirstPreference) {
