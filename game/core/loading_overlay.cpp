@@ -43,8 +43,8 @@ class LoadingMotion : public eng::Component {
 
 }  // namespace
 
-eng::GameObject* CreateLoadingOverlay(eng::Camera* camera) {
-  eng::Canvas* canvas = ui::CreateCanvas("loadingSceneAnimation", camera, 500);
+eng::GameObject* CreateLoadingOverlay(eng::Camera* camera, const std::string& name) {
+  eng::Canvas* canvas = ui::CreateCanvas(name, camera, 500);
   eng::Transform* ct = &canvas->transform();
   ui::CreateCover(ct, "loadingBackdrop", ui::Sprite("UI/loading/backdrop"))->raycastTarget = true;
   canvas->gameObject().AddComponent<eng::SkeletonAnimation>(LoadingSkeleton());

@@ -5,6 +5,7 @@
 #include "game/decorator/decorator_scenes.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/handdecor/hand_decorator_scenes.h"
+#include "game/minigames/placeholder_game.h"
 #include "game/core/loader.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/sound_manager.h"
@@ -41,6 +42,7 @@ void RegisterScenes() {
   eng::SceneManager::Register("naildecorator", BuildNailDecoratorScene);
   eng::SceneManager::Register("handdecorator", BuildHandDecoratorScene);
   eng::SceneManager::Register("screenshot", BuildScreenshotScene);
+  RegisterPlaceholderMiniGames();
 }
 
 }  // namespace nail

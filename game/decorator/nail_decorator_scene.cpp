@@ -30,6 +30,7 @@
 #include "game/decorator/picker_panel.h"
 #include "game/decorator/populate_pickers.h"
 #include "game/hand/hand.h"
+#include "game/unlock/unlock_panel.h"
 #include "game/hand/hand_guide_animation.h"
 #include "game/hand/hand_template.h"
 #include "game/paint/paint_manager.h"
@@ -231,7 +232,7 @@ void BuildNailDecoratorScene() {
   tools->populatePickers = picker;
   tools->paintTypeChooserPanel = picker->panel;
 
-  eng::GameObject* loading = CreateLoadingOverlay(cam);
+  eng::GameObject* loading = CreateLoadingOverlay(cam, kDecoratingLoadingName);
   decorator->loadingSceneAnimation = loading;
   BuildConfirmation(ct, decorator, &canvas->gameObject(), loading, managers);
   decorator->allButtons = {back, next, showHand, eraser, made[0], made[1], made[2], made[3], made[4]};

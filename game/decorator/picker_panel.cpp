@@ -57,28 +57,6 @@ PopulatePickers* CreateItemPicker(eng::Transform* canvas, eng::GameObject* owner
   return picker;
 }
 
-eng::GameObject* EnsureUnlockPanelCanvas() {
-  if (eng::GameObject* existing = eng::FindWithTag("UnlockPanelCanvas")) return existing;
-  eng::Canvas* canvas = ui::CreateCanvas("UnlockPanelCanvas", nullptr, 200, true);
-  canvas->gameObject().SetTag("UnlockPanelCanvas");
-  eng::DontDestroyOnLoad(&canvas->gameObject());
-  eng::GameObject* panel = ui::CreatePanel(&canvas->transform(), "UnlockPanel");
-  panel->AddComponent<eng::Image>()->SetColor({0.2f, 0.05f, 0.25f, 0.55f});  // dims and blocks the screen
-  eng::Image* card = ui::CreateImage(&panel->transform(), "unlockCard", ui::Sprite("UI/common/panel"), {0, 0},
-                                     {560, 420});
-  card->type = eng::Image::Type::Sliced;
-  ui::CreateImage(&card->transform(), "unlockIcon", ui::Sprite("UI/common/lock"), {0, 110}, {110, 110});
-  ui::CreateText(&card->transform(), "unlockText", "This one is locked!\nSoon you can free it with a video or a game.",
-                 28, ui::kInk, {0, -40}, {480, 150});
-  eng::Ref<eng::GameObject> ref(panel);
-  ui::CreateButton(&card->transform(), "closeUnlockBtn", ui::Sprite("UI/common/close"), {240, 170}, {96, 96}, [ref] {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-    if (ref) ref->SetActive(false);
-  });
-  panel->SetActive(false);
-  return &canvas->gameObject();
-}
-
 eng::GameObject* CreateNailSticker(eng::Transform* nail) {
   eng::GameObject* s = eng::CreateObject("sticker", nail);
   s->transform().SetLocalPosition({0, 0.4f, 0});

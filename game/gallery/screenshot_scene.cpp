@@ -89,7 +89,7 @@ void BuildScreenshotScene() {
   auto* ps = fx->AddComponent<eng::ParticleSystem>(fw);
   ps->SetSortingLayerName("Overlay");
   gm->fireworks = fx;
-  gm->loadingAnimation = CreateLoadingOverlay(cam);
+  gm->loadingAnimation = CreateLoadingOverlay(cam, kDecoratingLoadingName);
   auto* ui = gm->gameObject().AddComponent<GalleryDecorUIManager>();
   ui->backBtn = gm->backBtn;
   ui->homeBtn = gm->homeBtn;

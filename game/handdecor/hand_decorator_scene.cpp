@@ -20,6 +20,7 @@
 #include "game/core/ui_kit.h"
 #include "game/decorator/picker_panel.h"
 #include "game/hand/hand.h"
+#include "game/unlock/unlock_panel.h"
 #include "game/hand/hand_guide_animation.h"
 #include "game/hand/hand_layout.h"
 #include "game/hand/hand_template.h"
@@ -160,7 +161,7 @@ void BuildHandDecoratorScene() {
   picker->nextBtn = next;
   picker->LoadThumbnailsFromCatalog();
 
-  controller->loadingAnimation = CreateLoadingOverlay(cam);
+  controller->loadingAnimation = CreateLoadingOverlay(cam, kDecoratingLoadingName);
 }
 
 }  // namespace nail

@@ -118,7 +118,7 @@ TEST_F(PickersTest, LockedItemsOpenTheUnlockPanel) {
   EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_name_key", ""), "2_do1");
   EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_type_key", ""), "Color");
   EXPECT_NE(eng::FindObject("pickerPanel"), nullptr) << "the grid stays open";
-  Tap("@closeUnlockBtn");
+  Tap("@unlockPanelCloseBtn");
   picker->PopulateGrid("StickerBtn");
   Frames(1);
   clicks = Plays("click");
@@ -139,7 +139,7 @@ TEST_F(PickersTest, AnUnlockFliesTheLockAwayWithOneSound) {
   Seconds(3.2);
   EXPECT_FALSE(Locked("9"));
   EXPECT_EQ(Plays("item_unlocked"), sounds + 1);
-  Tap("@closeUnlockBtn");
+  Tap("@unlockPanelCloseBtn");
   TapCell("9");
   EXPECT_EQ(Middle()->canvas.drawMode, nail::DrawMode::Pattern) << "now it paints";
 }

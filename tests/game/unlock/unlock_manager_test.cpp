@@ -1,0 +1,184 @@
+// The unlock panel and the road through a mini-game, as the child walks it:
+// the offer, the chooser, the messages, a mini-game opened over the screen
+// and the way back to it.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/reachability.h"
+#include "engine/ui/text.h"
+#include "game/core/enums.h"
+#include "game/core/sound_manager.h"
+#include "game/minigames/placeholder_game.h"
+#include "game/unlock/lock_item_manager.h"
+#include "game/unlock/unlock_manager.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using nail::ItemType;
+using nail::LockItemManager;
+using nail::UnlockManager;
+
+class UnlockTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    eng::SetReachabilityOverride(true);
+  }
+  void TearDown() override {
+    eng::SetReachabilityOverride(std::nullopt);
+    GameFixture::TearDown();
+  }
+  // What a picker does when a locked item is tapped.
+  void AskToUnlock(ItemType type, const std::string& name) {
+    LockItemManager::UpdateItemToUnlock(type, name);
+    eng::FindWithTag("UnlockPanelCanvas")->transform().Find("UnlockPanel")->gameObject().SetActive(true);
+    Frames(1);
+  }
+  static bool Active(const std::string& name) {
+    eng::GameObject* g = eng::FindObject(name);
+    return g && g->activeInHierarchy();
+  }
+  static bool IsLocked(ItemType type, const std::string& name) {
+    for (const auto& n : LockItemManager::GetLockedItems(type))
+      if (n == name) return true;
+    return false;
+  }
+  static float HandScale() { return eng::FindWithTag("Hand")->transform().localScale().x; }
+  std::string Message() {
+    eng::GameObject* info = eng::FindObject("infoPanel");
+    auto* text = info ? info->GetComponentInChildren<eng::Text>() : nullptr;
+    return info && info->activeInHierarchy() && text ? text->text : "";
+  }
+  // Opens a mini-game from the chooser and waits for it.
+  void OpenMiniGame(const std::string& button) {
+    Tap("@gameBtn");
+    ASSERT_TRUE(Active("gameChooserPanel"));
+    Tap("@" + button);
+    Frames(3);
+    ASSERT_TRUE(Active("winBtn")) << button;
+  }
+};
+
+TEST_F(UnlockTest, AWonMiniGameFreesTheItemOnceAndTheScreenComesBack) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  AskToUnlock(ItemType::Pattern, "9");
+  ASSERT_TRUE(IsLocked(ItemType::Pattern, "9"));
+  eng::Scene* decorator = eng::SceneManager::GetActiveScene();
+  OpenMiniGame("puzzleBtn");
+  EXPECT_NE(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
+  EXPECT_EQ(eng::SceneManager::GetActiveScene(), decorator) << "the screen underneath stays the active scene";
+  EXPECT_EQ(HandScale(), 0.0f);
+  for (eng::GameObject* root : decorator->GetRootGameObjects()) EXPECT_FALSE(root->activeSelf()) << root->name();
+  EXPECT_FALSE(Active("MainCanvas"));
+
+  Tap("@loseBtn");
+  EXPECT_TRUE(IsLocked(ItemType::Pattern, "9")) << "a loss frees nothing";
+  Tap("@replayBtn");
+  Frames(3);
+  ASSERT_TRUE(Active("winBtn")) << "without an advertisement the game restarts at once";
+  Tap("@winBtn");
+  EXPECT_FALSE(IsLocked(ItemType::Pattern, "9"));
+  const auto afterWin = LockItemManager::GetLockedItems(ItemType::Pattern);
+  LockItemManager::UnlockCurrentItem();
+  EXPECT_EQ(LockItemManager::GetLockedItems(ItemType::Pattern), afterWin) << "a second unlock changes nothing";
+
+  Tap("@resultBackBtn");
+  Frames(3);
+  EXPECT_EQ(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
+  EXPECT_EQ(HandScale(), 1.0f);
+  for (eng::GameObject* root : decorator->GetRootGameObjects())
+    EXPECT_EQ(root->activeSelf(), root->name() != "LoadingSceneVexel") << root->name();
+}
+
+TEST_F(UnlockTest, TheHandComesBackAtTheHandDecoratorsSize) {
+  ASSERT_TRUE(OpenFromHome("handdecorator", 4));
+  AskToUnlock(ItemType::Ring, "0_44");
+  ASSERT_TRUE(nail::SoundManager::instance->IsBackgroundPlaying());
+  OpenMiniGame("memoryBtn");
+  EXPECT_FALSE(nail::SoundManager::instance->IsBackgroundPlaying()) << "the game brings its own sounds";
+  Tap("@miniGameBackBtn");
+  Frames(3);
+  EXPECT_TRUE(nail::SoundManager::instance->IsBackgroundPlaying());
+  EXPECT_FLOAT_EQ(HandScale(), 0.135f);
+  EXPECT_TRUE(Active("MainCanvas"));
+}
+
+TEST_F(UnlockTest, TheWorkshopComesBackInsteadOfTheDecoratorsUi) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  eng::Scene* decorator = eng::SceneManager::GetActiveScene();
+  // The workshop open over the decorator's UI when its own unlock was asked.
+  eng::GameObject* workshop = eng::CreateObject("Workshop");
+  eng::GameObject* uiCanvas = eng::CreateObject("UICanvas");
+  ASSERT_EQ(workshop->scene(), decorator);
+  uiCanvas->SetActive(false);
+  AskToUnlock(ItemType::WorkshopNail, "mong20");
+  OpenMiniGame("flappyBirdBtn");
+  EXPECT_NE(eng::SceneManager::GetSceneByName("FlappyBird"), nullptr) << "names ignore letter case";
+  Tap("@miniGameBackBtn");
+  Frames(3);
+  EXPECT_EQ(eng::SceneManager::GetSceneByName("Flappybird"), nullptr);
+  EXPECT_TRUE(workshop->activeSelf());
+  EXPECT_FALSE(uiCanvas->activeSelf());
+}
+
+TEST_F(UnlockTest, ClosingLeavesTheLastTappedItemPending) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  AskToUnlock(ItemType::Pattern, "10");
+  Tap("@unlockPanelCloseBtn");
+  EXPECT_FALSE(Active("UnlockPanel"));
+  AskToUnlock(ItemType::Pattern, "11");
+  Tap("@gameBtn");
+  Tap("@gameChooserCloseBtn");
+  EXPECT_FALSE(Active("gameChooserPanel"));
+  EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_name_key", ""), "11");
+  LockItemManager::UnlockCurrentItem();
+  EXPECT_FALSE(IsLocked(ItemType::Pattern, "11"));
+  EXPECT_TRUE(IsLocked(ItemType::Pattern, "10"));
+}
+
+TEST_F(UnlockTest, WithoutNetworkTheVideoExplainsAndAnyTouchCloses) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  eng::SetReachabilityOverride(false);
+  AskToUnlock(ItemType::Pattern, "9");
+  Tap("@viewAdsBtn");
+  EXPECT_EQ(Message(), UnlockManager::kNoInternet);
+  EXPECT_FALSE(Active("UnlockPanel"));
+  Tap("360,200");
+  EXPECT_EQ(Message(), "") << "a touch anywhere closes the message";
+  UnlockManager::instance->ShowAdvertise();
+  EXPECT_EQ(Message(), UnlockManager::kCheckConnection);
+  Tap("@infoCloseBtn");
+  EXPECT_EQ(Message(), "");
+  eng::SetReachabilityOverride(true);
+  UnlockManager::instance->ShowAdvertise();
+  EXPECT_EQ(Message(), "") << "with network it shows nothing";
+  EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
+}
+
+TEST_F(UnlockTest, TheBottleFlipButtonPicksEachVariantAboutEqually) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 60; ++i) {
+    AskToUnlock(ItemType::Pattern, "9");
+    Tap("@gameBtn");
+    Tap("@bottleFlipBtn");
+    Frames(2);
+    for (const char* name : UnlockManager::kBottleFlipScenes)
+      if (eng::SceneManager::GetSceneByName(name)) ++seen[name];
+    Tap("@miniGameBackBtn");
+    Frames(2);
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [name, n] : seen) {
+    EXPECT_GT(n, 8) << name;
+    EXPECT_LT(n, 35) << name;
+  }
+  EXPECT_EQ(seen["flipbottle"] + seen["flipbottleskateboard"] + seen["flipbottlestair"], 60);
+}
+
+}  // namespace
