@@ -68,12 +68,12 @@ void BuildPlaceholder(const MiniGameInfo& info) {
 
   eng::GameObject* result = ui::CreatePanel(ct, "resultPanel");
   result->AddComponent<eng::Image>()->SetColor({0.22f, 0.05f, 0.28f, 0.55f});
-  eng::Image* rcard = ui::CreateImage(&result->transform(), "resultCard", ui::Sprite("UI/decorator/dialog"), {0, 40},
-                                      {580, 440});
+  eng::Image* rcard = ui::CreateImage(&result->transform(), "resultCard", ui::Sprite("UI/common/panel"), {0, 40},
+                                      {580, 560});
   rcard->type = eng::Image::Type::Sliced;
-  game->resultText = ui::CreateText(&rcard->transform(), "resultText", "", 40, ui::kInk, {0, 60}, {500, 160});
-  game->replayBtn = WordButton(&rcard->transform(), "replayBtn", "UI/common/prev", {-120, -110}, "Play again");
-  game->resultBackBtn = WordButton(&rcard->transform(), "resultBackBtn", "UI/common/back", {120, -110}, "Back");
+  game->resultText = ui::CreateText(&rcard->transform(), "resultText", "", 40, ui::kInk, {0, 130}, {500, 160});
+  game->replayBtn = WordButton(&rcard->transform(), "replayBtn", "UI/unlock/replay", {-120, -60}, "Play again");
+  game->resultBackBtn = WordButton(&rcard->transform(), "resultBackBtn", "UI/common/back", {120, -60}, "Back");
   game->resultPanel = result;
   result->SetActive(false);
 }
