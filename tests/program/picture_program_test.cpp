@@ -1,11 +1,7 @@
 // The real game, run as a child process: a play script that decorates a hand
 // and keeps a picture, and a game killed right after yes.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,62 +12,16 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
+#include "support/child_process.h"
 #include "support/game_fixture.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using test::Child;
+using test::WaitForLine;
 
-struct Child {
-  pid_t pid = -1;
-  int err = -1;  // the read end of the child's standard error
-};
-
-Child Spawn(const std::vector<std::string>& args, const std::string& cwd = {}) {
-  std::vector<char*> argv;
-  std::string exe = NS_GAME_EXE;
-  argv.push_back(exe.data());
-  std::vector<std::string> copy = args;
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  // Screenshots a script takes land in its own folder.
-  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  Child c;
-  if (posix_spawn(&c.pid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) c.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  c.err = fds[0];
-  return c;
-}
-
-// Reads the child's log until a line holds `marker` (true) or it ends.
-bool WaitForLine(const Child& c, const std::string& marker, std::string& log) {
-  char buf[4096];
-  for (;;) {
-    ssize_t n = read(c.err, buf, sizeof buf);
-    if (n <= 0) return false;
-    log.append(buf, static_cast<size_t>(n));
-    if (log.find(marker) != std::string::npos) return true;
-  }
-}
-
-int Finish(Child& c) {
-  std::string rest;
-  WaitForLine(c, "\x01never\x01", rest);
-  close(c.err);
-  int status = 0;
-  waitpid(c.pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+Child Spawn(const std::vector<std::string>& args, const std::string& cwd = {}) { return test::Spawn(NS_GAME_EXE, args, cwd); }
 
 std::vector<std::string> GameArgs(const fs::path& data, const std::string& screen) {
   return {"--headless", "--screen", screen, "--seed", "3", "--data-dir", data.string()};
@@ -120,7 +70,7 @@ TEST(PictureProgramTest, APlayedPictureIsSavedAtTheScreensSizes) {
       auto args = GameArgs(dirs[i] / "data", cases[i].screen);
       args.insert(args.end(), {"--script", std::string(NS_PROGRAM_SCRIPTS) + "/take_picture.txt"});
       Child c = Spawn(args, dirs[i].string());
-      if (Finish(c) != 0) failures[i] = "the play script failed";
+      if (test::Finish(c) != 0) failures[i] = "the play script failed";
     });
   }
   for (auto& t : runs) t.join();
@@ -157,7 +107,7 @@ TEST(PictureProgramTest, AGameKilledRightAfterYesLeavesNoHalfPicture) {
       if (!WaitForLine(c, "Saving picture", log)) failures[i] = "the game never saved: " + log;
       std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[i]));
       kill(c.pid, SIGKILL);
-      Finish(c);
+      test::Finish(c);
     });
   }
   for (auto& t : runs) t.join();
@@ -173,7 +123,7 @@ TEST(PictureProgramTest, AGameKilledRightAfterYesLeavesNoHalfPicture) {
     }
     // The next start puts things right: both files or neither.
     Child again = Spawn({"--headless", "--screen", "360x640", "--data-dir", data.string(), "--frames", "3"});
-    EXPECT_EQ(Finish(again), 0);
+    EXPECT_EQ(test::Finish(again), 0);
     auto files = PictureFiles(data);
     if (!files.empty()) {
       ASSERT_EQ(files.size(), 2u) << *files.begin();
