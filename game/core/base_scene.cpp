@@ -18,17 +18,18 @@ void BaseScene::Start() {
   analytics = eng::FindObjectOfType<AnalyticsManager>();
   if (analytics) eng::log::info("find analytics");
   eng::Ref<BaseScene> self(this);
-  interstitialSub_ = AdsManager::SubscribeInterstitial([self](int status) {
+  interstitialSub_ = AdsManager::interstitialEvent.Subscribe([self](int status) {
     if (self) self->onInterstitialEvent(status);
   });
-  rewardedSub_ = AdsManager::SubscribeRewarded([self](int status, double amount) {
+  rewardedSub_ = AdsManager::rewardedVideoEvent.Subscribe([self](int status, double amount) {
     if (self) self->onRewardedVideoEvent(status, amount);
   });
 }
 
 void BaseScene::OnDestroy() {
-  if (interstitialSub_) AdsManager::Unsubscribe(interstitialSub_);
-  if (rewardedSub_) AdsManager::Unsubscribe(rewardedSub_);
+  AdsManager::interstitialEvent.Unsubscribe(interstitialSub_);
+  AdsManager::rewardedVideoEvent.Unsubscribe(rewardedSub_);
+  interstitialSub_ = rewardedSub_ = 0;
 }
 
 void BaseScene::ShowInterstitial(bool is_switch_scene, bool is_unlock_item, const std::string& scene_name) {
@@ -36,7 +37,7 @@ void BaseScene::ShowInterstitial(bool is_switch_scene, bool is_unlock_item, cons
   _is_unlock_item = is_unlock_item;
   _scene_name = scene_name;
   eng::log::info("ads ShowInterstitial{}", scene_name);
-  if (ads && ads->HasInterstitial() && ads->IsInterstitialLoaded()) {
+  if (ads && ads->IsLoadedInterstitial()) {
     eng::log::info("ads click ok");
     ads->ShowInterstitial();
     return;
@@ -54,11 +55,11 @@ void BaseScene::ShowInterstitial(bool is_switch_scene, bool is_unlock_item, cons
 void BaseScene::ShowRewardedVideo() {
   _is_switch_scene = false;
   _is_unlock_item = true;
-  if (ads && ads->IsInterstitialLoaded()) {
+  if (ads && ads->IsLoadedInterstitial()) {
     ads->ShowInterstitial();
     return;
   }
-  if (ads && ads->IsRewardedVideoLoaded()) {
+  if (ads && ads->IsLoadedRewardedVideo()) {
     ads->ShowRewardBasedVideo();
     return;
   }
@@ -69,7 +70,7 @@ void BaseScene::ShowRewardedVideo() {
   eng::log::info("ads null");
 }
 
-bool BaseScene::IsLoadedAds() const { return ads && (ads->IsRewardedVideoLoaded() || ads->IsInterstitialLoaded()); }
+bool BaseScene::IsLoadedAds() const { return ads && (ads->IsLoadedRewardedVideo() || ads->IsLoadedInterstitial()); }
 
 void BaseScene::onInterstitialEvent(int) {
   eng::Scene* active = eng::SceneManager::GetActiveScene();
@@ -101,14 +102,21 @@ eng::Routine BaseScene::LoadMiniGame() {
   eng::SceneManager::LoadSceneAsync(name, eng::LoadSceneMode::Additive);
 }
 
+AnalyticsManager* BaseScene::Analytics() {
+  // A screen may report before this behaviour's own start (home does, from
+  // its manager's start): look the manager up then.
+  if (!analytics) analytics = eng::FindObjectOfType<AnalyticsManager>();
+  return analytics.get();
+}
+
 void BaseScene::AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className) {
-  if (analytics) analytics->AnalyticsLogCurrentScreen(screenName, className);
+  if (AnalyticsManager* a = Analytics()) a->AnalyticsLogCurrentScreen(screenName, className);
 }
 void BaseScene::AnalyticsLogEvent(const std::string& name) {
-  if (analytics) analytics->AnalyticsLogEvent(name);
+  if (AnalyticsManager* a = Analytics()) a->AnalyticsLogEvent(name);
 }
 void BaseScene::AnalyticsLogItemViewEvent(const std::string& item_param, const std::string& item_value) {
-  if (analytics) analytics->AnalyticsLogItemViewEvent(item_param, item_value);
+  if (AnalyticsManager* a = Analytics()) a->AnalyticsLogItemViewEvent(item_param, item_value);
 }
 
 }  // namespace nail

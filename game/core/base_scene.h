@@ -37,6 +37,7 @@ class BaseScene : public eng::Component {
   void OnDestroy() override;
 
  private:
+  AnalyticsManager* Analytics();
   int interstitialSub_ = 0, rewardedSub_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "game/decorator/decorator_stage.h"
 #include "game/hand/hand.h"
 #include "game/paint/paint_manager.h"
+#include "game/unlock/ads_manager.h"
 #include "game/unlock/lock_item_manager.h"
 
 namespace nail {
@@ -234,6 +235,8 @@ void PopulatePickers::OnClose() {
 }
 
 void PopulatePickers::Update() {
+  // An unlock earned by an advertisement is celebrated once it has closed.
+  if (AdsManager::instance && AdsManager::instance->IsShowingAd()) return;
   auto now = LockItemManager::GetLockedItems(GetItemType(decorType_));
   if (now.size() >= lockedItems_.size()) return;
   if (Sounds()) Sounds()->PlayItemUnlockedSound();

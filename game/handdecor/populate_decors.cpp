@@ -19,6 +19,7 @@
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/handdecor/hand_decor_ui.h"
+#include "game/unlock/ads_manager.h"
 #include "game/unlock/lock_item_manager.h"
 
 namespace nail {
@@ -186,6 +187,8 @@ void PopulateDecors::OnClose() {
 }
 
 void PopulateDecors::Update() {
+  // An unlock earned by an advertisement is celebrated once it has closed.
+  if (AdsManager::instance && AdsManager::instance->IsShowingAd()) return;
   auto now = LockItemManager::GetLockedItems(GetItemType(currentDecorType_));
   if (now.size() >= lockedItems_.size()) return;
   if (Sounds()) Sounds()->PlayItemUnlockedSound();

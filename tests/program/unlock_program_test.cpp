@@ -25,6 +25,7 @@ struct Played {
 
 // Plays one of the program scripts at 1080 x 1920 in a fresh folder; the
 // script ends with "dump-prefs prefs.json".
+// `env` ("NAME=value") is set for the child only.
 Played Play(const std::string& script, const std::vector<std::string>& env = {}) {
   const fs::path dir = test::MakeTempDir("unlock-" + script);
   std::vector<std::string> args{"--headless", "--screen", "1080x1920", "--seed", "3", "--data-dir",
@@ -61,6 +62,19 @@ TEST(UnlockProgramTest, AWonMiniGameFreesTheTappedPattern) {
   EXPECT_FALSE(Holds(locked, "9"));
   EXPECT_TRUE(Holds(locked, "10")) << "only the tapped one";
   EXPECT_NE(p.log.find("puzzle: won"), std::string::npos);
+  EXPECT_NE(p.log.find("HandleInterstitialClosed event received"), std::string::npos) << "the replay's interstitial";
+}
+
+TEST(UnlockProgramTest, AWatchedVideoFreesTheTappedPattern) {
+  Played p = Play("unlock_by_video.txt", {"NAILSALON_ADS=video", "NAILSALON_ONLINE=1"});
+  ASSERT_EQ(p.status, 0) << p.log.substr(p.log.size() > 3000 ? p.log.size() - 3000 : 0);
+  auto locked = LockedPatterns(p.prefs);
+  ASSERT_FALSE(locked.empty());
+  EXPECT_FALSE(Holds(locked, "9"));
+  EXPECT_TRUE(Holds(locked, "10"));
+  const auto reward = p.log.find("HandleRewardBasedVideo Rewarded event received for 1 coins");
+  ASSERT_NE(reward, std::string::npos);
+  EXPECT_NE(p.log.find("HandleRewardBasedVideo Closed event received", reward), std::string::npos);
 }
 
 }  // namespace

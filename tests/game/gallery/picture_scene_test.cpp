@@ -43,6 +43,7 @@ TEST_F(PictureSceneTest, KeptPicturesAreSavedRefusedOnesAreNot) {
 TEST_F(PictureSceneTest, HomeEndsTheHand) {
   ASSERT_TRUE(nail::Hand::instance);
   Tap("@homeBtn");
+  if (eng::FindObject("adCloseBtn")) Tap("@adCloseBtn");  // a ready interstitial comes first
   ASSERT_TRUE(WaitForScene("home", 4));
   Frames(2);
   EXPECT_FALSE(nail::Hand::instance);

@@ -328,7 +328,7 @@ class AnalyticsInTheGameTest : public test::GameFixture {
   }
 };
 
-TEST_F(AnalyticsInTheGameTest, TheChoosersReportTheirScreensAndPicks) {
+TEST_F(AnalyticsInTheGameTest, HomeAndTheChoosersReportTheirScreensAndPicks) {
   ASSERT_TRUE(WaitForScene("home"));
   ASSERT_TRUE(AnalyticsManager::instance);
   EXPECT_TRUE(AnalyticsManager::instance->vantorInitialized) << "set up while the game boots";
@@ -343,7 +343,7 @@ TEST_F(AnalyticsInTheGameTest, TheChoosersReportTheirScreensAndPicks) {
   Tap("@nextBtn");
   ASSERT_TRUE(WaitForScene("naildecorator"));
   Frames(2);
-  ExpectInOrder({"screen HandChooserScene/HandChooser", "event handTypeYELLOW", "screen NailChooserScene/NailChooser",
+  ExpectInOrder({"screen HomeScene/HomeManager", "screen HandChooserScene/HandChooser", "event handTypeYELLOW", "screen NailChooserScene/NailChooser",
                  "event NailTypeROUND", "screen NailDecoratorScene/NailDecorator"});
 
   // The game's own record agrees with its file.

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
@@ -12,7 +13,10 @@
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/core/sound_manager.h"
+#include "game/decorator/populate_pickers.h"
 #include "game/minigames/placeholder_game.h"
+#include "game/unlock/ads_manager.h"
+#include "game/unlock/house_ads.h"
 #include "game/unlock/lock_item_manager.h"
 #include "game/unlock/unlock_manager.h"
 #include "support/game_fixture.h"
@@ -23,15 +27,18 @@ using nail::ItemType;
 using nail::LockItemManager;
 using nail::UnlockManager;
 
+// Without an advertising provider: nothing ever loads.
 class UnlockTest : public test::GameFixture {
  protected:
   void SetUp() override {
+    nail::AdsManager::SetProviderFactoryForTests([] { return std::unique_ptr<nail::ads::AdProvider>(); });
     GameFixture::SetUp();
     eng::SetReachabilityOverride(true);
   }
   void TearDown() override {
     eng::SetReachabilityOverride(std::nullopt);
     GameFixture::TearDown();
+    nail::AdsManager::SetProviderFactoryForTests(nullptr);
   }
   // What a picker does when a locked item is tapped.
   void AskToUnlock(ItemType type, const std::string& name) {
@@ -47,6 +54,12 @@ class UnlockTest : public test::GameFixture {
     for (const auto& n : LockItemManager::GetLockedItems(type))
       if (n == name) return true;
     return false;
+  }
+  static int Plays(const std::string& clip) {
+    int n = 0;
+    for (const auto& e : eng::AudioDevice::PlayLog())
+      if (e.clip == clip && e.event == eng::PlayEvent::Play) ++n;
+    return n;
   }
   static float HandScale() { return eng::FindWithTag("Hand")->transform().localScale().x; }
   std::string Message() {
@@ -157,6 +170,88 @@ TEST_F(UnlockTest, WithoutNetworkTheVideoExplainsAndAnyTouchCloses) {
   eng::SetReachabilityOverride(true);
   UnlockManager::instance->ShowAdvertise();
   EXPECT_EQ(Message(), "") << "with network it shows nothing";
+  AskToUnlock(ItemType::Pattern, "9");
+  Tap("@viewAdsBtn");
+  EXPECT_EQ(Message(), UnlockManager::kNoAds) << "network, but no advertisement loaded";
+  EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
+}
+
+// With the house advertisements this build shows.
+class UnlockWithAdsTest : public UnlockTest {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    eng::SetReachabilityOverride(true);
+  }
+  void CloseAd() {
+    ASSERT_TRUE(Active("adCloseBtn"));
+    Tap("@adCloseBtn");
+    Frames(2);
+  }
+};
+
+TEST_F(UnlockWithAdsTest, ALoadedInterstitialServesInsteadOfTheVideo) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  AskToUnlock(ItemType::Pattern, "12m");
+  Tap("@viewAdsBtn");
+  Frames(2);
+  ASSERT_TRUE(Active("AdOverlay"));
+  EXPECT_FALSE(Active("adCountdown")) << "the interstitial, not the video";
+  EXPECT_TRUE(IsLocked(ItemType::Pattern, "12m")) << "not before it closes";
+  CloseAd();
+  EXPECT_FALSE(IsLocked(ItemType::Pattern, "12m"));
+  EXPECT_TRUE(IsLocked(ItemType::Pattern, "12")) << "names are compared whole";
+}
+
+// House advertisements whose interstitials never fill: the video plays.
+class UnlockWithVideoTest : public UnlockWithAdsTest {
+ protected:
+  void SetUp() override {
+    nail::AdsManager::SetProviderFactoryForTests([] {
+      nail::ads::HouseAdOptions o;
+      o.noInterstitials = true;
+      return std::make_unique<nail::ads::HouseAdProvider>(o);
+    });
+    UnlockWithAdsTest::SetUp();
+  }
+};
+
+TEST_F(UnlockWithVideoTest, AWatchedVideoFreesTheItemForGood) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  ASSERT_NE(nail::PopulatePickers::instance, nullptr);
+  nail::PopulatePickers::instance->PopulateGrid("PatternBtn");
+  Frames(1);
+  AskToUnlock(ItemType::Pattern, "12");
+  Tap("@viewAdsBtn");
+  Frames(2);
+  ASSERT_TRUE(Active("adCountdown"));
+  EXPECT_FALSE(Active("adCloseBtn")) << "no way out before the countdown ends";
+  const int cheers = Plays("item_unlocked");
+  Seconds(5.5);
+  EXPECT_FALSE(IsLocked(ItemType::Pattern, "12")) << "the reward frees it";
+  EXPECT_EQ(Plays("item_unlocked"), cheers) << "the celebration waits for the advertisement to close";
+  CloseAd();
+  EXPECT_FALSE(Active("AdOverlay"));
+  EXPECT_EQ(Plays("item_unlocked"), cheers + 1);
+  const auto locked = LockItemManager::GetLockedItems(ItemType::Pattern);
+  LockItemManager::UnlockCurrentItem();
+  EXPECT_EQ(LockItemManager::GetLockedItems(ItemType::Pattern), locked) << "a second unlock changes nothing";
+}
+
+TEST_F(UnlockWithAdsTest, ReplayGoesThroughAnInterstitialFirst) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  AskToUnlock(ItemType::Pattern, "9");
+  OpenMiniGame("memoryBtn");
+  Seconds(0.3);  // the game's own BaseScene has its interstitial ready
+  Tap("@loseBtn");
+  Tap("@replayBtn");
+  Frames(2);
+  ASSERT_TRUE(Active("AdOverlay"));
+  EXPECT_TRUE(Active("resultPanel")) << "the game waits behind the advertisement";
+  CloseAd();
+  Seconds(1.2);
+  EXPECT_TRUE(Active("winBtn")) << "restarted a second after the close";
+  EXPECT_FALSE(Active("resultPanel"));
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
 }
 
