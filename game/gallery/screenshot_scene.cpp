@@ -81,11 +81,17 @@ void BuildScreenshotScene() {
   gm->flash = flash;
 
   std::vector<eng::SpritePtr> sparks = {ui::Sprite("Particles/dot"), ui::Sprite("Particles/sparkle"),
-                                        ui::Sprite("Particles/heart")};
+                                        ui::Sprite("Particles/heart_white")};
   eng::GameObject* fx = eng::CreateObject("fireworks");
   fx->transform().SetPosition({0, 2.5f, 0});
   eng::ParticleSettings fw = eng::particles::Fireworks(sparks, 2.0f);
   fw.playOnAwake = false;
+  // Bursts all through the celebration (it stops them after five seconds),
+  // spread over the whole picture, a few more sparks each.
+  fw.looping = true;
+  fw.bursts = {{0, 40, 3, 0.6f}};
+  fw.burstSpread = 4.0f;
+  fw.maxParticles = 600;
   auto* ps = fx->AddComponent<eng::ParticleSystem>(fw);
   ps->SetSortingLayerName("Overlay");
   gm->fireworks = fx;
