@@ -4,7 +4,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/platform/preferences.h"
 #include "game/core/sound_manager.h"
+#include "game/unlock/ads_manager.h"
+#include "game/unlock/lock_item_manager.h"
 
 namespace nail {
 
@@ -32,6 +35,20 @@ eng::Routine FlyLockAway(eng::Ref<eng::Button> cell, eng::SpritePtr openLock) {
   seq->SetTarget(lock)->OnComplete([mark] {
     if (mark) mark->SetActive(false);
   });
+}
+
+std::vector<eng::Button*> TakeFreedCells(ItemType type, std::vector<std::string>& held,
+                                         const std::vector<eng::Ref<eng::Button>>& cells) {
+  std::vector<eng::Button*> freed;
+  if (AdsManager::instance && AdsManager::instance->IsShowingAd()) return freed;
+  auto now = LockItemManager::GetLockedItems(type);
+  if (now.size() >= held.size()) return freed;
+  if (SoundManager::instance) SoundManager::instance->PlayItemUnlockedSound();
+  held = std::move(now);
+  const std::string name = eng::Preferences::GetString(LockItemManager::ITEM_TO_UNLOCK_NAME_KEY, "");
+  for (const auto& b : cells)
+    if (b && SpriteNameOf(ItemImageOf(b.get())) == name) freed.push_back(b.get());
+  return freed;
 }
 
 }  // namespace nail

@@ -3,10 +3,12 @@
 // cell is a button whose child 0 shows the item and child 1 is its lock
 // mark; a freed item's lock opens and flies off to the top right.
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
 #include "engine/routine/routine.h"
+#include "game/core/enums.h"
 
 namespace eng {
 class Button;
@@ -21,5 +23,12 @@ eng::GameObject* LockMarkOf(eng::Button* cell);
 std::string SpriteNameOf(const eng::Image* image);
 // Half a second, the open lock and the fly sound, then the lock flies away.
 eng::Routine FlyLockAway(eng::Ref<eng::Button> cell, eng::SpritePtr openLock);
+// A picker's check each frame. `held` is the locked list of `type` its cells
+// were marked from. When the stored list has got shorter, and no
+// advertisement covers the screen (the child is to see it), `held` takes the
+// new list, the unlock sound plays, and the cells showing the pending item
+// are returned: their locks are to fly off. Empty otherwise.
+std::vector<eng::Button*> TakeFreedCells(ItemType type, std::vector<std::string>& held,
+                                         const std::vector<eng::Ref<eng::Button>>& cells);
 
 }  // namespace nail

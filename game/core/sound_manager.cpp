@@ -38,9 +38,7 @@ bool SoundManager::IsMusicOn() { return ReadSwitch("isMusicOn"); }
 
 void SoundManager::Awake() { BecomeSurvivingSingleton(instance, this); }
 
-void SoundManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void SoundManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void SoundManager::PlayButtonClickSound() { Play(buttonEfxSource, IsSoundOn()); }
 void SoundManager::PlayFingerButtonClickSound() { Play(fingerbuttonEfxSource, IsSoundOn()); }

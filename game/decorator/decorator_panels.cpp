@@ -19,6 +19,7 @@
 #include "game/hand/hand.h"
 #include "game/hand/hand_guide_animation.h"
 #include "game/paint/paint_manager.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 
@@ -27,7 +28,6 @@ eng::Ref<PaintToolManager> PaintToolManager::instance;
 
 namespace {
 
-float W() { return static_cast<float>(eng::Screen::width()); }
 float H() { return static_cast<float>(eng::Screen::height()); }
 
 }  // namespace
@@ -35,29 +35,20 @@ float H() { return static_cast<float>(eng::Screen::height()); }
 // ---- NailDecorUIManager ----
 
 void NailDecorUIManager::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  moveX = W() / 730.0f * 300.0f;
-  moveY = H() / 1334.0f * 400.0f;
+  if (!BecomeSingleton(instance, this)) return;
+  moveX = ui::AcrossScreen(300);
+  moveY = ui::UpScreen(400);
 }
 
-void NailDecorUIManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void NailDecorUIManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void NailDecorUIManager::Start() {
   // Laid out where they show; they start out of sight.
   auto seq = eng::tween::NewSequence();
-  auto at0 = [&](eng::GameObject* g, eng::Vec3 by) {
-    if (g) seq->Insert(0, eng::tween::Move(g->transform(), by, 0)->SetRelative());
-  };
-  at0(paintToolPanel.get(), {0, -moveY, 0});
-  at0(ui::ObjectOf(showFullHandBtn), {-moveX, 0, 0});
-  at0(ui::ObjectOf(earseBtn), {-moveX, 0, 0});
-  at0(paintTypePanel.get(), {moveX, 0, 0});
+  ui::MoveAtStart(seq, paintToolPanel.get(), {0, -moveY, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(showFullHandBtn), {-moveX, 0, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(earseBtn), {-moveX, 0, 0});
+  ui::MoveAtStart(seq, paintTypePanel.get(), {moveX, 0, 0});
   eng::Ref<NailDecorUIManager> self(this);
   seq->SetTarget(&gameObject())->OnComplete([self] {
     if (self) self->ShowFullHandUI();
@@ -111,80 +102,49 @@ void NailDecorUIManager::HideAll() {
 }
 
 void NailDecorUIManager::ShowPaintToolPanel() {
-  if (isPaintToolPanelVisible) return;
-  isPaintToolPanelVisible = true;
-  if (paintToolPanel) paintToolPanel->SetActive(true);
-  ui::SlideBy(paintToolPanel.get(), {0, moveY, 0});
+  if (!isPaintToolPanelVisible && paintToolPanel) paintToolPanel->SetActive(true);
+  ui::SlideInOut(isPaintToolPanelVisible, true, paintToolPanel.get(), {0, moveY, 0});
 }
 
 void NailDecorUIManager::HidePaintToolPanel() {
-  if (!isPaintToolPanelVisible) return;
-  isPaintToolPanelVisible = false;
-  ui::SlideBy(paintToolPanel.get(), {0, -moveY, 0});
+  ui::SlideInOut(isPaintToolPanelVisible, false, paintToolPanel.get(), {0, moveY, 0});
 }
 
 void NailDecorUIManager::ShowFullHandBtn() {
-  if (isShowFullhandBtnVisible) return;
-  isShowFullhandBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(showFullHandBtn), {moveX, 0, 0});
+  ui::SlideInOut(isShowFullhandBtnVisible, true, ui::ObjectOf(showFullHandBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideFullHandBtn() {
-  if (!isShowFullhandBtnVisible) return;
-  isShowFullhandBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(showFullHandBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isShowFullhandBtnVisible, false, ui::ObjectOf(showFullHandBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowEaserBtn() {
-  if (isEarserBtnVisible) return;
-  isEarserBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(earseBtn), {moveX, 0, 0});
+  ui::SlideInOut(isEarserBtnVisible, true, ui::ObjectOf(earseBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideEaserBtn() {
-  if (!isEarserBtnVisible) return;
-  isEarserBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(earseBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isEarserBtnVisible, false, ui::ObjectOf(earseBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowNextBtn() {
-  if (isNextBtnVisible) return;
-  isNextBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(nextBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isNextBtnVisible, true, ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideNextBtn() {
-  if (!isNextBtnVisible) return;
-  isNextBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(nextBtn), {moveX, 0, 0});
+  ui::SlideInOut(isNextBtnVisible, false, ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowBackBtn() {
-  if (isBackBtnVisible) return;
-  isBackBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(backBtn), {moveX, 0, 0});
+  ui::SlideInOut(isBackBtnVisible, true, ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::HideBackBtn() {
-  if (!isBackBtnVisible) return;
-  isBackBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(backBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isBackBtnVisible, false, ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 
 void NailDecorUIManager::ShowStickerHandGuilde(eng::GameObject* sticker) {
   if (!handGuidePf || !canvasObj || !sticker || !eng::Camera::main()) return;
-  eng::GameObject* guide = handGuidePf(&canvasObj->transform());
-  if (!guide) return;
-  eng::Vec2 size = GuideSizeOf(guide);
-  eng::Vec3 at = eng::Camera::main()->WorldToScreenPoint(sticker->transform().position());
-  guide->transform().SetPosition({at.x - size.x / 2 * W() / 730, at.y - size.y / 2 * H() / 1334, 0});
-  if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
-    a->identity = "Nail_Decor_Sticker_Guide";
-    a->moveX = 0;
-    a->moveY = 200;
-    a->isLeft = false;
-    a->StartAnimation();
-  }
+  ShowGuideOverWorldObject(handGuidePf(&canvasObj->transform()), sticker, "Nail_Decor_Sticker_Guide", 200);
 }
 
 void NailDecorUIManager::ShowStickerToolPanelGuide() {
@@ -192,9 +152,7 @@ void NailDecorUIManager::ShowStickerToolPanelGuide() {
   if (!handGuidePf || !canvasObj || !plusBtn || !stickerRemoveBtn) return;
   eng::GameObject* guide = handGuidePf(&canvasObj->transform());
   if (!guide) return;
-  eng::Vec2 size = GuideSizeOf(guide);
-  eng::Vec3 at = plusBtn->transform().position();
-  guide->transform().SetPosition({at.x - size.x / 2 * W() / 730, at.y - size.y / 2 * H() / 1334, 0});
+  PointGuideAt(guide, plusBtn->transform().position());
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = "StickerToolPanelGuide";
     a->isLeft = false;
@@ -208,18 +166,12 @@ void NailDecorUIManager::ShowStickerToolPanelGuide() {
 // ---- PaintToolManager ----
 
 void PaintToolManager::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  moveX = W() / 730.0f * 300.0f;
-  moveY = H() / 1334.0f * 300.0f;
+  if (!BecomeSingleton(instance, this)) return;
+  moveX = ui::AcrossScreen(300);
+  moveY = ui::UpScreen(300);
 }
 
-void PaintToolManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void PaintToolManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void PaintToolManager::Start() {
   base_scene_ = eng::FindObjectOfType<BaseScene>();

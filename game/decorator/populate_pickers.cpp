@@ -20,8 +20,8 @@
 #include "game/decorator/decorator_stage.h"
 #include "game/hand/hand.h"
 #include "game/paint/paint_manager.h"
-#include "game/unlock/ads_manager.h"
 #include "game/unlock/lock_item_manager.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 
@@ -42,17 +42,9 @@ std::vector<eng::SpritePtr> LoadFamily(const char* family, bool thumbs) {
 
 }  // namespace
 
-void PopulatePickers::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-}
+void PopulatePickers::Awake() { BecomeSingleton(instance, this); }
 
-void PopulatePickers::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void PopulatePickers::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void PopulatePickers::LoadListsFor(DecorType type) {
   for (auto* list : {&colors, &emulsions, &patterns, &masks, &stickers}) list->clear();
@@ -235,15 +227,8 @@ void PopulatePickers::OnClose() {
 }
 
 void PopulatePickers::Update() {
-  // An unlock earned by an advertisement is celebrated once it has closed.
-  if (AdsManager::instance && AdsManager::instance->IsShowingAd()) return;
-  auto now = LockItemManager::GetLockedItems(GetItemType(decorType_));
-  if (now.size() >= lockedItems_.size()) return;
-  if (Sounds()) Sounds()->PlayItemUnlockedSound();
-  lockedItems_ = std::move(now);
-  const std::string name = eng::Preferences::GetString(LockItemManager::ITEM_TO_UNLOCK_NAME_KEY, "");
-  for (auto& b : buttons_)
-    if (b && SpriteNameOf(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
+  for (eng::Button* cell : TakeFreedCells(GetItemType(decorType_), lockedItems_, buttons_))
+    PlayUnlockAnimation(cell, SpriteNameOf(ItemImageOf(cell)));
 }
 
 

@@ -8,35 +8,27 @@
 #include "engine/ui/selectable.h"
 #include "game/core/ui_slides.h"
 #include "game/hand/hand_guide_animation.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 
 eng::Ref<GalleryDecorUIManager> GalleryDecorUIManager::instance;
 
 void GalleryDecorUIManager::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  moveX = static_cast<float>(eng::Screen::width()) / 730.0f * 300.0f;
-  moveY = static_cast<float>(eng::Screen::height()) / 1334.0f * 300.0f;
+  if (!BecomeSingleton(instance, this)) return;
+  moveX = ui::AcrossScreen(300);
+  moveY = ui::UpScreen(300);
 }
 
-void GalleryDecorUIManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void GalleryDecorUIManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void GalleryDecorUIManager::Start() {
   DisableAllButton();
   auto seq = eng::tween::NewSequence();
-  auto at0 = [&](eng::GameObject* g, eng::Vec3 by) {
-    if (g) seq->Insert(0, eng::tween::Move(g->transform(), by, 0)->SetRelative());
-  };
-  at0(ui::ObjectOf(galleryBtn), {0, -moveY, 0});
-  at0(ui::ObjectOf(captureBtn), {0, -moveY, 0});
-  at0(ui::ObjectOf(backBtn), {-moveX, 0, 0});
-  at0(ui::ObjectOf(homeBtn), {moveX, 0, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(galleryBtn), {0, -moveY, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(captureBtn), {0, -moveY, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(backBtn), {-moveX, 0, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(homeBtn), {moveX, 0, 0});
   eng::Ref<GalleryDecorUIManager> self(this);
   seq->SetTarget(&gameObject())->OnComplete([self] {
     if (!self) return;
@@ -46,30 +38,20 @@ void GalleryDecorUIManager::Start() {
 }
 
 void GalleryDecorUIManager::ShowBackBtn() {
-  if (isBackBtnVisible) return;
-  isBackBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(backBtn), {moveX, 0, 0});
+  ui::SlideInOut(isBackBtnVisible, true, ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 void GalleryDecorUIManager::HideBackBtn() {
-  if (!isBackBtnVisible) return;
-  isBackBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(backBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isBackBtnVisible, false, ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 void GalleryDecorUIManager::ShowHomeBtn() {
-  if (isHomeBtnVisible) return;
-  isHomeBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(homeBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isHomeBtnVisible, true, ui::ObjectOf(homeBtn), {-moveX, 0, 0});
 }
 void GalleryDecorUIManager::HideHomeBtn() {
-  if (!isHomeBtnVisible) return;
-  isHomeBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(homeBtn), {moveX, 0, 0});
+  ui::SlideInOut(isHomeBtnVisible, false, ui::ObjectOf(homeBtn), {-moveX, 0, 0});
 }
 void GalleryDecorUIManager::ShowCaptureBtn() {
-  if (isCaptureBtnVisible) return;
-  isCaptureBtnVisible = true;
   eng::Ref<GalleryDecorUIManager> self(this);
-  if (auto t = ui::SlideBy(ui::ObjectOf(captureBtn), {0, moveY, 0}))
+  if (auto t = ui::SlideInOut(isCaptureBtnVisible, true, ui::ObjectOf(captureBtn), {0, moveY, 0}))
     t->OnComplete([self] {
       if (!self) return;
       eng::log::info("*********************Show guide");
@@ -77,19 +59,13 @@ void GalleryDecorUIManager::ShowCaptureBtn() {
     });
 }
 void GalleryDecorUIManager::HideCaptureBtn() {
-  if (!isCaptureBtnVisible) return;
-  isCaptureBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(captureBtn), {0, -moveY, 0});
+  ui::SlideInOut(isCaptureBtnVisible, false, ui::ObjectOf(captureBtn), {0, moveY, 0});
 }
 void GalleryDecorUIManager::ShowGalleryBtn() {
-  if (isGalleryBtnVisible) return;
-  isGalleryBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(galleryBtn), {0, moveY, 0});
+  ui::SlideInOut(isGalleryBtnVisible, true, ui::ObjectOf(galleryBtn), {0, moveY, 0});
 }
 void GalleryDecorUIManager::HideGalleryBtn() {
-  if (!isGalleryBtnVisible) return;
-  isGalleryBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(galleryBtn), {0, -moveY, 0});
+  ui::SlideInOut(isGalleryBtnVisible, false, ui::ObjectOf(galleryBtn), {0, moveY, 0});
 }
 
 void GalleryDecorUIManager::ShowUI() {

@@ -19,12 +19,6 @@ namespace nail {
 
 namespace {
 
-std::filesystem::path FullOf(const GalleryFile& f) {
-  std::string p = f.path.string();
-  p.erase(p.rfind("_small"), 6);
-  return p;
-}
-
 eng::Image* FrameOf(eng::Button* b) {
   return b && b->transform().childCount() > 1 ? b->transform().GetChild(1)->gameObject().GetComponent<eng::Image>() : nullptr;
 }
@@ -109,7 +103,7 @@ void GalleryPanelManager::Select(int index) {
 
 void GalleryPanelManager::UpdateGalleryImage(int index) {
   eng::Resources::UnloadUnusedAssets();
-  texture2D_ = index >= 0 && index < static_cast<int>(files_.size()) ? PictureStore::LoadPicture(FullOf(files_[static_cast<size_t>(index)]))
+  texture2D_ = index >= 0 && index < static_cast<int>(files_.size()) ? PictureStore::LoadPicture(PictureStore::FullOf(files_[static_cast<size_t>(index)].path))
                                                                    : nullptr;
   // A missing full picture leaves the viewer blank for it.
   if (galleryImage) galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));

@@ -30,11 +30,11 @@ eng::Image TopRows(const eng::Image& src, int rows) {
   return out;
 }
 
-std::filesystem::path FullOfThumb(const std::filesystem::path& thumbnail) {
-  std::string full = thumbnail.string();
-  const auto at = full.rfind("_small");
-  if (at != std::string::npos) full.erase(at, 6);
-  return full;
+// The thumbnail of a capture (or of a full picture, which is its top): 201
+// wide, scaled with the smooth filter, cut to its top 280 rows at most.
+std::vector<std::uint8_t> ThumbnailJpeg(const eng::Image& picture) {
+  const int scaledH = std::max(1, static_cast<int>(201.0 / 558.0 * picture.height));
+  return eng::EncodeJpeg(TopRows(eng::ResizeImage(picture, 201, scaledH), std::min(280, scaledH)), 75);
 }
 
 // The two files of one save. Whichever thread finishes second renames both
@@ -72,6 +72,13 @@ struct PendingPair {
 };
 
 }  // namespace
+
+std::filesystem::path PictureStore::FullOf(const std::filesystem::path& thumbnail) {
+  std::string full = thumbnail.string();
+  const auto at = full.rfind("_small");
+  if (at != std::string::npos) full.erase(at, 6);
+  return full;
+}
 
 PictureSizes PictureSizes::ForScreen(int width, int height) {
   PictureSizes s;
@@ -130,7 +137,7 @@ int PictureStore::EnforceLimit(const std::filesystem::path& folder, int keepBelo
 
 void PictureStore::DeletePicture(const std::filesystem::path& thumbnail) {
   std::error_code ec;
-  std::filesystem::remove(FullOfThumb(thumbnail), ec);  // a missing full picture is skipped
+  std::filesystem::remove(FullOf(thumbnail), ec);  // a missing full picture is skipped
   if (!std::filesystem::remove(thumbnail, ec) && ec)
     eng::log::error("Picture {} could not be deleted: {}", thumbnail.filename().string(), ec.message());
 }
@@ -156,9 +163,7 @@ std::int64_t PictureStore::Save(const std::filesystem::path& folder, int width, 
     pair->Written(true, std::move(bytes));
   }).detach();
   std::thread([capture, pair] {
-    const int scaledH = static_cast<int>(201.0 / 558.0 * capture->height);
-    eng::Image thumb = eng::ResizeImage(*capture, 201, std::max(1, scaledH));
-    auto bytes = eng::EncodeJpeg(TopRows(thumb, std::min(280, scaledH)), 75);
+    auto bytes = ThumbnailJpeg(*capture);
     pair->Written(false, std::move(bytes));
   }).detach();
   return t;
@@ -186,7 +191,7 @@ int PictureStore::Recover(const std::filesystem::path& folder) {
     }
   }
   for (const auto& thumb : thumbs) {
-    if (std::filesystem::exists(FullOfThumb(thumb), ec)) continue;
+    if (std::filesystem::exists(FullOf(thumb), ec)) continue;
     // The picture goes first when one is deleted: this one was on its way out.
     std::filesystem::remove(thumb, ec);
     eng::log::warn("Finished deleting picture {}", thumb.filename().string());
@@ -205,9 +210,7 @@ int PictureStore::Recover(const std::filesystem::path& folder) {
       eng::log::error("Picture {} cannot be read; it is left as it is", full.filename().string());
       continue;
     }
-    const int scaledH = std::max(1, static_cast<int>(201.0 / 558.0 * img.height));
-    eng::Image small = eng::ResizeImage(img, 201, scaledH);
-    if (eng::WriteFileAtomic(thumb, eng::EncodeJpeg(TopRows(small, std::min(280, scaledH)), 75))) {
+    if (eng::WriteFileAtomic(thumb, ThumbnailJpeg(img))) {
       eng::log::warn("Made the missing thumbnail of picture {}", full.filename().string());
       ++changed;
     }

@@ -31,6 +31,8 @@ class PictureStore {
   static std::int64_t TicksNow();
   static std::string FullName(std::int64_t t) { return std::to_string(t) + ".png"; }
   static std::string ThumbName(std::int64_t t) { return std::to_string(t) + "_small.png"; }
+  // The full picture beside a thumbnail: its path without "_small".
+  static std::filesystem::path FullOf(const std::filesystem::path& thumbnail);
 
   // Saves one capture (RGBA, rows from the top): the full picture is
   // its top min(778, H) rows, the thumbnail the whole capture scaled to 201

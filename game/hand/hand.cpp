@@ -30,9 +30,7 @@ eng::Vec2 ScreenPointOf(const eng::GameObject* g) {
 
 void Hand::Awake() { BecomeSurvivingSingleton(instance, this); }
 
-void Hand::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void Hand::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void Hand::Start() {
   if (instance.get() != this || opened_) return;

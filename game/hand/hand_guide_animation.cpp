@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -51,6 +52,25 @@ void HandGuideAnimation::StartAnimation() {
 eng::Vec2 GuideSizeOf(eng::GameObject* g) {
   if (auto* rt = g ? g->GetComponent<eng::RectTransform>() : nullptr) return rt->sizeDelta();
   return {kHandGuideWidth, kHandGuideHeight};
+}
+
+void PointGuideAt(eng::GameObject* guide, eng::Vec3 at) {
+  if (!guide) return;
+  const eng::Vec2 size = GuideSizeOf(guide);
+  const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
+  guide->transform().SetPosition({at.x - size.x / 2 * W / 730, at.y - size.y / 2 * H / 1334, 0});
+}
+
+void ShowGuideOverWorldObject(eng::GameObject* guide, eng::GameObject* over, const std::string& identity, float moveY) {
+  if (!guide || !over || !eng::Camera::main()) return;
+  PointGuideAt(guide, eng::Camera::main()->WorldToScreenPoint(over->transform().position()));
+  if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
+    a->identity = identity;
+    a->moveX = 0;
+    a->moveY = moveY;
+    a->isLeft = false;
+    a->StartAnimation();
+  }
 }
 
 eng::GameObject* CreateHandGuide(eng::Transform* parent) {

@@ -36,5 +36,11 @@ eng::GameObject* CreateHandGuide(eng::Transform* parent);
 inline constexpr float kHandGuideWidth = 150, kHandGuideHeight = 170;
 // A guide's size from its own rectangle (the default size without one).
 eng::Vec2 GuideSizeOf(eng::GameObject* guide);
+// Places `guide` down and to the left of `screenPoint` by half its size
+// (reference pixels, scaled to the screen), so that it points there.
+void PointGuideAt(eng::GameObject* guide, eng::Vec3 screenPoint);
+// A guide pointing at a world object (a placed sticker or decoration) and
+// nudging up by `moveY`, shown once per install under `identity`.
+void ShowGuideOverWorldObject(eng::GameObject* guide, eng::GameObject* over, const std::string& identity, float moveY);
 
 }  // namespace nail

@@ -18,6 +18,7 @@
 #include "game/core/ui_slides.h"
 #include "game/hand/hand_guide_animation.h"
 #include "game/handdecor/populate_decors.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 
@@ -25,34 +26,24 @@ eng::Ref<HandDecorUIManager> HandDecorUIManager::instance;
 
 namespace {
 
-float W() { return static_cast<float>(eng::Screen::width()); }
 float H() { return static_cast<float>(eng::Screen::height()); }
 
 }  // namespace
 
 void HandDecorUIManager::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  moveX = W() / 730.0f * 300.0f;
-  moveY = H() / 1334.0f * 400.0f;
+  if (!BecomeSingleton(instance, this)) return;
+  moveX = ui::AcrossScreen(300);
+  moveY = ui::UpScreen(400);
 }
 
-void HandDecorUIManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void HandDecorUIManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void HandDecorUIManager::Start() {
   auto seq = eng::tween::NewSequence();
-  auto at0 = [&](eng::GameObject* g, eng::Vec3 by) {
-    if (g) seq->Insert(0, eng::tween::Move(g->transform(), by, 0)->SetRelative());
-  };
-  at0(decorToolPanel.get(), {0, -moveY, 0});
-  at0(ui::ObjectOf(nextBtn), {moveX, 0, 0});
-  at0(ui::ObjectOf(backBtn), {-moveX, 0, 0});
-  at0(stickerToolPanel.get(), {moveX, 0, 0});
+  ui::MoveAtStart(seq, decorToolPanel.get(), {0, -moveY, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(nextBtn), {moveX, 0, 0});
+  ui::MoveAtStart(seq, ui::ObjectOf(backBtn), {-moveX, 0, 0});
+  ui::MoveAtStart(seq, stickerToolPanel.get(), {moveX, 0, 0});
   eng::Ref<HandDecorUIManager> self(this);
   seq->SetTarget(&gameObject())->OnComplete([self] {
     if (self) self->ShowDecorUI();
@@ -60,50 +51,34 @@ void HandDecorUIManager::Start() {
 }
 
 void HandDecorUIManager::ShowNextBtn() {
-  if (isNextBtnVisible) return;
-  isNextBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(nextBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isNextBtnVisible, true, ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
 void HandDecorUIManager::HideNextBtn() {
-  if (!isNextBtnVisible) return;
-  isNextBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(nextBtn), {moveX, 0, 0});
+  ui::SlideInOut(isNextBtnVisible, false, ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
 void HandDecorUIManager::ShowBackBtn() {
-  if (isBackBtnVisible) return;
-  isBackBtnVisible = true;
-  ui::SlideBy(ui::ObjectOf(backBtn), {moveX, 0, 0});
+  ui::SlideInOut(isBackBtnVisible, true, ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 void HandDecorUIManager::HideBackBtn() {
-  if (!isBackBtnVisible) return;
-  isBackBtnVisible = false;
-  ui::SlideBy(ui::ObjectOf(backBtn), {-moveX, 0, 0});
+  ui::SlideInOut(isBackBtnVisible, false, ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
 void HandDecorUIManager::ShowStickerToolPanel() {
-  if (isStickerToolPanelVisible) return;
-  isStickerToolPanelVisible = true;
-  ui::SlideBy(stickerToolPanel.get(), {-moveX, 0, 0});
+  ui::SlideInOut(isStickerToolPanelVisible, true, stickerToolPanel.get(), {-moveX, 0, 0});
 }
 void HandDecorUIManager::HideStickerToolPanel() {
-  if (!isStickerToolPanelVisible) return;
-  isStickerToolPanelVisible = false;
-  ui::SlideBy(stickerToolPanel.get(), {moveX, 0, 0});
+  ui::SlideInOut(isStickerToolPanelVisible, false, stickerToolPanel.get(), {-moveX, 0, 0});
 }
 
 void HandDecorUIManager::ShowDecorToolPanel(bool withGuide) {
-  if (isDecorToolPanelVisible) return;
-  isDecorToolPanelVisible = true;
   eng::Ref<HandDecorUIManager> self(this);
-  if (auto t = ui::SlideBy(decorToolPanel.get(), {0, moveY, 0}); t && withGuide)
+  if (auto t = ui::SlideInOut(isDecorToolPanelVisible, true, decorToolPanel.get(), {0, moveY, 0}); t && withGuide)
     t->OnComplete([self] {
       if (self) self->ShowDecorToolGuide();
     });
 }
 
 void HandDecorUIManager::HideDecorToolPanel() {
-  if (!isDecorToolPanelVisible) return;
-  isDecorToolPanelVisible = false;
-  ui::SlideBy(decorToolPanel.get(), {0, -moveY, 0});
+  ui::SlideInOut(isDecorToolPanelVisible, false, decorToolPanel.get(), {0, moveY, 0});
 }
 
 void HandDecorUIManager::ShowDecorUI() {
@@ -155,18 +130,7 @@ void HandDecorUIManager::ShowDecorToolGuide() {
 
 void HandDecorUIManager::ShowHandDecorStickerHandGuilde(eng::GameObject* sticker, int amount, const std::string& identity) {
   if (!handGuidePf || !transform().parent() || !sticker || !eng::Camera::main()) return;
-  eng::GameObject* guide = handGuidePf(transform().parent());
-  if (!guide) return;
-  eng::Vec2 size = GuideSizeOf(guide);
-  eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(sticker->transform().position());
-  guide->transform().SetPosition({s.x - size.x / 2 * W() / 730, s.y - size.y / 2 * H() / 1334, 0});
-  if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
-    a->identity = identity;
-    a->moveX = 0;
-    a->moveY = static_cast<float>(amount);
-    a->isLeft = false;
-    a->StartAnimation();
-  }
+  ShowGuideOverWorldObject(handGuidePf(transform().parent()), sticker, identity, static_cast<float>(amount));
 }
 
 // ---- HandDecoratorController ----

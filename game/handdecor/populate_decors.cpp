@@ -19,8 +19,8 @@
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/handdecor/hand_decor_ui.h"
-#include "game/unlock/ads_manager.h"
 #include "game/unlock/lock_item_manager.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 
@@ -41,18 +41,12 @@ std::vector<eng::SpritePtr> Thumbs(const char* family) {
 }  // namespace
 
 void PopulateDecors::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  if (!BecomeSingleton(instance, this)) return;
   lockedItems_ = LockItemManager::GetLockedItems(ItemType::Ring);
   hand = eng::FindWithTag("Hand");
 }
 
-void PopulateDecors::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void PopulateDecors::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void PopulateDecors::LoadThumbnailsFromCatalog() {
   rings = Thumbs("ring");
@@ -187,15 +181,8 @@ void PopulateDecors::OnClose() {
 }
 
 void PopulateDecors::Update() {
-  // An unlock earned by an advertisement is celebrated once it has closed.
-  if (AdsManager::instance && AdsManager::instance->IsShowingAd()) return;
-  auto now = LockItemManager::GetLockedItems(GetItemType(currentDecorType_));
-  if (now.size() >= lockedItems_.size()) return;
-  if (Sounds()) Sounds()->PlayItemUnlockedSound();
-  lockedItems_ = std::move(now);
-  const std::string name = eng::Preferences::GetString(LockItemManager::ITEM_TO_UNLOCK_NAME_KEY, "");
-  for (auto& b : buttons_)
-    if (b && SpriteNameOf(ItemImageOf(b.get())) == name) PlayUnlockAnimation(b.get(), name);
+  for (eng::Button* cell : TakeFreedCells(GetItemType(currentDecorType_), lockedItems_, buttons_))
+    PlayUnlockAnimation(cell, SpriteNameOf(ItemImageOf(cell)));
 }
 
 void PopulateDecors::PlayUnlockAnimation(eng::Button* button, const std::string&) { StartRoutine(FlyLockAway(button, unlock)); }

@@ -4,22 +4,15 @@
 
 #include "engine/core/log.h"
 #include "game/paint/pigmentor.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 
 eng::Ref<PaintManager> PaintManager::instance;
 
-void PaintManager::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-}
+void PaintManager::Awake() { BecomeSingleton(instance, this); }
 
-void PaintManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void PaintManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void PaintManager::setActiveTexture(Finger::Type newActiveFinger) {
   eng::log::debug("Paint canvases: {}", pigmentors.size());

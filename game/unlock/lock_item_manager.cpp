@@ -6,23 +6,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "game/core/singleton.h"
 
 namespace nail {
 
 eng::Ref<LockItemManager> LockItemManager::instance;
 
 void LockItemManager::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  if (!BecomeSingleton(instance, this)) return;
   InitLockedItems();
 }
 
-void LockItemManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void LockItemManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 std::vector<std::string> LockItemManager::GetLockedItems(ItemType type) {
   std::string text = eng::Preferences::GetString(KeyOf(type), "");

@@ -34,13 +34,9 @@ void ShowMessage(eng::Ref<eng::GameObject>& panel, const char* text) {
 
 }  // namespace
 
-void UnlockManager::Awake() {
-  if (!BecomeSurvivingSingleton(instance, this)) return;
-}
+void UnlockManager::Awake() { BecomeSurvivingSingleton(instance, this); }
 
-void UnlockManager::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void UnlockManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 BaseScene* UnlockManager::Base() {
   // The panel outlives the scene whose BaseScene it found first; the flags
@@ -121,17 +117,9 @@ void UnlockManager::LoadMiniGame(const std::string& sceneName) {
   }
 }
 
-void InfoPanelController::Awake() {
-  if (instance && instance.get() != this) {
-    eng::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-}
+void InfoPanelController::Awake() { BecomeSingleton(instance, this); }
 
-void InfoPanelController::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void InfoPanelController::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void InfoPanelController::Start() {
   eng::Ref<InfoPanelController> self(this);
