@@ -1,12 +1,17 @@
 #include "engine/platform/data_folder.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <mutex>
 #include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 namespace {
@@ -14,12 +19,18 @@ namespace {
 std::mutex gMutex;
 std::optional<std::filesystem::path> gFolder;
 
+// Folders the game makes are the player's own (0700 whatever the umask).
+// A folder that exists but cannot be written is said once here; the game
+// goes on, keeps what is there, and each save reports its own failure.
 bool CreateFolder(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  if (ec || !std::filesystem::is_directory(path, ec)) {
-    log::error("Cannot create data folder '{}': {}", path.string(),
-               ec ? ec.message() : "not a folder");
+  std::string why;
+  if (!CreatePrivateFolders(path, why)) {
+    log::error("Cannot create data folder '{}': {}; nothing will be saved", path.string(), why);
+    return false;
+  }
+  if (::access(path.c_str(), W_OK | X_OK) != 0) {
+    log::error("Data folder '{}' cannot be written ({}); nothing new will be saved", path.string(),
+               std::strerror(errno));
     return false;
   }
   return true;

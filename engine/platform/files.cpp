@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <set>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -47,6 +50,32 @@ void SyncFolder(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
+// A full or read-only disk fails every save the same way; the first failure
+// in a folder is an error, the same failure again is only a debug line
+// until a write there succeeds.
+std::mutex gFailMutex;
+std::set<std::string> gReportedFailures;
+
+void ReportWriteFailure(const std::filesystem::path& file, const std::string& what) {
+  const std::string key = FolderOf(file).string() + '\n' + what;
+  bool first = false;
+  {
+    std::lock_guard lock(gFailMutex);
+    first = gReportedFailures.insert(key).second;
+  }
+  if (first) {
+    log::error("Cannot write '{}': {}", file.string(), what);
+  } else {
+    log::debug("Cannot write '{}': {} (again)", file.string(), what);
+  }
+}
+
+void ForgetWriteFailures(const std::filesystem::path& file) {
+  const std::string prefix = FolderOf(file).string() + '\n';
+  std::lock_guard lock(gFailMutex);
+  std::erase_if(gReportedFailures, [&](const std::string& k) { return k.starts_with(prefix); });
+}
+
 }  // namespace
 
 bool IsTempNameFor(std::string_view name, std::string_view finalName) {
@@ -60,20 +89,19 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path file)
   const std::string base = final_.filename().string();
   if (base.empty()) {
     failed_ = true;
-    log::error("Cannot write '{}': not a file name", final_.string());
+    ReportWriteFailure(final_, "not a file name");
     return;
   }
   // O_EXCL: never adopt a file someone else is writing; retry on the
   // (unlikely) clash of random tags.
   for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
     temp_ = FolderOf(final_) / (base + std::string(kTempMarker) + RandomTag());
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) {
     failed_ = true;
-    log::error("Cannot write '{}': creating '{}' failed: {}", final_.string(),
-               temp_.string(), std::strerror(errno));
+    ReportWriteFailure(final_, std::string("creating a temporary file failed: ") + std::strerror(errno));
   }
 }
 
@@ -81,8 +109,7 @@ AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 void AtomicFileWriter::Fail(const char* what, int err) {
   if (!failed_) {
-    log::error("Cannot write '{}': {} failed: {}", final_.string(), what,
-               std::strerror(err));
+    ReportWriteFailure(final_, std::string(what) + " failed: " + std::strerror(err));
   }
   failed_ = true;
 }
@@ -127,6 +154,7 @@ bool AtomicFileWriter::Commit() {
   temp_.clear();
   failed_ = true;  // finished: further writes are refused
   SyncFolder(FolderOf(final_));
+  ForgetWriteFailures(final_);
   return true;
 }
 
@@ -154,12 +182,51 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::string_view text) {
                 reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(
-    const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+int OpenRegularFile(const std::filesystem::path& file, int flags) {
+  // O_NONBLOCK only for the open itself: a FIFO would otherwise wait for a
+  // writer forever. It changes nothing for the regular file we keep.
+  int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  if ((flags & O_CREAT) && (st.st_mode & 0077)) ::fchmod(fd, st.st_mode & 0700);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+bool CreatePrivateFolders(const std::filesystem::path& dir, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(dir, ec)) return true;
+  std::filesystem::path sofar;
+  for (const auto& part : dir.lexically_normal()) {
+    sofar /= part;
+    if (part.empty() || part == "/" || part == "." || part == "..") continue;
+    if (::mkdir(sofar.c_str(), 0700) == 0) {
+      ::chmod(sofar.c_str(), 0700);  // mkdir applied the umask
+      continue;
+    }
+    if (errno == EEXIST && std::filesystem::is_directory(sofar, ec)) continue;
+    error = errno == EEXIST ? "'" + sofar.string() + "' is not a folder"
+                            : "'" + sofar.string() + "': " + std::strerror(errno);
+    return false;
+  }
+  if (!std::filesystem::is_directory(dir, ec)) {
+    error = "not a folder";
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(
+    const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  int fd = OpenRegularFile(file, O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
     ::close(fd);
     return std::nullopt;
   }
@@ -174,6 +241,10 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(
       return std::nullopt;
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {  // grew while we read
+      ::close(fd);
+      return std::nullopt;
+    }
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
   ::close(fd);
@@ -187,7 +258,9 @@ std::vector<std::filesystem::path> ListFilesWithSuffix(
   std::filesystem::directory_iterator it(dir, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
+    // A link is not listed even when it points at a file: nothing the game
+    // reads or deletes is reached through one.
+    if (!std::filesystem::is_regular_file(it->symlink_status(typeEc))) continue;
     const std::string name = it->path().filename().string();
     if (name.size() >= suffix.size() &&
         std::string_view(name).substr(name.size() - suffix.size()) == suffix) {

@@ -26,13 +26,24 @@ bool WriteFileAtomic(const std::filesystem::path& file,
 // Same, for text.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view text);
 
-// The whole file, or nullopt if it is missing, not a regular file or cannot be
-// read. Silent: a missing file is an ordinary answer. Any thread.
+// The whole file, or nullopt if it is missing, not a regular file (a link, a
+// folder, a FIFO: never followed, never waited on), larger than `maxBytes` or
+// cannot be read. Silent: a missing file is an ordinary answer. Any thread.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(
-    const std::filesystem::path& file);
+    const std::filesystem::path& file, std::uintmax_t maxBytes = UINTMAX_MAX);
 
-// Regular files directly inside `dir` whose name ends with `suffix`, sorted by
-// file name; a missing or unreadable folder gives an empty list. Any thread.
+// Opens `file` only if it is a regular file reached without following a link
+// at its last step; with O_CREAT it is created with mode 0600 whatever the
+// umask. Never blocks on a FIFO or a device. Returns the descriptor, or -1
+// with errno set (ELOOP for a link, EINVAL for anything not a regular file).
+int OpenRegularFile(const std::filesystem::path& file, int flags);
+
+// Creates `dir` and any missing parents with mode 0700 (whatever the umask).
+// True when `dir` is a folder afterwards; otherwise `error` says why.
+bool CreatePrivateFolders(const std::filesystem::path& dir, std::string& error);
+
+// Regular files (not links to them) directly inside `dir` whose name ends
+// with `suffix`, sorted by file name; a missing or unreadable folder gives an empty list. Any thread.
 std::vector<std::filesystem::path> ListFilesWithSuffix(
     const std::filesystem::path& dir, std::string_view suffix);
 

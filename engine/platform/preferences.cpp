@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <variant>
@@ -88,6 +90,40 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   return {};
 }
 
+// Our file is one flat object of numbers and texts. Anything much larger or
+// deeper was not written by us; it is set aside before it is parsed, so its
+// size or depth can cost neither memory nor stack.
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr int kMaxDepth = 16;
+
+// Deepest nesting of arrays and objects, outside strings; stops counting
+// once past `limit`.
+int NestingDepth(const std::vector<std::uint8_t>& bytes, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (std::uint8_t c : bytes) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// A key as it goes into a log line: never the whole of a hostile one.
+std::string ForLog(const std::string& text) {
+  constexpr std::size_t kMax = 60;
+  return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
+}
+
 // Converts what was read into the store's values; entries of a type we do
 // not keep are skipped one by one so a single odd value costs nothing else.
 std::map<std::string, Value> FromJson(const nlohmann::json& object,
@@ -114,8 +150,8 @@ std::map<std::string, Value> FromJson(const nlohmann::json& object,
       values[key] = item.get<std::string>();
       continue;
     }
-    log::warn("Preferences: skipped '{}' in '{}': {} is not an int, float or string we keep",
-              key, file.string(), item.dump());
+    log::warn("Preferences: skipped '{}' in '{}': a value of type {} is not an int, float or string we keep",
+              ForLog(key), file.string(), item.type_name());
   }
   return values;
 }
@@ -151,15 +187,25 @@ void Preferences::Open(const std::filesystem::path& file) {
   RemoveLeftoverTemps(file);
 
   std::error_code ec;
-  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
-  if (!exists) {
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (!std::filesystem::exists(status)) {
     log::info("Preferences: '{}' does not exist yet; starting empty", file.string());
     return;
   }
 
   std::string problem;
   nlohmann::json parsed;
-  if (auto bytes = ReadFileBytes(file)) {
+  std::uintmax_t size = 0;
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (!std::filesystem::is_regular_file(status)) {
+    problem = "cannot be read: not a regular file";  // a link, FIFO or folder: never followed or opened
+  } else if (size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes) {
+    problem = "larger than " + std::to_string(kMaxFileBytes / 1024) + " KB";
+  } else if (!(bytes = ReadFileBytes(file, kMaxFileBytes))) {
+    problem = "cannot be read";
+  } else if (NestingDepth(*bytes, kMaxDepth) > kMaxDepth) {
+    problem = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+  } else {
     parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr,
                                    /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
@@ -167,8 +213,6 @@ void Preferences::Open(const std::filesystem::path& file) {
     } else if (!parsed.is_object()) {
       problem = "not a JSON object";
     }
-  } else {
-    problem = "cannot be read";
   }
 
   if (problem.empty()) {

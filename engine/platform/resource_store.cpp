@@ -1,13 +1,13 @@
 #include "engine/platform/resource_store.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
+#include "engine/platform/json_fields.h"
 
 namespace eng::Resources {
 namespace {
@@ -29,6 +29,46 @@ std::string Normalise(std::string path) {
   return path;
 }
 
+// A file name inside the resource folder: relative, no "..", no backslash,
+// so no index entry reaches outside it.
+bool SafeRelative(const std::string& file) {
+  if (file.empty() || file.front() == '/' || file.find('\\') != std::string::npos ||
+      file.find('\0') != std::string::npos)
+    return false;
+  for (const auto& part : std::filesystem::path(file))
+    if (part == "..") return false;
+  return true;
+}
+
+// One index entry; nullopt when it is damaged. Sizes are whole numbers that
+// fit a texture, the rest finite numbers, so a hand-edited index can neither
+// throw nor overflow.
+std::optional<Entry> ParseEntry(const std::string& key, const nlohmann::json& v) {
+  if (!v.is_object() || !v.contains("file") || !v["file"].is_string() || !v.contains("type") ||
+      !v["type"].is_string())
+    return std::nullopt;
+  Entry e;
+  e.path = Normalise(key);
+  e.file = JsonField(v, "file", "");
+  e.type = JsonField(v, "type", "");
+  // Absent sizes are 0 (data entries have none); present ones must fit.
+  e.width = v.contains("w") ? JsonField(v, "w", -1) : 0;
+  e.height = v.contains("h") ? JsonField(v, "h", -1) : 0;
+  e.pixelsPerUnit = v.contains("ppu") ? JsonField(v, "ppu", -1.0f) : 100.0f;
+  if (e.path.empty() || !SafeRelative(e.file) || e.width < 0 || e.height < 0 || e.width > 1 << 15 ||
+      e.height > 1 << 15 || !(e.pixelsPerUnit > 0))
+    return std::nullopt;
+  if (auto p = v.find("pivot"); p != v.end()) {
+    if (!p->is_array() || p->size() != 2) return std::nullopt;
+    e.pivot = {JsonAs((*p)[0], 0.5f), JsonAs((*p)[1], 0.5f)};
+  }
+  if (auto b = v.find("border"); b != v.end()) {
+    if (!b->is_array() || b->size() != 4) return std::nullopt;
+    for (std::size_t i = 0; i < 4; ++i) e.border[i] = JsonAs((*b)[i], 0.0f);
+  }
+  return e;
+}
+
 }  // namespace
 
 bool Mount(const std::filesystem::path& rootDir) {
@@ -36,32 +76,26 @@ bool Mount(const std::filesystem::path& rootDir) {
   s.entries.clear();
   s.sprites.clear();
   s.root = rootDir;
-  std::ifstream in(rootDir / "index.json");
-  if (!in) {
+  auto bytes = ReadFileBytes(rootDir / "index.json");
+  if (!bytes) {
     log::error("Resource store not found at {}", (rootDir / "index.json").string());
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.contains("entries") || !doc["entries"].is_object()) {
+  nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc["entries"].is_object()) {
     log::error("Resource index {} is damaged", (rootDir / "index.json").string());
     return false;
   }
+  int skipped = 0;
   for (auto& [key, v] : doc["entries"].items()) {
-    if (!v.is_object()) continue;
-    Entry e;
-    e.path = key;
-    e.file = v.value("file", "");
-    e.type = v.value("type", "");
-    e.width = v.value("w", 0);
-    e.height = v.value("h", 0);
-    e.pixelsPerUnit = v.value("ppu", 100.0f);
-    if (auto p = v.find("pivot"); p != v.end() && p->is_array() && p->size() == 2)
-      e.pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
-    if (auto b = v.find("border"); b != v.end() && b->is_array() && b->size() == 4)
-      for (int i = 0; i < 4; ++i) e.border[i] = (*b)[static_cast<size_t>(i)].get<float>();
-    if (e.file.empty() || e.file.find("..") != std::string::npos) continue;
-    s.entries[key] = e;
+    auto entry = ParseEntry(key, v);
+    if (!entry) {
+      ++skipped;
+      continue;
+    }
+    s.entries[Normalise(key)] = std::move(*entry);
   }
+  if (skipped > 0) log::error("Resource index {}: skipped {} damaged entries", (rootDir / "index.json").string(), skipped);
   log::debug("Resource store: {} entries from {}", s.entries.size(), rootDir.string());
   return true;
 }
@@ -110,12 +144,14 @@ SpritePtr LoadSprite(const std::string& rawPath) {
 std::optional<std::string> LoadText(const std::string& path) {
   auto e = Find(path);
   if (!e || e->type != "data") return std::nullopt;
-  std::ifstream in(store().root / e->file, std::ios::binary);
-  if (!in) {
+  // Regular files only: an entry naming a folder makes a read error that
+  // a stream would throw.
+  auto bytes = ReadFileBytes(store().root / e->file);
+  if (!bytes) {
     log::error("Resource {} is listed but its file {} cannot be read", path, e->file);
     return std::nullopt;
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::string(bytes->begin(), bytes->end());
 }
 
 std::vector<std::string> List(const std::string& rawFolder) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_fields.h"
 #include "engine/platform/resource_store.h"
 
 namespace nail {
@@ -37,24 +38,24 @@ std::optional<ItemCatalog> ItemCatalog::Parse(const std::string& text) {
     ItemFamily fam;
     fam.name = name;
     ItemType type{};
-    if (!ItemTypeFromString(f.value("lockType", ""), type)) {
+    if (!ItemTypeFromString(eng::JsonField(f, "lockType", ""), type)) {
       eng::log::warn("Item catalog: family {} has an unknown lock type; it is skipped", name);
       continue;
     }
     fam.lockType = type;
-    fam.picture = f.value("picture", "");
-    fam.thumb = f.value("thumb", "");
-    fam.items = Strings(f.value("items", nlohmann::json::array()));
-    fam.free = Strings(f.value("free", nlohmann::json::array()));
+    fam.picture = eng::JsonField(f, "picture", "");
+    fam.thumb = eng::JsonField(f, "thumb", "");
+    if (auto items = f.find("items"); items != f.end()) fam.items = Strings(*items);
+    if (auto free = f.find("free"); free != f.end()) fam.free = Strings(*free);
     c.families_.push_back(std::move(fam));
   }
   if (auto t = doc.find("colorTable"); t != doc.end() && t->is_array())
     for (const auto& e : *t)
-      if (e.is_object()) c.colors_.push_back({e.value("name", ""), e.value("hex", "")});
+      if (e.is_object()) c.colors_.push_back({eng::JsonField(e, "name", ""), eng::JsonField(e, "hex", "")});
   if (auto g = doc.find("glitter"); g != doc.end() && g->is_object()) {
-    c.standardGlitter_ = g->value("standard", "");
-    c.blackGlitter_ = g->value("black", "");
-    c.blackGlitterFor_ = g->value("blackFor", "");
+    c.standardGlitter_ = eng::JsonField(*g, "standard", "");
+    c.blackGlitter_ = eng::JsonField(*g, "black", "");
+    c.blackGlitterFor_ = eng::JsonField(*g, "blackFor", "");
   }
   return c;
 }

@@ -173,7 +173,11 @@ int PictureStore::Recover(const std::filesystem::path& folder) {
   int changed = 0;
   std::error_code ec;
   std::vector<std::filesystem::path> fulls, thumbs;
+  // Only regular files the game made are touched: a folder or a link with
+  // a picture's name is left alone, so a second recovery changes nothing.
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeEc;
+    if (!std::filesystem::is_regular_file(it->symlink_status(typeEc))) continue;
     const std::string name = it->path().filename().string();
     const auto dot = name.find('.');
     const auto lead = name.substr(0, std::min(dot, name.find('_')));
@@ -190,17 +194,24 @@ int PictureStore::Recover(const std::filesystem::path& folder) {
       thumbs.push_back(it->path());
     }
   }
+  // Whatever stands at the other name (even a dangling link) means the pair
+  // is not ours to finish.
+  auto present = [](const std::filesystem::path& p) {
+    std::error_code statEc;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, statEc));
+  };
   for (const auto& thumb : thumbs) {
-    if (std::filesystem::exists(FullOf(thumb), ec)) continue;
+    if (present(FullOf(thumb))) continue;
     // The picture goes first when one is deleted: this one was on its way out.
-    std::filesystem::remove(thumb, ec);
+    std::error_code rmEc;
+    if (!std::filesystem::remove(thumb, rmEc)) continue;
     eng::log::warn("Finished deleting picture {}", thumb.filename().string());
     ++changed;
   }
   for (const auto& full : fulls) {
     std::filesystem::path thumb = full;
     thumb.replace_filename(full.stem().string() + "_small.png");
-    if (std::filesystem::exists(thumb, ec)) continue;
+    if (present(thumb)) continue;
     // Saved, but cut off before its thumbnail's rename: make the thumbnail
     // again from the picture (it is the capture's top, which is all the
     // thumbnail shows).

@@ -1,12 +1,14 @@
 #include "game/hand/hand_layout.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_fields.h"
 #include "engine/platform/resource_store.h"
 
 namespace nail {
@@ -30,16 +32,22 @@ std::unique_ptr<HandLayout>& loaded() {
 
 std::optional<HandLayout> Parse(const std::string& text) {
   auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("fingers")) return std::nullopt;
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  const auto f = doc.find("fingers");
+  if (f == doc.end() || !f->is_object()) return std::nullopt;
   HandLayout l;
   for (int i = 0; i < 5; ++i) {
-    const auto& f = doc["fingers"];
-    if (!f.contains(kFingerNames[i])) return std::nullopt;
-    const auto& nail = f[kFingerNames[i]].value("nail", nlohmann::json::object());
-    const auto c = nail.value("centre", nlohmann::json::array());
-    if (!c.is_array() || c.size() != 2 || !c[0].is_number() || !c[1].is_number()) return std::nullopt;
-    l.fingers[static_cast<size_t>(i)] = {{c[0].get<float>(), c[1].get<float>()}, nail.value("angle", 0.0f),
-                                         nail.value("scale", 1.0f)};
+    const auto finger = f->find(kFingerNames[i]);
+    if (finger == f->end() || !finger->is_object()) return std::nullopt;
+    const auto nail = finger->find("nail");
+    if (nail == finger->end() || !nail->is_object()) return std::nullopt;
+    const auto c = nail->find("centre");
+    if (c == nail->end() || !c->is_array() || c->size() != 2) return std::nullopt;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const eng::Vec2 centre{eng::JsonAs((*c)[0], nan), eng::JsonAs((*c)[1], nan)};
+    if (std::isnan(centre.x) || std::isnan(centre.y)) return std::nullopt;
+    l.fingers[static_cast<size_t>(i)] = {centre, eng::JsonField(*nail, "angle", 0.0f),
+                                         eng::JsonField(*nail, "scale", 1.0f)};
   }
   return l;
 }

@@ -1,5 +1,8 @@
 #include "game/unlock/analytics_file_provider.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -8,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 namespace nail {
 
@@ -99,10 +103,13 @@ void AnalyticsFileProvider::Report(AnalyticsReport report) {
 
 bool AnalyticsFileProvider::Open() {
   if (broken_) return false;
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  // "a+": every write goes to the end, and the last byte can still be read.
-  out_ = std::fopen(file_.c_str(), "a+b");
+  std::string why;
+  if (file_.has_parent_path()) eng::CreatePrivateFolders(file_.parent_path(), why);
+  // Append mode: every write goes to the end, and the last byte can still be
+  // read. Never through a link, never into a FIFO, and only for the player.
+  const int fd = eng::OpenRegularFile(file_, O_RDWR | O_APPEND | O_CREAT);
+  out_ = fd >= 0 ? fdopen(fd, "a+b") : nullptr;
+  if (fd >= 0 && !out_) ::close(fd);
   if (!out_) {
     eng::log::error("Analytics file {} cannot be opened ({}); reports are kept in memory only", file_.string(),
                     std::strerror(errno));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
 #include "game/core/resource_loader.h"
@@ -130,6 +131,35 @@ TEST_F(PictureStoreFolder, RecoverFinishesWhatACrashCutShort) {
   EXPECT_EQ(img.width, 201);
   EXPECT_EQ(img.height, 268) << "the thumbnail the save would have written";
   EXPECT_EQ(PictureStore::Recover(dir), 0) << "nothing more to do";
+}
+
+TEST_F(PictureStoreFolder, RecoverTouchesOnlyRegularFilesItMadeAndSettlesAtOnce) {
+  const std::int64_t kept = PictureStore::Save(dir, 558, 992, std::vector<std::uint8_t>(558 * 992 * 4, 120));
+  PictureStore::WaitForPendingWrites();
+  // A good thumbnail whose picture is a dangling link: not a half deletion.
+  const fs::path thumb = dir / PictureStore::ThumbName(kept);
+  fs::remove(dir / PictureStore::FullName(kept));
+  fs::create_symlink(dir / "gone.png", dir / PictureStore::FullName(kept));
+  // A folder with a thumbnail's name, and one with a temporary file's name.
+  for (const char* folder : {"1234_small.png", "5678.png.tmp-0123456789ab"}) {
+    fs::create_directory(dir / folder);
+    std::ofstream(dir / folder / "inside") << "x";
+  }
+  // A link with a thumbnail's name whose picture is missing.
+  std::ofstream(dir / "target.txt") << "mine";
+  fs::create_symlink(dir / "target.txt", dir / "999_small.png");
+
+  eng::log::StartCapture();
+  eng::log::ClearCaptured();
+  EXPECT_EQ(PictureStore::Recover(dir), 0);
+  EXPECT_EQ(PictureStore::Recover(dir), 0);
+  EXPECT_FALSE(eng::log::CapturedContains("Finished deleting"));
+  eng::log::StopCapture();
+  EXPECT_TRUE(fs::is_regular_file(thumb));
+  EXPECT_TRUE(fs::is_directory(dir / "1234_small.png"));
+  EXPECT_TRUE(fs::is_directory(dir / "5678.png.tmp-0123456789ab"));
+  EXPECT_TRUE(fs::is_symlink(dir / "999_small.png"));
+  EXPECT_TRUE(fs::exists(dir / "target.txt"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // dependency check, the JSON-lines file the desktop build writes (rotation,
 // damaged and unwritable files), and the reports the real screens send.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -293,6 +294,32 @@ TEST_F(AnalyticsFileTest, DamagedOrUnwritableFilesNeverStopTheReports) {
     EXPECT_EQ(nlohmann::json::parse(raw[raw.size() - 2])["name"], "first");
     EXPECT_EQ(nlohmann::json::parse(raw.back())["name"], "second");
   }
+}
+
+TEST_F(AnalyticsFileTest, NeverWritesThroughALinkOrIntoAFifoAndKeepsTheFilePrivate) {
+  const fs::path outside = dir / "outside.txt";
+  std::ofstream(outside) << "kept\n";
+  fs::create_symlink(outside, dir / "linked.jsonl");
+  ASSERT_EQ(::mkfifo((dir / "fifo.jsonl").c_str(), 0600), 0);
+  for (const char* name : {"linked.jsonl", "fifo.jsonl"}) {
+    SCOPED_TRACE(name);
+    AnalyticsFileProvider p(dir / name);
+    p.LogEvent("tap");
+    EXPECT_EQ(p.Reports().size(), 1u) << "the report is kept in memory";
+  }
+  EXPECT_EQ(ReadLines(outside), Lines{"kept"});
+
+  const mode_t old = ::umask(0);
+  {
+    AnalyticsFileProvider p(dir / "sub" / "a.jsonl");
+    p.LogEvent("tap");
+  }
+  ::umask(old);
+  struct stat file {}, folder {};
+  ::stat((dir / "sub" / "a.jsonl").c_str(), &file);
+  ::stat((dir / "sub").c_str(), &folder);
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
 }
 
 // ---------------------------------------------------------------------------
