@@ -81,7 +81,9 @@ bool App::Start(const char* argv0) {
   ChooseScreenSize(options_);
   Random::InitState(options_.seed ? *options_.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
 
-  if (!options_.dataDir.empty() && !DataFolder::Set(options_.dataDir)) return false;
+  // A data folder that cannot be made or written is said once in the log;
+  // the game still plays, saving nothing it cannot keep.
+  if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
   Preferences::Open(DataFolder::Path() / "prefs.json");
   Resources::Mount(Resources::DefaultRoot(argv0));
 

@@ -1,9 +1,12 @@
 #include "engine/app/command_line.h"
 
 #include <charconv>
+#include <string>
 
 namespace eng {
 namespace {
+
+constexpr long kMaxFrames = 100'000'000;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -59,8 +62,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
       if (!value(out.script)) return false;
     } else if (a == "--frames") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, out.frames) || out.frames < 0) {
-        error = "--frames wants a whole number, got '" + v + "'";
+      // Beyond some nineteen days at 60 frames a second it is a typing slip.
+      if (!ParseNumber(v, out.frames) || out.frames < 0 || out.frames > kMaxFrames) {
+        error = "--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) + ", got '" + v + "'";
         return false;
       }
     } else if (a == "--log-level") {

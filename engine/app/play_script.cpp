@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "engine/core/input.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 namespace {
@@ -31,6 +31,35 @@ bool ParseSeconds(const std::string& s, double& out) {
   return end && *end == '\0' && !s.empty() && out >= 0 && std::isfinite(out);
 }
 
+// "X,Y" in reference pixels, both finite and within a sane distance of the
+// screen; "@name" and "#tag" are looked up when the command runs.
+bool CheckTarget(const std::string& t, std::string& why) {
+  if (t.size() > 1 && (t[0] == '@' || t[0] == '#')) return true;
+  const auto comma = t.find(',');
+  if (comma != std::string::npos) {
+    const std::string xs = t.substr(0, comma), ys = t.substr(comma + 1);
+    char *endX = nullptr, *endY = nullptr;
+    const double x = std::strtod(xs.c_str(), &endX), y = std::strtod(ys.c_str(), &endY);
+    if (!xs.empty() && !ys.empty() && *endX == '\0' && *endY == '\0') {
+      if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= PlayScript::kMaxCoordinate &&
+          std::fabs(y) <= PlayScript::kMaxCoordinate)
+        return true;
+      why = "target '" + t + "' is not a place within " + std::to_string(static_cast<int>(PlayScript::kMaxCoordinate)) +
+            " pixels of the screen";
+      return false;
+    }
+  }
+  why = "target '" + t + "' is neither X,Y nor @name nor #tag";
+  return false;
+}
+
+// A line as it goes into an error message: printable, and not all of it.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text.substr(0, 80)) out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  return text.size() > 80 ? out + "..." : out;
+}
+
 }  // namespace
 
 std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string& error) {
@@ -41,16 +70,20 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto lineError = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return std::nullopt;
+    };
+    if (line.size() > kMaxLineLength)
+      return lineError("longer than " + std::to_string(kMaxLineLength) + " characters");
+    if (line.find('\0') != std::string::npos) return lineError("holds a NUL byte; is this a text file?");
     std::istringstream words(line);
     Command c;
     c.line = number;
     if (!(words >> c.verb) || c.verb[0] == '#') continue;
     std::string w;
     while (words >> w) c.args.push_back(w);
-    if (!Verbs().count(c.verb)) {
-      error = "line " + std::to_string(number) + ": unknown command '" + c.verb + "'";
-      return std::nullopt;
-    }
+    if (!Verbs().count(c.verb)) return lineError("unknown command '" + Printable(c.verb) + "'");
     if (c.args.size() != ArgCount(c.verb)) {
       error = "line " + std::to_string(number) + ": '" + c.verb + "' takes " + std::to_string(ArgCount(c.verb)) +
               " argument(s), got " + std::to_string(c.args.size());
@@ -59,9 +92,17 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     double seconds = 0;
     if ((c.verb == "wait" && !ParseSeconds(c.args[0], seconds)) ||
         (c.verb == "drag" && !ParseSeconds(c.args[2], seconds))) {
-      error = "line " + std::to_string(number) + ": '" + (c.verb == "wait" ? c.args[0] : c.args[2]) +
-              "' is not a number of seconds";
-      return std::nullopt;
+      return lineError("'" + Printable(c.verb == "wait" ? c.args[0] : c.args[2]) + "' is not a number of seconds");
+    }
+    // A script that means to wait this long is wrong, not patient.
+    if (seconds > kMaxSeconds)
+      return lineError(Printable(c.verb) + " of " + Printable(c.verb == "wait" ? c.args[0] : c.args[2]) +
+                       " seconds is longer than the " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                       " seconds a command may take");
+    if (c.verb == "tap" || c.verb == "press" || c.verb == "drag") {
+      std::string why;
+      for (size_t i = 0; i < (c.verb == "drag" ? 2u : 1u); ++i)
+        if (!CheckTarget(c.args[i], why)) return lineError(Printable(why));
     }
     script.commands_.push_back(std::move(c));
   }
@@ -69,14 +110,17 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
 }
 
 std::optional<PlayScript> PlayScript::Load(const std::string& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read script '" + file + "'";
+  // Regular files only (a folder or a FIFO would read as nothing or wait).
+  // The script is the caller's own, so a link to it is followed.
+  std::error_code ec;
+  auto real = std::filesystem::canonical(file, ec);
+  auto bytes = ec ? std::nullopt : ReadFileBytes(real, kMaxFileBytes);
+  if (!bytes) {
+    error = "cannot read script '" + file + "' (missing, not a regular file, or larger than " +
+            std::to_string(kMaxFileBytes >> 20) + " MB)";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), error);
+  return Parse(std::string(bytes->begin(), bytes->end()), error);
 }
 
 PlayScript::Status PlayScript::Fail(const Command& c, const std::string& why) {

@@ -6,6 +6,7 @@
 // A TARGET is "X,Y" in reference pixels (730 x 1334, origin top left), "@name"
 // (the centre of the active object with that name) or "#tag". Blank lines and
 // lines starting with '#' followed by a space are comments.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ class PlayScript {
     std::vector<std::string> args;
   };
   enum class Status { Running, Finished, Failed, Quit };
+
+  // What a script may ask for; beyond these it is an error at parse time.
+  static constexpr double kMaxSeconds = 600;         // one wait or drag
+  static constexpr double kMaxCoordinate = 100000;   // |X| and |Y| of an X,Y target
+  static constexpr std::size_t kMaxLineLength = 4096;
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
   // Resolves a TARGET to screen pixels (y up); nullopt with a reason if not found.
   using Resolver = std::function<std::optional<Vec2>(const std::string& target, std::string& why)>;

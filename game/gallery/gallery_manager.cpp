@@ -19,6 +19,7 @@
 #include "game/core/ui_kit.h"
 #include "game/gallery/gallery_decor_ui.h"
 #include "game/gallery/gallery_panel.h"
+#include "game/core/toast.h"
 #include "game/gallery/picture_store.h"
 #include "game/hand/hand.h"
 
@@ -180,6 +181,24 @@ eng::Routine GalleryManager::Capture() {
 void GalleryManager::SavePicture() {
   PlayClick();
   if (captureImagePanel) captureImagePanel->SetActive(false);
+  if (screenImage_.empty()) return;
+  auto saving = PictureStore::StartSave(eng::DataFolder::Path(), 558, screenHeight_, std::move(screenImage_));
+  screenImage_.clear();
+  eng::Resources::UnloadUnusedAssets();
+  StartRoutine(FlyWhenSaved(saving.done));
+}
+
+eng::Routine GalleryManager::FlyWhenSaved(std::shared_future<bool> saved) {
+  // Writing takes a fraction of the half second before the picture moves.
+  co_await eng::WaitUntil(
+      [saved] { return saved.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  if (!saved.get()) {
+    if (takenPic) takenPic->SetActive(false);
+    preview_.reset();
+    Toast::Show("The picture could not be kept: the device is full or read-only");
+    ShowButtons(true, true);
+    co_return;
+  }
   if (Sounds()) Sounds()->PlayMoveToGallerySound();
   if (takenPic && galleryBtn) {
     eng::Transform& t = takenPic->transform();
@@ -195,9 +214,6 @@ void GalleryManager::SavePicture() {
       self->StartRoutine(self->CompleteScene());
     });
   }
-  if (!screenImage_.empty()) PictureStore::Save(eng::DataFolder::Path(), 558, screenHeight_, std::move(screenImage_));
-  screenImage_.clear();
-  eng::Resources::UnloadUnusedAssets();
 }
 
 eng::Routine GalleryManager::CompleteScene() {

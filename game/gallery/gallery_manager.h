@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 // The picture scene: a flash, the hand photographed by its own camera, a
 // framed preview with "keep it?", the picture flying into the gallery
 // button with fireworks, and home and back.
@@ -40,6 +41,9 @@ class GalleryManager : public eng::Component {
  private:
   eng::Routine Capture();
   eng::Routine CompleteScene();
+  // Flies the picture into the gallery once its files are written; says it
+  // could not be kept when they were not.
+  eng::Routine FlyWhenSaved(std::shared_future<bool> saved);
   void ShowButtons(bool shown, bool interactable);
   void Leave(const char* scene);
   eng::Ref<BaseScene> baseScene_;

@@ -45,6 +45,7 @@ struct PendingPair {
   std::mutex m;
   std::unique_ptr<eng::AtomicFileWriter> fullWriter, thumbWriter;
   int written = 0;
+  std::promise<bool> outcome;
 
   void Written(bool isFull, std::vector<std::uint8_t> bytes) {
     auto writer = std::make_unique<eng::AtomicFileWriter>(isFull ? full : thumb);
@@ -63,6 +64,7 @@ struct PendingPair {
       }
       fullWriter.reset();
       thumbWriter.reset();
+      outcome.set_value(ok);
       lock.unlock();
       std::lock_guard done(gMutex);
       --gPending;
@@ -144,6 +146,11 @@ void PictureStore::DeletePicture(const std::filesystem::path& thumbnail) {
 
 std::int64_t PictureStore::Save(const std::filesystem::path& folder, int width, int height,
                                 std::vector<std::uint8_t> rgba) {
+  return StartSave(folder, width, height, std::move(rgba)).ticks;
+}
+
+PictureStore::Saving PictureStore::StartSave(const std::filesystem::path& folder, int width, int height,
+                                             std::vector<std::uint8_t> rgba) {
   const std::int64_t t = TicksNow();
   eng::log::info("Saving picture {}", t);
   // Making room first keeps the gallery at the limit once the new pair lands.
@@ -152,6 +159,7 @@ std::int64_t PictureStore::Save(const std::filesystem::path& folder, int width, 
   auto pair = std::make_shared<PendingPair>();
   pair->full = folder / FullName(t);
   pair->thumb = folder / ThumbName(t);
+  Saving saving{t, pair->outcome.get_future().share()};
   {
     std::lock_guard lock(gMutex);
     ++gPending;
@@ -166,7 +174,7 @@ std::int64_t PictureStore::Save(const std::filesystem::path& folder, int width, 
     auto bytes = ThumbnailJpeg(*capture);
     pair->Written(false, std::move(bytes));
   }).detach();
-  return t;
+  return saving;
 }
 
 int PictureStore::Recover(const std::filesystem::path& folder) {

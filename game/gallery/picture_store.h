@@ -7,6 +7,7 @@
 // writes before it exits, so a picture confirmed with yes is never lost.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ class PictureStore {
   // wide and cut to its top rows. Deletes the oldest pictures beyond the
   // limit before the thumbnail is written. Returns T.
   static std::int64_t Save(const std::filesystem::path& folder, int width, int height, std::vector<std::uint8_t> rgba);
+  // The same save, with its outcome: `done` becomes true once both files
+  // are in place, false when they could not be written (a full or
+  // read-only disk); the screen must not say "saved" before it is true.
+  struct Saving {
+    std::int64_t ticks = 0;
+    std::shared_future<bool> done;
+  };
+  static Saving StartSave(const std::filesystem::path& folder, int width, int height, std::vector<std::uint8_t> rgba);
   // Deletes every picture from the 50th newest on. Returns how many went.
   static int EnforceLimit(const std::filesystem::path& folder, int keepBelow = limitNumberOfImages);
   // Deletes one picture given its thumbnail: the full picture first (when

@@ -1,9 +1,13 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 extern char** environ;
 
@@ -49,6 +53,28 @@ int Finish(Child& c, std::string* log) {
   int status = 0;
   if (c.pid > 0) waitpid(c.pid, &status, 0);
   return c.pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int FinishWithin(Child& c, double seconds, std::string* log, bool* hung) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  *hung = false;
+  std::string rest;
+  char buf[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      *hung = true;
+      if (c.pid > 0) kill(c.pid, SIGKILL);
+      break;
+    }
+    pollfd p{c.err, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    ssize_t n = read(c.err, buf, sizeof buf);
+    if (n <= 0) break;
+    rest.append(buf, static_cast<size_t>(n));
+  }
+  if (log) *log += rest;
+  return Finish(c, log);
 }
 
 }  // namespace test

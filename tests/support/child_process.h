@@ -23,4 +23,8 @@ bool WaitForLine(const Child& c, const std::string& marker, std::string& log);
 // -1 when it did not exit normally (killed).
 int Finish(Child& c, std::string* log = nullptr);
 
+// Finish, but kills the child with SIGKILL once `seconds` have passed
+// without it exiting (a hang); `hung` tells which happened.
+int FinishWithin(Child& c, double seconds, std::string* log, bool* hung);
+
 }  // namespace test

@@ -2,6 +2,10 @@
 // one taken and refused writes nothing; home ends the hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/particle_system.h"
 #include "engine/core/world.h"
 #include "game/core/game_data.h"
 #include "game/core/resource_loader.h"
@@ -16,6 +20,11 @@ class PictureSceneTest : public test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     ASSERT_TRUE(OpenFromHome("screenshot", 2.0));
+  }
+  static bool FireworksPlaying() {
+    eng::GameObject* fx = eng::FindObject("fireworks");
+    auto* ps = fx ? fx->GetComponent<eng::ParticleSystem>() : nullptr;
+    return ps && ps->isPlaying();
   }
 };
 
@@ -47,6 +56,33 @@ TEST_F(PictureSceneTest, HomeEndsTheHand) {
   ASSERT_TRUE(WaitForScene("home", 4));
   Frames(2);
   EXPECT_FALSE(nail::Hand::instance);
+}
+
+TEST_F(PictureSceneTest, APictureThatCannotBeWrittenNeverFliesIntoTheGallery) {
+  // The data folder turns into a file under the game's feet (a removed
+  // card, a disk gone read-only): the save fails.
+  const std::filesystem::path moved = dataDir.string() + "-away";
+  Tap("@captureBtn");
+  Seconds(1.4);
+  std::filesystem::rename(dataDir, moved);
+  { std::ofstream(dataDir) << "not a folder"; }
+  Tap("@yesBtn");
+  nail::PictureStore::WaitForPendingWrites();
+  Seconds(2.0);
+  EXPECT_FALSE(FireworksPlaying()) << "no celebration of a picture that is not there";
+  EXPECT_NE(eng::FindObject("Toast"), nullptr) << "the player is told";
+  std::filesystem::remove(dataDir);
+  std::filesystem::rename(moved, dataDir);
+  EXPECT_TRUE(nail::ResourceLoader::GetFiles().empty());
+  // The next picture, with the folder back, is kept as ever.
+  Seconds(3.0);
+  Tap("@captureBtn");
+  Seconds(1.4);
+  Tap("@yesBtn");
+  nail::PictureStore::WaitForPendingWrites();
+  Seconds(2.0);
+  EXPECT_EQ(nail::ResourceLoader::GetFiles().size(), 1u);
+  EXPECT_TRUE(FireworksPlaying());
 }
 
 }  // namespace
