@@ -18,6 +18,8 @@
 #include "engine/platform/resource_store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 
@@ -36,6 +38,7 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() {
   if (booted_ && onShutdown) onShutdown();
   world_.reset();
+  Font::ClearCache();
   Graphics::Shutdown();
   AudioDevice::Close();
   if (window_) {
@@ -301,6 +304,13 @@ static nlohmann::json ObjectJson(GameObject& g) {
   j["rotation"] = {r.x, r.y, r.z};
   std::string sprite = SpriteNameOf(g);
   if (!sprite.empty()) j["sprite"] = sprite;
+  // Buttons that take a tap now, with the X,Y target (reference pixels)
+  // that taps their centre: what random testers aim at.
+  if (auto* button = g.GetComponent<Selectable>(); button && button->interactable() && g.activeInHierarchy()) {
+    const Vec2 c = ScreenCentreOf(g);
+    j["button"] = {c.x * 730.0f / std::max(1, Screen::width()),
+                   (Screen::height() - c.y) * 1334.0f / std::max(1, Screen::height())};
+  }
   nlohmann::json children = nlohmann::json::array();
   for (Transform* c : g.transform().children())
     if (!c->gameObject().IsDestroying()) children.push_back(ObjectJson(c->gameObject()));

@@ -49,6 +49,8 @@ TTF_Font* Get(const std::string& path, int pixelSize) {
 void ClearCache() {
   for (auto& [k, f] : Cache()) TTF_CloseFont(f);
   Cache().clear();
+  // Get starts the library on first use; the last one out stops it.
+  if (TTF_WasInit()) TTF_Quit();
 }
 
 }  // namespace Font

@@ -14,7 +14,8 @@
 
 namespace eng {
 
-// Fonts opened once per path and pixel size and kept until ClearCache.
+// Fonts opened once per path and pixel size and kept until ClearCache, which
+// closes them all and stops the font library (the app does it at exit).
 // TTF starts on first use, so headless runs need nothing set up.
 namespace Font {
 void SetDefaultPath(std::string path);

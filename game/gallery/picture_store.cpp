@@ -55,6 +55,7 @@ struct PendingPair {
     (isFull ? fullWriter : thumbWriter) = std::move(writer);
     if (++written == 2) {
       const bool ok = fullWriter->ok() && thumbWriter->ok() && fullWriter->Commit() && thumbWriter->Commit();
+      if (ok) eng::log::info("Picture {} saved", full.filename().string());
       if (!ok) {
         eng::log::error("Picture {} could not be saved", full.filename().string());
         // A picture that did land keeps its place; Recover makes its

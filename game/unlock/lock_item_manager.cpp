@@ -94,6 +94,7 @@ void LockItemManager::UnlockedItem(ItemType type, const std::string& name) {
   auto list = GetLockedItems(type);
   if (auto it = std::find(list.begin(), list.end(), name); it != list.end()) list.erase(it);
   eng::Preferences::SetString(KeyOf(type), ToJson(list));
+  eng::log::info("Unlocked {} '{}'", ToString(type), name);
 }
 
 void LockItemManager::UpdateItemToUnlock(ItemType type, const std::string& name) {
