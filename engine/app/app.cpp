@@ -267,9 +267,11 @@ std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& w
   auto comma = target.find(',');
   char* end = nullptr;
   if (comma != std::string::npos) {
-    float x = std::strtof(target.substr(0, comma).c_str(), &end);
+    // Named copies: `end` points into them after strtof returns.
+    const std::string xs = target.substr(0, comma), ys = target.substr(comma + 1);
+    float x = std::strtof(xs.c_str(), &end);
     bool okX = end && *end == '\0';
-    float y = std::strtof(target.substr(comma + 1).c_str(), &end);
+    float y = std::strtof(ys.c_str(), &end);
     bool okY = end && *end == '\0';
     if (okX && okY)
       return Vec2{x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};
