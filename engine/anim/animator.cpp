@@ -60,7 +60,8 @@ void Animator::SetController(AnimatorControllerPtr controller) {
   ruleChoice_.assign(controller_ ? controller_->rules().size() : 0, std::string{});
   if (controller_)
     for (const auto& [name, value] : controller_->defaults())
-      if (std::none_of(params_.begin(), params_.end(), [&](const auto& p) { return p.first == name; }))
+      // &key = name: clang before 16 cannot capture a structured binding.
+      if (std::none_of(params_.begin(), params_.end(), [&key = name](const auto& p) { return p.first == key; }))
         params_.emplace_back(name, value);
 }
 

@@ -12,7 +12,7 @@ shift || true
 build="${NAILSALON_FUZZ_BUILD:-$here/build-fuzz}"
 cc="$(command -v clang-14 || command -v clang)" || { echo "clang is needed for libFuzzer" >&2; exit 2; }
 cxx="$(command -v clang++-14 || command -v clang++)"
-flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1 -O1"
+flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_CXX_FLAGS_DEBUG="" -DCMAKE_C_FLAGS_DEBUG="" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DNS_FUZZ=ON -DBUILD_TESTING=OFF -DNS_BUILD_BENCH=OFF >/dev/null
