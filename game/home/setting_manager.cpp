@@ -1,4 +1,4 @@
-#include "game/core/setting_manager.h"
+#include "game/home/setting_manager.h"
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "game/unlock/analytics_file_provider.h"
+#include "game/analytics/analytics_file_provider.h"
 
 #include <cerrno>
 #include <chrono>

@@ -21,8 +21,8 @@
 #include "game/decorator/populate_pickers.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_layout.h"
-#include "game/unlock/analytics_file_provider.h"
-#include "game/unlock/analytics_manager.h"
+#include "game/analytics/analytics_file_provider.h"
+#include "game/analytics/analytics_manager.h"
 #include "support/game_fixture.h"
 
 namespace nail {

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
 #include "game/core/game_data.h"
-#include "game/core/setting_manager.h"
+#include "game/home/setting_manager.h"
 #include "support/game_fixture.h"
 
 namespace {

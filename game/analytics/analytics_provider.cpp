@@ -1,4 +1,4 @@
-#include "game/unlock/analytics_provider.h"
+#include "game/analytics/analytics_provider.h"
 
 namespace nail {
 

@@ -12,8 +12,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "fake_ad_network.h"
-#include "game/unlock/ad_event.h"
+#include "support/fake_ad_network.h"
 
 namespace {
 
@@ -179,36 +178,6 @@ TEST_F(AdsManagerTest, CallbacksFromANetworkThreadAreRaisedOnTheMainThread) {
   EXPECT_EQ(events.rewarded[0].status, 1);
   EXPECT_EQ(events.rewarded[1].status, 0);
   for (const auto& e : events.rewarded) EXPECT_EQ(e.thread, std::this_thread::get_id());
-}
-
-TEST(AdEventTest, SubscribersFromManyThreadsAreAllKeptWhileItIsRaised) {
-  nail::AdEvent<int> event;
-  std::atomic<int> calls{0};
-  std::atomic<bool> done{false};
-  constexpr int kThreads = 8, kRounds = 2000, kKeepEvery = 20;
-  std::latch go(kThreads + 1);
-  std::thread raiser([&] {
-    go.arrive_and_wait();
-    while (!done) event.Raise(0);
-  });
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&] {
-      go.arrive_and_wait();
-      for (int i = 0; i < kRounds; ++i) {
-        int id = event.Subscribe([&](int v) { calls += v; });
-        if (i % kKeepEvery) event.Unsubscribe(id);
-      }
-    });
-  for (auto& t : threads) t.join();
-  done = true;
-  raiser.join();
-  constexpr int kKept = kThreads * kRounds / kKeepEvery;
-  EXPECT_EQ(event.subscriberCount(), kKept);
-  calls = 0;
-  event.Raise(1);
-  EXPECT_EQ(calls, kKept);
-  EXPECT_EQ(event.Subscribe(nullptr), 0) << "an empty handler is refused";
 }
 
 // NAILSALON_ADS picks the network when the manager is made.

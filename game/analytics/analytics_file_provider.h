@@ -22,7 +22,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/unlock/analytics_provider.h"
+#include "game/analytics/analytics_provider.h"
 
 namespace nail {
 

@@ -1,11 +1,11 @@
-#include "game/unlock/house_ads.h"
+#include "game/ads/house_ads.h"
 
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/unlock/house_ad_overlay.h"
+#include "game/ads/house_ad_overlay.h"
 
 namespace nail::ads {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "fake_ad_network.h"
-#include "game/unlock/house_ad_overlay.h"
-#include "game/unlock/house_ads.h"
+#include "support/fake_ad_network.h"
+#include "game/ads/house_ad_overlay.h"
+#include "game/ads/house_ads.h"
 
 namespace {
 

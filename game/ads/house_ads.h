@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/unlock/ad_provider.h"
+#include "game/ads/ad_provider.h"
 
 namespace nail::ads {
 

@@ -1,4 +1,4 @@
-#include "game/core/home_manager.h"
+#include "game/home/home_manager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -22,9 +22,8 @@ void HomeManager::Start() {
   if (auto* base = eng::FindObjectOfType<BaseScene>()) base->AnalyticsLogCurrentScreen("HomeScene", "HomeManager");
   GameData::Instance().InitGameData();
   if (playBtn) {
-    eng::Ref<HomeManager> self(this);
-    playBtn->onClick.AddListener([self] {
-      if (self) self->OnPlayButtonClick();
+    playBtn->onClick.AddListener(this, [this] {
+      OnPlayButtonClick();
     });
   }
 }

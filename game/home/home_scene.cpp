@@ -1,4 +1,4 @@
-#include "game/core/home_scene.h"
+#include "game/home/home_scene.h"
 
 #include <algorithm>
 
@@ -15,11 +15,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/base_scene.h"
-#include "game/core/home_manager.h"
+#include "game/home/home_manager.h"
 #include "game/core/loading_overlay.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/scene_kit.h"
-#include "game/core/setting_manager.h"
+#include "game/home/setting_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_kit.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/unlock/ad_provider.h"
+#include "game/ads/ad_provider.h"
 
 namespace nail::ads {
 

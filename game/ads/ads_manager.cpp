@@ -1,4 +1,4 @@
-#include "game/unlock/ads_manager.h"
+#include "game/ads/ads_manager.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/resource_store.h"
 #include "game/core/singleton.h"
-#include "game/unlock/house_ads.h"
+#include "game/ads/house_ads.h"
 
 namespace nail {
 namespace {

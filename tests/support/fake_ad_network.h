@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/core/base_scene.h"
-#include "game/unlock/ad_provider.h"
-#include "game/unlock/ads_manager.h"
+#include "game/ads/ad_provider.h"
+#include "game/ads/ads_manager.h"
 #include "support/game_fixture.h"
 
 namespace fake {
@@ -197,16 +197,12 @@ struct EventLog {
     std::thread::id thread;
   };
   std::vector<Event> interstitial, rewarded;
-  int interstitialSub, rewardedSub;
+  eng::Connection interstitialSub, rewardedSub;
   EventLog() {
-    interstitialSub = nail::AdsManager::interstitialEvent.Subscribe(
+    interstitialSub = nail::Advertising::interstitialEvent.Connect(
         [this](int s) { interstitial.push_back({s, -1, std::this_thread::get_id()}); });
-    rewardedSub = nail::AdsManager::rewardedVideoEvent.Subscribe(
+    rewardedSub = nail::Advertising::rewardedVideoEvent.Connect(
         [this](int s, double a) { rewarded.push_back({s, a, std::this_thread::get_id()}); });
-  }
-  ~EventLog() {
-    nail::AdsManager::interstitialEvent.Unsubscribe(interstitialSub);
-    nail::AdsManager::rewardedVideoEvent.Unsubscribe(rewardedSub);
   }
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;

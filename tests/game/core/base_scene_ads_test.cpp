@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
-#include "fake_ad_network.h"
+#include "support/fake_ad_network.h"
 #include "game/core/base_scene.h"
 #include "game/unlock/lock_item_manager.h"
 

@@ -1,16 +1,17 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
-#include "game/core/home_scene.h"
+#include "game/start_scene.h"
+#include "game/home/home_scene.h"
 #include "game/choosers/choosers.h"
 #include "game/decorator/decorator_scenes.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/handdecor/hand_decorator_scenes.h"
 #include "game/minigames/placeholder_game.h"
-#include "game/core/loader.h"
+#include "game/loader.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/sound_manager.h"
-#include "game/unlock/ads_manager.h"
-#include "game/unlock/analytics_manager.h"
+#include "game/ads/ads_manager.h"
+#include "game/analytics/analytics_manager.h"
 
 namespace nail {
 

@@ -29,12 +29,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/unlock/ad_event.h"
-#include "game/unlock/ad_provider.h"
+#include "game/core/advertising.h"
+#include "game/ads/ad_provider.h"
 
 namespace nail {
 
-class AdsManager : public eng::Component {
+class AdsManager : public eng::Component, public Advertising {
  public:
   static inline eng::Ref<AdsManager> instance;
   std::unique_ptr<ads::BannerView> bannerView;
@@ -44,11 +44,8 @@ class AdsManager : public eng::Component {
   // Not set and not used in the Android build.
   std::string banner_ios_ads_id, interstitial_ios_ads_id, rewarded_video_ios_ads_id;
   bool is_using_rewarded_video = true;
-  // (status) 0: an interstitial closed.
-  static inline AdEvent<int> interstitialEvent;
-  // (1, amount): the video granted its reward; (0, 0): it closed, or
-  // ShowRewardBasedVideo found none ready.
-  static inline AdEvent<int, double> rewardedVideoEvent;
+  // Its two events, interstitialEvent and rewardedVideoEvent, are
+  // Advertising's.
   static constexpr const char* platform = "Android";
 
   // Sets the pause option, initialises the network and reads the three ad-unit ids.
@@ -59,17 +56,17 @@ class AdsManager : public eng::Component {
 
   // A loaded interstitial stays; otherwise the old one (failed, or already
   // shown) is destroyed and a new one starts loading.
-  void RequestInterstitial();
-  bool IsLoadedInterstitial() const;
+  void RequestInterstitial() override;
+  bool IsLoadedInterstitial() const override;
   // Shows the loaded interstitial, else requests one.
-  void ShowInterstitial();
+  void ShowInterstitial() override;
   void destroyInterstitial();
 
   // Loads the rewarded video unless it is loaded; nothing without one.
-  void RequestRewardBasedVideo();
-  bool IsLoadedRewardedVideo() const;
+  void RequestRewardBasedVideo() override;
+  bool IsLoadedRewardedVideo() const override;
   // Shows the loaded video; with none ready logs and raises (0, 0) at once.
-  void ShowRewardBasedVideo();
+  void ShowRewardBasedVideo() override;
 
   // A full-width banner at the top of the screen. No screen asks for one.
   void RequestBanner();
@@ -77,7 +74,7 @@ class AdsManager : public eng::Component {
 
   // An advertisement covers the screen (opened and not yet closed): what
   // happens behind it, such as an unlock's celebration, waits.
-  bool IsShowingAd() const { return adsOnScreen_ > 0; }
+  bool IsShowingAd() const override { return adsOnScreen_ > 0; }
 
   // Null when the build serves no ads.
   ads::AdProvider* provider() const { return provider_.get(); }

@@ -1,4 +1,4 @@
-#include "game/unlock/analytics_manager.h"
+#include "game/analytics/analytics_manager.h"
 
 #include <chrono>
 
@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "game/core/singleton.h"
-#include "game/unlock/analytics_file_provider.h"
+#include "game/analytics/analytics_file_provider.h"
 
 namespace nail {
 

@@ -1,4 +1,4 @@
-#include "game/unlock/house_ad_overlay.h"
+#include "game/ads/house_ad_overlay.h"
 
 #include <algorithm>
 #include <cmath>

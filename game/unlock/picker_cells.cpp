@@ -1,4 +1,4 @@
-#include "game/core/picker_cells.h"
+#include "game/unlock/picker_cells.h"
 
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/platform/preferences.h"
 #include "game/core/sound_manager.h"
-#include "game/unlock/ads_manager.h"
+#include "game/ads/ads_manager.h"
 #include "game/unlock/lock_item_manager.h"
 
 namespace nail {

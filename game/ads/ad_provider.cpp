@@ -1,4 +1,4 @@
-#include "game/unlock/ad_provider.h"
+#include "game/ads/ad_provider.h"
 
 namespace nail::ads {
 

@@ -15,11 +15,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/unlock/analytics_provider.h"
+#include "game/analytics/analytics_provider.h"
+#include "game/core/analytics.h"
 
 namespace nail {
 
-class AnalyticsManager : public eng::Component {
+class AnalyticsManager : public eng::Component, public Analytics {
  public:
   static inline eng::Ref<AnalyticsManager> instance;
 
@@ -31,10 +32,10 @@ class AnalyticsManager : public eng::Component {
   std::atomic<bool> vantorInitialized{false};
 
   // Main thread. Dropped before set-up.
-  void AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className);
-  void AnalyticsLogEvent(const std::string& name);
+  void AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className) override;
+  void AnalyticsLogEvent(const std::string& name) override;
   // Main thread. Sent also before set-up.
-  void AnalyticsLogItemViewEvent(const std::string& item_param, const std::string& item_value);
+  void AnalyticsLogItemViewEvent(const std::string& item_param, const std::string& item_value) override;
 
   // Replaces the provider; only before the manager has started (later calls
   // are logged and ignored). Without one, the manager makes the build's file
