@@ -106,6 +106,8 @@ bool App::Start(const char* argv0) {
 
   world_ = std::make_unique<World>();
   world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+  // A window always shows its frames; headless runs may skip drawing them.
+  world_->SetRendering(options_.render || !options_.headless);
 
   if (!options_.script.empty()) {
     std::string error;
@@ -277,6 +279,9 @@ bool App::Screenshot(const std::string& file, std::string& why) const {
   Image img;
   img.width = Screen::width();
   img.height = Screen::height();
+  // Without per-frame drawing the screen is drawn now, as the last frame
+  // would have drawn it.
+  if (!world_->rendering()) Graphics::RenderFrame();
   img.rgba = Graphics::ReadScreen();
   // Screenshots are opaque like the screen itself.
   for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;

@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
   return "usage: nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n"
-         "                 [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n";
+         "                 [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n"
+         "                 [--no-render]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -32,6 +33,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
     std::string v;
     if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--no-render") {
+      out.render = false;
     } else if (a == "--fps") {
       out.fps = true;
     } else if (a == "--screen") {
