@@ -18,6 +18,18 @@
 
 namespace nail {
 
+eng::AppIdentity GameIdentity() {
+  eng::AppIdentity id;
+  id.organisation = "Tarvin";
+  id.name = "NailSalon";
+  id.title = "Nail Salon";
+  id.executable = "nailsalon";
+  id.envPrefix = "NAILSALON_";
+  id.userAgent = "NailSalon";
+  id.logName = "nailsalon";
+  return id;
+}
+
 void Boot(eng::App& app) {
   eng::SortingLayers::Define({"Background", "Default", "Hand", "TatooLayer", "BraceletLayer", "RingLayer",
                               "Sticker", "Workshop", "UI", "Overlay"});

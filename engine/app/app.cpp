@@ -18,6 +18,7 @@
 #include "engine/platform/resource_store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/core/identity.h"
 
 namespace eng {
 
@@ -88,7 +89,7 @@ bool App::Start(const char* argv0) {
   if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
   if (!options_.headless) {
     window_ = std::make_unique<Window>();
-    window_->window = SDL_CreateWindow("Nail Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_->window = SDL_CreateWindow(Identity().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options_.screenWidth, options_.screenHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_->window) {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line:
-//   nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
+//   <executable> [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
 //             [--no-render]
 #include <cstdint>
