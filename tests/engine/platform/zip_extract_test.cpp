@@ -152,6 +152,28 @@ TEST_F(ZipExtractTest, SizeAndCountCapsAreCheckedBeforeWriting) {
   EXPECT_EQ(Tree(target), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(ZipExtractTest, OneEntrysSizeAndCompressionRatioAreCapped) {
+  // Noise barely compresses; a run of one letter compresses about 1000:1.
+  std::string noise(2000, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919u) ^ (i >> 3) * 131u);
+  const std::string bomb(200000, 'z');
+
+  EXPECT_FALSE(Extract({{"a", noise}, {"b", std::string(3000, 'b')}}, {.maxEntryBytes = 2999}));
+  EXPECT_NE(error.find("'b'"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than 2999"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(target));
+
+  EXPECT_FALSE(Extract({{"noise", noise}, {"bomb", bomb}}, {.maxCompressionRatio = 100}));
+  EXPECT_NE(error.find("'bomb'"), std::string::npos) << error;
+  EXPECT_NE(error.find("zip bomb"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(target));
+
+  // Ordinary entries pass both caps; without caps the bomb is just big.
+  EXPECT_TRUE(Extract({{"noise", noise}, {"empty", ""}}, {.maxEntryBytes = 2000, .maxCompressionRatio = 100}))
+      << error;
+  EXPECT_TRUE(Extract({{"bomb", bomb}})) << error;
+}
+
 TEST_F(ZipExtractTest, AFileThatIsAlsoAFolderIsRejectedBeforeWriting) {
   EXPECT_FALSE(Extract({{"ok.txt", "x"}, {"a", "file"}, {"a/b", "inside"}}));
   EXPECT_NE(error.find("both a file and a folder"), std::string::npos) << error;
