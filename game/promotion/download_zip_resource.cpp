@@ -63,6 +63,15 @@ Staged FetchAndStage(const std::string& url, const fs::path& data, const promoti
   return staged;
 }
 
+// What a server sent, fit for one log line.
+std::string Printable(const std::vector<std::uint8_t>& body) {
+  std::string text;
+  for (std::size_t i = 0; i < body.size() && i < 32; ++i) {
+    text += body[i] >= 0x20 && body[i] < 0x7F ? char(body[i]) : '?';
+  }
+  return text;
+}
+
 }  // namespace
 
 eng::GameObject* DownloadZipResource::Create(eng::Transform* parent) {
@@ -113,7 +122,7 @@ eng::Routine DownloadZipResource::DownloadZip() {
                 : std::nullopt;
   if (!remote) {
     eng::log::warn("Promotion version file unusable ({}): no update",
-                   answer.ok ? "not a short decimal number" : answer.error);
+                   answer.ok ? "not a short decimal number: '" + Printable(answer.body) + "'" : answer.error);
     busy_ = false;
     co_return;
   }

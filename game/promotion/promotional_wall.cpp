@@ -121,6 +121,7 @@ eng::SpritePtr PromotionalWall::createSprite(const std::string& imgName) {
 }
 
 eng::TexturePtr PromotionalWall::LoadPNG(const std::string& imgName) {
+  if (imgName.empty()) return nullptr;
   if (!promotion::IsPlainFileName(imgName)) {
     eng::log::warn("Refused picture name '{}': the wall reads plain file names only", imgName);
     return nullptr;

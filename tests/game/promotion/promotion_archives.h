@@ -1,0 +1,27 @@
+#pragma once
+// Promotion packages for tests, made with libzip itself, which stores names
+// and attributes exactly as given: exactly what a hostile server could send.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace test::promo {
+
+struct Entry {
+  std::string name;  // ending in '/' makes a folder
+  std::string content;
+  bool symlink = false;
+  bool store = false;  // no compression
+};
+
+// The archive's bytes.
+std::string Zip(const std::vector<Entry>& entries);
+// A small PNG of one colour.
+std::string Png(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+// A description with `names` as items (icon "<name>.png", badge "new" on
+// the first), the "moreGame" entry "More", in English only.
+std::string Description(const std::vector<std::string>& names, int shown = 0);
+// A whole, sound package: the description, an icon per game, both badges.
+std::vector<Entry> GoodPackage(const std::vector<std::string>& names);
+
+}  // namespace test::promo
