@@ -1,44 +1,10 @@
 #include "promotion_archives.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zip.h>
-
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
 
 namespace test::promo {
 
-// The archive's bytes.
-std::string Zip(const std::vector<Entry>& entries) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("promo-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()) + ".zip");
-  int err = 0;
-  zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  if (!zip) return {};
-  for (const auto& e : entries) {
-    zip_int64_t index;
-    if (!e.name.empty() && e.name.back() == '/') {
-      index = zip_dir_add(zip, e.name.c_str(), ZIP_FL_ENC_UTF_8);
-    } else {
-      zip_source_t* src = zip_source_buffer(zip, e.content.data(), e.content.size(), 0);
-      index = zip_file_add(zip, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
-    }
-    if (index < 0) continue;
-    if (e.store) zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
-    if (e.symlink) {
-      zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                       zip_uint32_t(S_IFLNK | 0777) << 16);
-    }
-  }
-  zip_close(zip);
-  auto bytes = eng::ReadFileBytes(file);
-  std::filesystem::remove(file);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
+std::string Zip(const std::vector<Entry>& entries) { return ZipBytes(entries); }
 
 // A small PNG of one colour.
 std::string Png(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {

@@ -1,18 +1,14 @@
 #pragma once
-// Promotion packages for tests, made with libzip itself, which stores names
-// and attributes exactly as given: exactly what a hostile server could send.
+// Promotion packages for tests: sound ones, to be broken on purpose.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "support/zip_builder.h"
+
 namespace test::promo {
 
-struct Entry {
-  std::string name;  // ending in '/' makes a folder
-  std::string content;
-  bool symlink = false;
-  bool store = false;  // no compression
-};
+using Entry = ZipEntry;
 
 // The archive's bytes.
 std::string Zip(const std::vector<Entry>& entries);
