@@ -83,7 +83,7 @@ ParentalGate* ParentalGate::Ask(eng::Transform* asker, std::function<void()> onP
                                  });
     ui::CreateText(&key->transform(), "label", std::to_string(digit), 54, ui::kCream, {0, 4}, keySize);
   }
-  ui::CreateButton(pt, "closeGateBtn", ui::Sprite("UI/common/close"), {268, 428}, {100, 100}, [ref] {
+  ui::CreateButton(pt, "closeGateBtn", ui::Sprite("UI/common/close"), {284, 446}, {100, 100}, [ref] {
     if (ref) ref->Close();
   });
   eng::log::info("Parental gate open");

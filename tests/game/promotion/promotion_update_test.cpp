@@ -16,7 +16,7 @@
 #include "game/promotion/download_zip_resource.h"
 #include "game/promotion/more_games_wall.h"
 #include "game/promotion/promotional_wall.h"
-#include "promotion_archives.h"
+#include "support/promotion_packages.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 

@@ -15,7 +15,7 @@
 #include "game/core/parental_gate.h"
 #include "game/promotion/more_games_wall.h"
 #include "game/promotion/promotional_wall.h"
-#include "promotion_archives.h"
+#include "support/promotion_packages.h"
 #include "support/game_fixture.h"
 
 namespace {

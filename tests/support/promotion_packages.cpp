@@ -1,4 +1,4 @@
-#include "promotion_archives.h"
+#include "support/promotion_packages.h"
 
 #include "engine/platform/image_codec.h"
 
