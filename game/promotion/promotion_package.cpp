@@ -136,13 +136,6 @@ bool SwapIn(const fs::path& staged, const fs::path& data) {
   return true;
 }
 
-eng::TexturePtr LoadPicture(const fs::path& file) {
-  eng::Image img = eng::LoadImageFile(file);
-  if (img.empty()) return nullptr;
-  const int w = img.width, h = img.height;
-  return std::make_shared<eng::Texture>(w, h, std::move(img.rgba), file.filename().string());
-}
-
 void Recover(const fs::path& data) {
   const fs::path install = InstallFolder(data), old = OldFolder(data);
   std::error_code ec;

@@ -71,7 +71,8 @@ bool SwapIn(const std::filesystem::path& staged, const std::filesystem::path& da
 void Recover(const std::filesystem::path& data);
 
 // A picture file of the installed package as a new texture; nullptr (and a
-// log line) when it does not decode. Main thread (textures are).
+// log line) when it does not decode. Main thread (textures are). In
+// promotion_picture.cpp, apart from the checks, which need no renderer.
 eng::TexturePtr LoadPicture(const std::filesystem::path& file);
 
 // The staging folder and the archive's temporary file.

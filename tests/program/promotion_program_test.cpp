@@ -23,25 +23,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+using test::promo::Files;
 
-Files Snapshot(const fs::path& dir) {
-  Files files;
-  if (!fs::exists(dir)) return files;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (!e.is_regular_file()) continue;
-    auto bytes = eng::ReadFileBytes(e.path());
-    files[fs::relative(e.path(), dir).generic_string()] = bytes ? std::string(bytes->begin(), bytes->end()) : "";
-  }
-  return files;
-}
-
-Files Unpacked(const std::vector<test::ZipEntry>& entries) {
-  Files files;
-  for (const auto& e : entries)
-    if (e.name.back() != '/') files[e.name] = e.content;
-  return files;
-}
+using test::promo::Snapshot;
+using test::promo::Unpacked;
 
 TEST(PromotionProgramTest, TheWallIsPlayedThroughTheGateToTheLinkOpener) {
   const char* screens[] = {"1080x1920", "1536x2048"};

@@ -1,5 +1,7 @@
 #include "support/promotion_packages.h"
 
+#include "engine/platform/files.h"
+
 #include "engine/platform/image_codec.h"
 
 namespace test::promo {
@@ -43,6 +45,25 @@ std::vector<Entry> GoodPackage(const std::vector<std::string>& names) {
   e.push_back({"moreGames/new.png", Png(12, 6, 240, 60, 80)});
   e.push_back({"moreGames/hot.png", Png(12, 6, 250, 150, 30)});
   return e;
+}
+
+Files Snapshot(const std::filesystem::path& dir) {
+  Files files;
+  if (!std::filesystem::exists(dir)) return files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    auto bytes = eng::ReadFileBytes(e.path());
+    files[std::filesystem::relative(e.path(), dir).generic_string()] =
+        bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  }
+  return files;
+}
+
+Files Unpacked(const std::vector<Entry>& entries) {
+  Files files;
+  for (const auto& e : entries)
+    if (!e.name.empty() && e.name.back() != '/') files[e.name] = e.content;
+  return files;
 }
 
 }  // namespace test::promo

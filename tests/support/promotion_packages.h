@@ -1,6 +1,8 @@
 #pragma once
 // Promotion packages for tests: sound ones, to be broken on purpose.
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,5 +21,11 @@ std::string Png(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 std::string Description(const std::vector<std::string>& names, int shown = 0);
 // A whole, sound package: the description, an icon per game, both badges.
 std::vector<Entry> GoodPackage(const std::vector<std::string>& names);
+
+// Every file below `dir` by relative path, with its bytes.
+using Files = std::map<std::string, std::string>;
+Files Snapshot(const std::filesystem::path& dir);
+// The files an archive of `entries` unpacks to.
+Files Unpacked(const std::vector<Entry>& entries);
 
 }  // namespace test::promo

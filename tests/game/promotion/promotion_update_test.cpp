@@ -26,29 +26,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::HttpOk;
 using test::LoopbackServer;
-using Files = std::map<std::string, std::string>;
+using test::promo::Files;
 
 constexpr const char* kVersionPath = "/Varnisha/crossPromotionVersion.txt";
 constexpr const char* kPackagePath = "/Varnisha/moreGame.zip";
 
-// Every file below `dir` by relative path, with its bytes.
-Files Snapshot(const fs::path& dir) {
-  Files files;
-  if (!fs::exists(dir)) return files;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (!e.is_regular_file()) continue;
-    auto bytes = eng::ReadFileBytes(e.path());
-    files[fs::relative(e.path(), dir).generic_string()] = std::string(bytes->begin(), bytes->end());
-  }
-  return files;
-}
-
-Files Unpacked(const std::vector<test::promo::Entry>& entries) {
-  Files files;
-  for (const auto& e : entries)
-    if (e.name.back() != '/') files[e.name] = e.content;
-  return files;
-}
+using test::promo::Snapshot;
+using test::promo::Unpacked;
 
 class PromotionUpdateTest : public test::GameFixture {
  protected:
