@@ -158,6 +158,7 @@ void World::Step(double dt) {
   RunPhase(&Component::LateUpdate);
 
   for (FramePhase phase : {FramePhase::Input, FramePhase::Tween, FramePhase::Render}) {
+    if (phase == FramePhase::Render && !rendering_) continue;
     // Copy: a hook may add or remove hooks.
     auto hooks = hooks_;
     for (auto& h : hooks)

@@ -114,6 +114,11 @@ TEST_F(PromotionUpdateTest, HostileOrBrokenPackagesAreRefusedAndTheInstalledOneS
   };
   std::vector<Entry> many = good;
   for (int i = 0; i < 500; ++i) many.push_back({"moreGames/pad" + std::to_string(i) + ".txt", "x"});
+  // Eleven entries just under the 5 MB cap, sparse enough to pack 17:1.
+  std::vector<Entry> bulky;
+  std::string sparse(4900000, '\0');
+  for (std::size_t i = 0; i < sparse.size(); i += 40) sparse[i] = char(i * 7919u >> 5);
+  for (int i = 0; i < 11; ++i) bulky.push_back({"moreGames/bulk" + std::to_string(i) + ".bin", sparse});
   std::string noise(6u << 20, '\0');
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 2654435761u) >> 13);
 
@@ -132,6 +137,7 @@ TEST_F(PromotionUpdateTest, HostileOrBrokenPackagesAreRefusedAndTheInstalledOneS
       {"symlink", HttpOk(with({{"moreGames/evil", "/etc/passwd", /*symlink=*/true}})), "symbolic link"},
       {"zip-bomb", HttpOk(with({{"moreGames/bomb.png", std::string(4u << 20, '\0')}})), "zip bomb"},
       {"too many entries", HttpOk(Zip(many)), "too many entries"},
+      {"over 50 MB in all", HttpOk(with(bulky)), "unpacks to more than 52428800 bytes"},
       {"entry over 5 MB", HttpOk(with({{"moreGames/big.png", noise, false, /*store=*/true}})), "more than 5242880"},
       {"picture that does not decode", HttpOk(with({{"moreGames/Gamma.png", "\x89PNG\r\n\x1a\n broken"}})),
        "not a PNG picture"},
