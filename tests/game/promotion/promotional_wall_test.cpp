@@ -11,10 +11,13 @@
 #include "engine/platform/reachability.h"
 #include "engine/platform/share.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/parental_gate.h"
 #include "game/promotion/more_games_wall.h"
 #include "game/promotion/promotional_wall.h"
+#include "game/promotion/scrollar_bar.h"
 #include "support/promotion_packages.h"
 #include "support/game_fixture.h"
 
@@ -162,6 +165,24 @@ TEST_F(WallTest, HowManyItemsShowAndTheMoreGameEntryComesLast) {
     Tap("@closeWallBtn");
   }
   EXPECT_GT(draws.size(), 1u);
+}
+
+TEST_F(WallTest, TheScrollKnobFollowsTheListFromTopToBottom) {
+  Names ten;
+  for (int i = 0; i < 10; ++i) ten.push_back("G" + std::to_string(i));
+  Install(test::promo::Description(ten));
+  Open();
+  auto* bar = eng::FindObject("wallScrollBar")->GetComponent<nail::ScrollarBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->size, 0.0f);  // the smallest knob, however long the list
+  auto* list = eng::FindObject("wallList")->GetComponent<eng::ScrollRect>();
+  const eng::RectTransform& knob = eng::RectOf(*eng::FindObject("wallScrollKnob"));
+  const float travel = eng::RectOf(bar->gameObject()).rect().height - knob.sizeDelta().y;
+  EXPECT_NEAR(knob.anchoredPosition().y, travel / 2, 0.5f) << "the top of the list shows";
+  list->SetNormalizedPosition({0, 0});
+  Frames(1);
+  EXPECT_NEAR(knob.anchoredPosition().y, -travel / 2, 0.5f);
+  EXPECT_EQ(knob.sizeDelta().x, knob.sizeDelta().y);
 }
 
 TEST_F(WallTest, BadgesAndMissingPicturesKeepWhatTheTemplateShows) {
