@@ -38,7 +38,7 @@ TEST(PromotionProgramTest, TheWallIsPlayedThroughTheGateToTheLinkOpener) {
   for (std::size_t i = 0; i < std::size(screens); ++i) {
     runs.emplace_back([&, i] {
       test::Child c = test::Spawn(NS_GAME_EXE,
-                                  {"--headless", "--screen", screens[i], "--seed", "3", "--data-dir",
+                                  {"--headless", "--no-render", "--screen", screens[i], "--seed", "3", "--data-dir",
                                    (dirs[i] / "data").string(), "--script",
                                    std::string(NS_PROGRAM_SCRIPTS) + "/more_games.txt"},
                                   dirs[i].string());
@@ -107,8 +107,8 @@ TEST(PromotionProgramTest, AGameKilledDuringAnUpdateKeepsTheOldPackageOrTheNewOn
   std::vector<std::thread> runs;
   for (std::size_t i = 0; i < std::size(kills); ++i) {
     runs.emplace_back([&, i] {
-      test::Child c = test::Spawn(NS_GAME_EXE, {"--headless", "--screen", "360x640", "--data-dir",
-                                                dirs[i].string(), "--frames", "100000"});
+      test::Child c = test::Spawn(NS_GAME_EXE, {"--headless", "--no-render", "--screen", "360x640", "--data-dir",
+                                                dirs[i].string(), "--frames", "1000000000"});
       std::string log;
       if (!test::WaitForLine(c, kills[i].after, log)) failures[i] = "no update: " + log;
       std::this_thread::sleep_for(std::chrono::milliseconds(kills[i].delayMs));
@@ -134,7 +134,7 @@ TEST(PromotionProgramTest, AGameKilledDuringAnUpdateKeepsTheOldPackageOrTheNewOn
     if (now.empty()) now = Snapshot(data / "CrossPromotion.old");
     EXPECT_TRUE(now == oldFiles || now == newFiles) << now.size() << " files";
 
-    test::Child again = test::Spawn(NS_GAME_EXE, {"--headless", "--screen", "360x640", "--data-dir",
+    test::Child again = test::Spawn(NS_GAME_EXE, {"--headless", "--no-render", "--screen", "360x640", "--data-dir",
                                                   data.string(), "--frames", "3"});
     EXPECT_EQ(test::Finish(again), 0);
     const Files after = Snapshot(data / "CrossPromotion");
