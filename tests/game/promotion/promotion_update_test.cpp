@@ -236,7 +236,7 @@ TEST_F(PromotionUpdateTest, OnlyAHigherShortDecimalVersionDownloadsAnything) {
   EXPECT_EQ(server.Hits(kPackagePath), 0);
 }
 
-TEST_F(PromotionUpdateTest, NoNetworkMeansNoRequestAtAll) {
+TEST_F(PromotionUpdateTest, NoNetworkOrNoLinkMeansNoRequestAtAll) {
   server.Set(kVersionPath, HttpOk("3"));
   eng::SetReachabilityOverride(false);
   const int asked = server.Hits(kVersionPath);
@@ -244,6 +244,13 @@ TEST_F(PromotionUpdateTest, NoNetworkMeansNoRequestAtAll) {
   ASSERT_TRUE(WaitForCheck());
   EXPECT_EQ(server.Hits(kVersionPath), asked);
   EXPECT_EQ(server.Hits(kPackagePath), 0);
+
+  eng::SetReachabilityOverride(true);
+  nail::DownloadZipResource::instance->linkResource.clear();
+  nail::DownloadZipResource::instance->DownloadZipFile();
+  EXPECT_FALSE(nail::DownloadZipResource::instance->busy());
+  EXPECT_TRUE(eng::log::CapturedContains("Please include the link/address"));
+  EXPECT_EQ(server.Hits(kVersionPath), asked);
 }
 
 }  // namespace
