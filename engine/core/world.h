@@ -57,6 +57,8 @@ class World {
   // that read no pixels; an explicit camera render (a picture being taken)
   // still draws.
   void SetRendering(bool on) { rendering_ = on; }
+  // True while Step runs (the frame's updates, callbacks and hooks).
+  bool inStep() const { return inStep_; }
   bool rendering() const { return rendering_; }
 
   RoutineScheduler& routines() { return *routines_; }
