@@ -36,6 +36,8 @@
 #include "game/paint/paint_manager.h"
 #include "game/paint/pigmentor.h"
 #include "game/unlock/lock_item_manager.h"
+#include "game/workshop/workshop_canvas.h"
+#include "game/workshop/workshop_scene.h"
 
 namespace nail {
 
@@ -54,28 +56,6 @@ eng::Button* ToolButton(eng::Transform* parent, const std::string& name, const s
   eng::Button* b = ui::CreateButton(parent, name, ui::Sprite(art), pos, {size, size}, nullptr, anchor);
   b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected", 1.14f, 0.9f));
   return b;
-}
-
-// The workshop's stand-in: a card over the decorator that closes again.
-eng::GameObject* CreateWorkshopStandIn() {
-  eng::Canvas* c = ui::CreateCanvas("Workshop", nullptr, 150, true);
-  eng::GameObject* root = &c->gameObject();
-  ui::CreatePanel(&c->transform(), "workshopDim")->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.5f});
-  eng::Image* card = ui::CreateImage(&c->transform(), "workshopCard", ui::Sprite("UI/decorator/workshop_panel"), {0, 0},
-                                     {600, 760});
-  card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "workshopTitle", "Nail workshop", 46, ui::kInk, {0, 240}, {520, 80});
-  ui::CreateText(&card->transform(), "workshopText", "Design a nail of your own here.\nIt opens very soon!", 30,
-                 ui::kInk, {0, 40}, {500, 200});
-  eng::Ref<eng::GameObject> ref(root);
-  ui::CreateButton(&card->transform(), "closeWorkshopBtn", ui::Sprite("UI/common/close"), {260, 340}, {100, 100}, [ref] {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-    if (PaintToolManager::instance && PaintToolManager::instance->mainCanvas)
-      PaintToolManager::instance->mainCanvas->SetActive(true);
-    if (PaintManager::instance) PaintManager::instance->SetPaintable(true);
-    if (ref) eng::Destroy(ref.get());
-  });
-  return root;
 }
 
 void BuildConfirmation(eng::Transform* canvas, NailDecorator* decorator, eng::GameObject* mainCanvas,
@@ -117,7 +97,8 @@ void BuildNailDecoratorScene() {
   auto* paint = managers->AddComponent<PaintManager>();
   for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>()) paint->pigmentors.push_back(p);
 
-  eng::Canvas* canvas = ui::CreateCanvas("MainCanvas", nullptr, 10, true);
+  // "UICanvas": the workshop and the mini-games' return find it by name.
+  eng::Canvas* canvas = ui::CreateCanvas("UICanvas", nullptr, 10, true);
   canvas->gameObject().SetTag("MainCanvas");
   eng::Transform* ct = &canvas->transform();
   const float scale = canvas->scaleFactor();
@@ -132,7 +113,13 @@ void BuildNailDecoratorScene() {
   ui->canvasObj = &canvas->gameObject();
   tools->handGuidePf = guide;
   tools->mainCanvas = &canvas->gameObject();
-  tools->workshopTemplate = [] { return CreateWorkshopStandIn(); };
+  managers->SetTag("NailDecorator");
+  tools->workshopTemplate = [] {
+    return CreateWorkshop([](eng::TexturePtr texture, eng::TexturePtr mask, WorkshopNailType shape) {
+      eng::GameObject* g = eng::FindWithTag("NailDecorator");
+      if (auto* d = g ? g->GetComponent<NailDecorator>() : nullptr) d->UpdateNailFromWorkshop(texture, mask, shape);
+    });
+  };
 
   // Navigation: laid out one slide out of sight, the UI manager brings them in.
   eng::Button* back = ui::CreateButton(ct, "backBtn", ui::Sprite("UI/common/back"), {95 - slideX, -95}, {120, 120},
@@ -147,6 +134,7 @@ void BuildNailDecoratorScene() {
   eng::Button* showHand = ui::CreateButton(ct, "showHandBtn", ui::Sprite("UI/common/hand"), {75, 560}, {116, 116},
                                            nullptr, ui::kBottomLeft);
   eng::Button* eraser = ToolButton(ct, "EaserBtn", "UI/decorator/tool_eraser", {75, 420}, ui::kBottomLeft);
+  eraser->gameObject().SetTag("EaserBtn");
   decorator->showHandBtn = showHand;
   ui->showFullHandBtn = showHand;
   ui->earseBtn = eraser;
@@ -259,6 +247,7 @@ void BuildNailDecoratorScene() {
     quad->size = {3.1f, 7.18f};
     quad->SetSortingLayerName("Hand");
     quad->SetSortingOrder(6);
+    face->AddComponent<WorkshopNailTemplateController>();
     return overlay;
   };
 }
