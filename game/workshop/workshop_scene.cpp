@@ -155,6 +155,10 @@ void BuildEditor(eng::Transform* panel, CreateNewTemplateManager* editor, eng::G
   editor->stickerTool = ToolButton(panel, "stickerTool", "UI/workshop/tool_sticker", {-300, 20});
   editor->earserTool = ToolButton(panel, "EaserBtn", "UI/workshop/tool_eraser", {-300, -130});
 
+  // Under the tool column, clear of the item panel.
+  editor->deleteBtn = ui::CreateButton(panel, "deleteBtn", ui::Sprite("UI/workshop/delete"), {-300, -320}, {108, 108},
+                                       nullptr);
+
   // The item panel grows out of the tool column: its pivot is its left edge.
   eng::Image* items = ui::CreateImage(panel, "toolItemPn", ui::Sprite("UI/common/panel"), {0, 0}, {590, 720});
   items->type = eng::Image::Type::Sliced;
@@ -171,7 +175,6 @@ void BuildEditor(eng::Transform* panel, CreateNewTemplateManager* editor, eng::G
   editor->buttonPf = MakeCell;
   editor->buttonLongPf = MakeCell;
 
-  editor->deleteBtn = ui::CreateButton(panel, "deleteBtn", ui::Sprite("UI/workshop/delete"), {292, 250}, {108, 108}, nullptr);
   eng::Slider* slider = eng::ui::CreateSlider(panel, "sliderObj", {22, -440}, {400, 64}, 64,
                                               ui::Sprite("UI/workshop/slider_track"), ui::Sprite("UI/workshop/slider_fill"),
                                               ui::Sprite("UI/workshop/slider_handle"));
