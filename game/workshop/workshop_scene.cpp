@@ -31,7 +31,7 @@ namespace {
 
 // Draw orders inside the "Workshop" layer, back to front; stickers take the
 // shared sticker counter's orders, which start above these.
-enum Order { kBackdrop = 0, kBackShadow = 1, kNail = 2, kCanvas = 3, kFrontShadow = 4 };
+enum Order { kBackdrop = 0, kCushion = 1, kBackShadow = 2, kNail = 3, kCanvas = 4, kFrontShadow = 5 };
 // Where the big nail's centre sits, in reference pixels from the screen's
 // centre (one world unit is 100 reference pixels).
 constexpr eng::Vec2 kNailCentre{35, 40};
@@ -66,6 +66,13 @@ void BuildBackdrop(eng::Transform* root) {
   const float s = std::max(viewW / size.x, viewH / size.y);
   g->transform().SetLocalScale({s, s, 1});
   g->AddComponent<eng::BoxCollider2D>()->size = size;
+}
+
+// The cushion the nail stands on, just under its cuticle end.
+void BuildCushion(eng::Transform* root) {
+  eng::GameObject* g = eng::CreateObject("workshopCushion", root);
+  g->transform().SetPosition({kNailCentre.x / 100, kNailCentre.y / 100 - 3.75f, kNailZ + 0.5f});
+  AddSprite(g, kCushion)->SetSprite(ui::Sprite("UI/workshop/cushion"));
 }
 
 eng::GameObject* MakeSticker(eng::Transform* nail) {
@@ -234,6 +241,7 @@ eng::GameObject* Build(eng::Transform* parent, WorkshopManager::DesignReceiver a
   auto* manager = root->AddComponent<WorkshopManager>();
   manager->applyDesign = std::move(applyDesign);
   BuildBackdrop(&root->transform());
+  BuildCushion(&root->transform());
 
   eng::Canvas* canvas = ui::CreateCanvas("workshopCanvas", nullptr, 150, true);
   canvas->transform().SetParent(&root->transform(), false);
