@@ -55,17 +55,16 @@ void NailChooser::Awake() {
   indexNail = eng::FindWithTag("Index");
   thumbNail = eng::FindWithTag("Thumb");
   hand = eng::FindWithTag("Hand");
-  eng::Ref<NailChooser> self(this);
   for (NailType t : kShapes)
     if (eng::Button* b = ButtonOf(t))
-      b->onClick.AddListener([self, t] {
-        if (self) self->UpdateNailType(t);
+      b->onClick.AddListener(this, [this, t] {
+        UpdateNailType(t);
       });
-  if (backBtn) backBtn->onClick.AddListener([self] {
-    if (self) self->Leave("handchooser");
+  if (backBtn) backBtn->onClick.AddListener(this, [this] {
+    Leave("handchooser");
   });
-  if (nextBtn) nextBtn->onClick.AddListener([self] {
-    if (self) self->Leave("naildecorator");
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
+    Leave("naildecorator");
   });
   SetSelected(ovalNailBtn.get(), true);
 }

@@ -14,7 +14,7 @@
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/item_catalog.h"
-#include "game/core/picker_cells.h"
+#include "game/unlock/picker_cells.h"
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/decorator/decorator_stage.h"
@@ -85,9 +85,8 @@ const std::vector<eng::SpritePtr>& PopulatePickers::GetDecorSprites(DecorType ty
 void PopulatePickers::Start() {
   lockedItems_ = LockItemManager::GetLockedItems(GetItemType(decorType_));
   base_scene_ = eng::FindObjectOfType<BaseScene>();
-  eng::Ref<PopulatePickers> self(this);
-  if (closeBtn) closeBtn->onClick.AddListener([self] {
-    if (self) self->OnClose();
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
+    OnClose();
   });
   // The desktop and the phones we lay out for have no unsafe strip at the
   // top, so the grid's frame keeps its top offset.

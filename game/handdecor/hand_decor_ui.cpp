@@ -17,6 +17,7 @@
 #include "game/core/scene_loading_manager.h"
 #include "game/core/ui_slides.h"
 #include "game/hand/hand_guide_animation.h"
+#include "game/hand/hand_stage.h"
 #include "game/handdecor/populate_decors.h"
 #include "game/core/singleton.h"
 
@@ -34,6 +35,7 @@ void HandDecorUIManager::Awake() {
   if (!BecomeSingleton(instance, this)) return;
   moveX = ui::AcrossScreen(300);
   moveY = ui::UpScreen(400);
+  stage::decorToolEnabled.Connect(this, [this] { EnableDecorToolButton(); });
 }
 
 void HandDecorUIManager::OnDestroy() { ReleaseSingleton(instance, this); }
@@ -156,12 +158,11 @@ void HandDecoratorController::Start() {
   }
   eng::Resources::UnloadUnusedAssets();
   GameData::Instance().setPlayMode(PlayMode::HandDecorator);
-  eng::Ref<HandDecoratorController> self(this);
-  if (backBtn) backBtn->onClick.AddListener([self] {
-    if (self) self->Leave(false);
+  if (backBtn) backBtn->onClick.AddListener(this, [this] {
+    Leave(false);
   });
-  if (nextBtn) nextBtn->onClick.AddListener([self] {
-    if (self) self->Leave(true);
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
+    Leave(true);
   });
 }
 

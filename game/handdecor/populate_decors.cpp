@@ -15,7 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_data.h"
 #include "game/core/item_catalog.h"
-#include "game/core/picker_cells.h"
+#include "game/unlock/picker_cells.h"
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/handdecor/hand_decor_ui.h"
@@ -55,9 +55,8 @@ void PopulateDecors::LoadThumbnailsFromCatalog() {
 }
 
 void PopulateDecors::Start() {
-  eng::Ref<PopulateDecors> self(this);
-  if (closeBtn) closeBtn->onClick.AddListener([self] {
-    if (self) self->OnClose();
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
+    OnClose();
   });
   if (panel) panel->SetActive(false);
   if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))

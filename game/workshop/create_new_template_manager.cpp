@@ -19,7 +19,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_data.h"
-#include "game/core/picker_cells.h"
+#include "game/unlock/picker_cells.h"
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/hand/hand_guide_animation.h"
