@@ -123,8 +123,8 @@ void WorkshopNailTemplateController::OnMouseDrag() {
 
 void WorkshopNailTemplateController::StepDone() {
   isFading = false;
-  // Seven steps of 0.1 from 1 leave 0.3 give or take a rounding.
-  if (fadeVal <= 0.3f + 1e-5f) CleanOut();
+  // From 1, the seventh step of 0.1 leaves 0.29999992 in single precision.
+  if (fadeVal <= 0.3f) CleanOut();
 }
 
 void WorkshopNailTemplateController::CleanOut() {
