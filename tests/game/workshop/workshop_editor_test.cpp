@@ -152,6 +152,36 @@ TEST_F(WorkshopTest, TheOpeningPanelIgnoresASecondToolAndTheEraserListsNothing) 
   EXPECT_FALSE(Editor()->nailTool->gameObject().GetComponent<eng::Animator>()->GetBool("isSelected"));
 }
 
+TEST_F(WorkshopTest, PaintsAlternateColourAndGlitterAndBlackTakesItsOwnGlitter) {
+  CreateNewTemplateManager* e = Editor();
+  ASSERT_GE(e->mixPaintSprites.size(), 4u);
+  EXPECT_EQ(e->mixPaintSprites[0]->name, "1_hong1");
+  EXPECT_EQ(e->mixPaintSprites[1]->name, "1_hong1_emulsion");
+  EXPECT_EQ(e->mixPaintSprites[2]->name, "1_hong2");
+  EXPECT_EQ(e->mixPaintSprites.size(), 2 * std::min(e->paintSprites.size(), e->emulsionSprites.size()));
+  EXPECT_EQ(Canvas()->canvas.drawMode, nail::DrawMode::Default) << "a plain green brush until a paint is picked";
+  EXPECT_EQ(Canvas()->canvas.paintColor, (nail::Rgba{0, 255, 0, 255}));
+  struct Case {
+    const char* item;
+    nail::DrawMode mode;
+    const char* colour;
+    eng::SpritePtr pattern;
+  };
+  const Case cases[] = {{"7_den1_emulsion", nail::DrawMode::Emulsion, "7_den1", e->blackEmulsionSprite},
+                        {"7_den2_emulsion", nail::DrawMode::Emulsion, "7_den2", e->emulsionSprite},
+                        {"3_green3", nail::DrawMode::Default, "3_green3", nullptr}};
+  for (const Case& c : cases) {
+    e->UpdatePaintColor(c.item);
+    EXPECT_EQ(Canvas()->canvas.drawMode, c.mode) << c.item;
+    EXPECT_EQ(Canvas()->canvas.paintColor, nail::PaintColors::GetColor(c.colour)) << c.item;
+    if (c.pattern) {
+      ASSERT_EQ(Canvas()->customPatterns.size(), 1u);
+      EXPECT_EQ(Canvas()->customPatterns[0], c.pattern->texture) << c.item;
+    }
+  }
+  ASSERT_NE(e->blackEmulsionSprite, e->emulsionSprite);
+}
+
 TEST_F(WorkshopTest, LockedItemsGoToTheUnlockPanelAndAreFreedInPlace) {
   struct Case {
     const char* tool;
@@ -170,7 +200,9 @@ TEST_F(WorkshopTest, LockedItemsGoToTheUnlockPanelAndAreFreedInPlace) {
     EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_name_key"), c.item);
     EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_type_key"), nail::ToString(c.list));
     EXPECT_EQ(Editor()->stickers.size(), stickersBefore) << "nothing is used";
-    if (c.list == ItemType::WorkshopNail) EXPECT_EQ(GameData::Instance().currentWorkshopNailType(), WorkshopNailType::TYPE_1);
+    if (c.list == ItemType::WorkshopNail) {
+      EXPECT_EQ(GameData::Instance().currentWorkshopNailType(), WorkshopNailType::TYPE_1);
+    }
     Tap("@unlockPanelCloseBtn");
     nail::LockItemManager::UnlockCurrentItem();
     Seconds(3.2);  // the lock opens and flies off
