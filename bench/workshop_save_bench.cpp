@@ -2,7 +2,10 @@
 // the save button is tapped (the stickers are stamped, the design goes onto
 // the nail, the PNG is written in the background), against an ordinary frame
 // of the same screen just before.
-//   build/bench/workshop_save_bench [--screen WxH] [--runs N]
+// With --no-render the frames run without rasterising: what is left is the
+// game's own work, which is what a phone's main thread does besides handing
+// the frame to its GPU.
+//   build/bench/workshop_save_bench [--screen WxH] [--runs N] [--no-render]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +27,8 @@ using Clock = BenchClock;
 int main(int argc, char** argv) {
   BenchGame game(argc, argv, "nailsalon-workshop-bench");
   const int runs = IntFlag(argc, argv, "--runs", 12);
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--no-render") game.options.render = false;
   if (!game.Start(argv[0])) return 1;
   eng::App& app = *game.app;
   game.Frames(60);
@@ -49,10 +54,13 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < px.size() / 2; i += 4) px[i] = px[i + 3] = 255;
     for (const char* face : {"face1", "face2", "face3"}) editor->InitSticker(face);
     game.Frames(30);
-    auto t0 = Clock::now();
-    app.Frame();
-    auto t1 = Clock::now();
-    plain.push_back(Ms(t0, t1));
+    auto t0 = Clock::now(), t1 = t0;
+    for (int i = 0; i < 10; ++i) {
+      t0 = Clock::now();
+      app.Frame();
+      t1 = Clock::now();
+      plain.push_back(Ms(t0, t1));
+    }
     t0 = Clock::now();
     editor->OnCreateNewTemplateBtn();
     auto t2 = Clock::now();
@@ -64,7 +72,8 @@ int main(int argc, char** argv) {
     game.Frames(60);  // the design flies onto the nail
   }
   const double p = Median(plain), s = Median(saveFrame), h = Median(handler);
-  std::printf("screen %dx%d, %d saves (medians)\n", game.options.screenWidth, game.options.screenHeight, runs);
+  std::printf("screen %dx%d%s, %d saves (medians)\n", game.options.screenWidth, game.options.screenHeight,
+              game.options.render ? "" : ", no drawing", runs);
   std::printf("  ordinary frame          %7.2f ms\n", p);
   std::printf("  save tap to end of frame %6.2f ms\n", s);
   std::printf("  of which the save       %7.2f ms\n", h);
