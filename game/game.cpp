@@ -51,8 +51,7 @@ void Boot(eng::App& app) {
   if (app.options().fps) {
     eng::Canvas* overlay = ui::CreateCanvas("DisplayFPS", nullptr, 1000, true);
     overlay->gameObject().AddComponent<DisplayFPS>();
-    auto* text = ui::CreateText(&overlay->transform(), "fpsText", "", 26, {0, 0, 0.5f, 1}, {170, -24}, {340, 48},
-                                ui::kTopLeft);
+    auto* text = ui::CreateText(&overlay->transform(), "fpsText", {.text = "", .fontSize = 26, .color = {0, 0, 0.5f, 1}, .pos = {170, -24}, .size = {340, 48}, .anchor = ui::kTopLeft});
     text->alignment = eng::Text::Align::MiddleLeft;
   }
   // Whatever a crash cut short is put right before the gallery is listed.

@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/scene_loading_manager.h"
@@ -27,12 +28,6 @@ namespace nail {
 
 eng::Ref<NailDecorUIManager> NailDecorUIManager::instance;
 eng::Ref<PaintToolManager> PaintToolManager::instance;
-
-namespace {
-
-float H() { return static_cast<float>(eng::Screen::height()); }
-
-}  // namespace
 
 // ---- NailDecorUIManager ----
 
@@ -172,7 +167,7 @@ void NailDecorUIManager::ShowStickerToolPanelGuide() {
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = "StickerToolPanelGuide";
     a->isLeft = false;
-    a->moveY = (stickerRemoveBtn->transform().position().y - plusBtn->transform().position().y) / H() * 1334;
+    a->moveY = eng::ScreenToReferenceY(stickerRemoveBtn->transform().position().y - plusBtn->transform().position().y);
     a->moveX = 0;
     a->animationDuration = 1;
     a->StartAnimation();
@@ -286,7 +281,8 @@ void PaintToolManager::ShowPaintToolGuide() {
   guide->transform().SetEulerAngles({0, 180, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = "HandGuide_PaintToolChooser";
-    a->moveX = (workshopBtn->transform().position().x - colorBtn->transform().position().x) / H() * -1334;
+    // Measured across, counted in the screen's height as the panels do.
+    a->moveX = -eng::ScreenToReferenceY(workshopBtn->transform().position().x - colorBtn->transform().position().x);
     a->moveY = 0;
     a->animationDuration = 1;
     a->StartAnimation();

@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/resource_loader.h"
@@ -24,12 +25,6 @@
 namespace nail {
 
 eng::Ref<HandDecorUIManager> HandDecorUIManager::instance;
-
-namespace {
-
-float H() { return static_cast<float>(eng::Screen::height()); }
-
-}  // namespace
 
 void HandDecorUIManager::Awake() {
   if (!BecomeSingleton(instance, this)) return;
@@ -123,7 +118,8 @@ void HandDecorUIManager::ShowDecorToolGuide() {
   guide->transform().SetEulerAngles({180, 0, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = "Hand_Decor_Tool";
-    a->moveX = -1334 * (tatooBtn->transform().position().x - ringBtn->transform().position().x) / H();
+    // Measured across, counted in the screen's height as the panels do.
+    a->moveX = -eng::ScreenToReferenceY(tatooBtn->transform().position().x - ringBtn->transform().position().x);
     a->moveY = 0;
     a->animationDuration = 1;
     a->StartAnimation();

@@ -1,5 +1,8 @@
 #include "game/unlock/picker_cells.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -22,6 +25,31 @@ eng::GameObject* LockMarkOf(eng::Button* b) {
 }
 
 std::string SpriteNameOf(const eng::Image* img) { return img && img->sprite() ? img->sprite()->name : std::string(); }
+
+std::vector<eng::Ref<eng::Button>> FillGrid(eng::Transform* content, const std::vector<eng::SpritePtr>& items,
+                                            const CellTemplate& make, const std::vector<std::string>& locked,
+                                            const eng::Object* owner, std::function<void(eng::Image*)> onTap) {
+  std::vector<eng::Ref<eng::Button>> cells;
+  if (!content) return cells;
+  for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
+  if (!make) return cells;
+  auto tap = std::make_shared<std::function<void(eng::Image*)>>(std::move(onTap));
+  for (const auto& sprite : items) {
+    eng::Button* cell = make(content);
+    if (!cell) continue;
+    cell->gameObject().SetName(sprite->name);
+    if (eng::GameObject* lock = LockMarkOf(cell))
+      lock->SetActive(std::find(locked.begin(), locked.end(), sprite->name) != locked.end());
+    eng::Image* image = ItemImageOf(cell);
+    if (image) image->SetSprite(sprite);
+    eng::Ref<eng::Image> imageRef(image);
+    cell->onClick.AddListener(owner, [tap, imageRef] {
+      if (imageRef && *tap) (*tap)(imageRef.get());
+    });
+    cells.push_back(cell);
+  }
+  return cells;
+}
 
 eng::Routine FlyLockAway(eng::Ref<eng::Button> cell, eng::SpritePtr openLock) {
   co_await eng::WaitSeconds(0.5);

@@ -2,6 +2,7 @@
 // What the item pickers (nail decorator and hand decorator) share: a grid
 // cell is a button whose child 0 shows the item and child 1 is its lock
 // mark; a freed item's lock opens and flies off to the top right.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,20 @@
 namespace eng {
 class Button;
 class Image;
+class Transform;
 }  // namespace eng
 
 namespace nail {
+
+using CellTemplate = std::function<eng::Button*(eng::Transform* content)>;
+
+// Empties `content` and makes one cell per item with `make`: named after the
+// item, showing its picture, its lock mark on when the item is `locked`. A
+// tap calls `onTap` with the cell's image while `owner` lives. The cells,
+// in order.
+std::vector<eng::Ref<eng::Button>> FillGrid(eng::Transform* content, const std::vector<eng::SpritePtr>& items,
+                                            const CellTemplate& make, const std::vector<std::string>& locked,
+                                            const eng::Object* owner, std::function<void(eng::Image*)> onTap);
 
 eng::Image* ItemImageOf(eng::Button* cell);
 eng::GameObject* LockMarkOf(eng::Button* cell);

@@ -87,9 +87,10 @@ void CreateNewTemplateManager::Start() {
   toolButtons = {nailTool, paintTool, stickerTool, earserTool};
   eng::Ref<CreateNewTemplateManager> self(this);
   auto bind = [self](const eng::Ref<eng::Button>& b, void (CreateNewTemplateManager::*fn)()) {
-    if (b) b->onClick.AddListener([self, fn] {
-      if (self) (self.get()->*fn)();
-    });
+    if (b)
+      b->onClick.AddListener([self, fn] {
+        if (self) (self.get()->*fn)();
+      });
   };
   bind(nailTool, &CreateNewTemplateManager::applyNailToolButtons);
   bind(paintTool, &CreateNewTemplateManager::applyPaintToolButtons);
@@ -277,7 +278,8 @@ void CreateNewTemplateManager::UpdateNail(const std::string& nailName) {
       quad->material->SetTexture("_MaskTex", mask->texture);
   }
   ShowSprite(frontShadow, ResourceLoader::GetWorkshopNailFrontShadow(shape));
-  ShowSprite(backgroundShadow, ResourceLoader::GetWorkshopNailBackgroundShadow(ResourceLoader::GetWorkshopNailName(shape)));
+  ShowSprite(backgroundShadow,
+             ResourceLoader::GetWorkshopNailBackgroundShadow(ResourceLoader::GetWorkshopNailName(shape)));
 }
 
 void CreateNewTemplateManager::UpdatePaintColor(const std::string& spriteName) {
@@ -289,7 +291,8 @@ void CreateNewTemplateManager::UpdatePaintColor(const std::string& spriteName) {
     c.erase(at, glitter.size());
     pigmentor->SetPaintColor(PaintColors::GetColor(c));
     const eng::SpritePtr& pattern = c == "7_den1" ? blackEmulsionSprite : emulsionSprite;
-    pigmentor->SetCustomPattern(pattern ? std::vector<eng::TexturePtr>{pattern->texture} : std::vector<eng::TexturePtr>{});
+    pigmentor->SetCustomPattern(pattern ? std::vector<eng::TexturePtr>{pattern->texture}
+                                        : std::vector<eng::TexturePtr>{});
     pigmentor->SetDrawModeEmulsion();
     pigmentor->selectedBrush = 0;
     pigmentor->ReadCurrentCustomPattern();

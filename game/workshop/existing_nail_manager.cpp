@@ -26,9 +26,7 @@ eng::TexturePtr MaskOf(WorkshopNailType shape) {
 
 }  // namespace
 
-void ExistingNailManager::Start() {
-  LoadNails(WorkshopStore::GetNailInWorkshops());
-}
+void ExistingNailManager::Start() { LoadNails(WorkshopStore::GetNailInWorkshops()); }
 
 void ExistingNailManager::Update() {
   auto list = WorkshopStore::GetNailInWorkshops();

@@ -37,8 +37,8 @@ std::vector<std::uint8_t> BottomUpPixels(const eng::Sprite& sprite) {
   for (int j = 0; j < r.h; ++j) {
     const int texRow = r.y + r.h - 1 - j;  // texture rows count from the top
     if (texRow < 0 || texRow >= t->height()) continue;
-    std::memcpy(out.data() + static_cast<size_t>(j) * r.w * 4, t->data() + (static_cast<size_t>(texRow) * t->width() + r.x) * 4,
-                static_cast<size_t>(r.w) * 4);
+    std::memcpy(out.data() + static_cast<size_t>(j) * r.w * 4,
+                t->data() + (static_cast<size_t>(texRow) * t->width() + r.x) * 4, static_cast<size_t>(r.w) * 4);
   }
   return out;
 }

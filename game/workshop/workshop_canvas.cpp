@@ -105,7 +105,8 @@ void WorkshopNailTemplateController::Start() {
   auto* hit = gameObject().AddComponent<SpriteShapeCollider2D>();
   // The design shows through the nail picture of its overlay.
   eng::SpriteRenderer* shape = gameObject().GetComponent<eng::SpriteRenderer>();
-  if (!shape) shape = transform().parent() ? transform().parent()->gameObject().GetComponent<eng::SpriteRenderer>() : nullptr;
+  if (!shape)
+    shape = transform().parent() ? transform().parent()->gameObject().GetComponent<eng::SpriteRenderer>() : nullptr;
   hit->shapeOf = shape;
 }
 

@@ -25,9 +25,10 @@ void SetPicture(const eng::Ref<eng::Button>& b, const eng::SpritePtr& s) {
 void WorkshopManager::Start() {
   eng::Ref<WorkshopManager> self(this);
   auto bind = [self](const eng::Ref<eng::Button>& b, void (WorkshopManager::*fn)()) {
-    if (b) b->onClick.AddListener([self, fn] {
-      if (self) (self.get()->*fn)();
-    });
+    if (b)
+      b->onClick.AddListener([self, fn] {
+        if (self) (self.get()->*fn)();
+      });
   };
   bind(createNewBtn, &WorkshopManager::OnSwithToCreateNew);
   bind(existingNailBtn, &WorkshopManager::OnSwithToExistingNails);

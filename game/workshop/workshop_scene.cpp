@@ -122,31 +122,34 @@ eng::GameObject* BuildNail(eng::Transform* root, CreateNewTemplateManager* edito
 // An item cell: a rounded card (the button) with the item's picture
 // (child 0) and its lock (child 1, inactive).
 eng::Button* MakeCell(eng::Transform* content) {
-  eng::Button* b = ui::CreateButton(content, "cell", ui::Sprite("UI/workshop/cell"), {0, 0}, {100, 100}, nullptr);
+  eng::Button* b = ui::CreateButton(content, "cell", {.sprite = ui::Sprite("UI/workshop/cell"), .size = {100, 100}});
   if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->type = eng::Image::Type::Sliced;
-  eng::Image* item = ui::CreateImage(&b->transform(), "item", nullptr, {0, 0}, {0, 0});
+  eng::Image* item = ui::CreateImage(&b->transform(), "item", {});
   item->rectTransform().Stretch(8, 8, 8, 8);
   item->preserveAspect = true;
   item->raycastTarget = false;
-  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", ui::Sprite("UI/common/lock"), {-24, 24}, {44, 44},
-                                     ui::kBottomRight);
+  eng::Image* lock = ui::CreateImage(
+      &b->transform(), "lock",
+      {.sprite = ui::Sprite("UI/common/lock"), .pos = {-24, 24}, .size = {44, 44}, .anchor = ui::kBottomRight});
   lock->raycastTarget = false;
   lock->gameObject().SetActive(false);
   return b;
 }
 
 eng::Button* ToolButton(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 pos) {
-  eng::Button* b = ui::CreateButton(parent, name, ui::Sprite(art), pos, {108, 108}, nullptr);
+  eng::Button* b = ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {108, 108}});
   b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected", 1.14f, 0.9f));
   return b;
 }
 
 eng::Button* Tab(eng::Transform* parent, const std::string& name, const std::string& icon, const std::string& label,
                  eng::Vec2 pos) {
-  eng::Button* b = ui::CreateButton(parent, name, ui::Sprite("UI/workshop/tab_inactive"), pos, {240, 96}, nullptr);
-  eng::Image* i = ui::CreateImage(&b->transform(), name + "Icon", ui::Sprite(icon), {-78, 2}, {64, 64});
+  eng::Button* b =
+      ui::CreateButton(parent, name, {.sprite = ui::Sprite("UI/workshop/tab_inactive"), .pos = pos, .size = {240, 96}});
+  eng::Image* i =
+      ui::CreateImage(&b->transform(), name + "Icon", {.sprite = ui::Sprite(icon), .pos = {-78, 2}, .size = {64, 64}});
   i->raycastTarget = false;
-  eng::Text* t = ui::CreateText(&b->transform(), name + "Label", label, 30, ui::kInk, {32, 0}, {150, 60});
+  eng::Text* t = ui::CreateText(&b->transform(), name + "Label", {.text = label, .pos = {32, 0}, .size = {150, 60}});
   t->raycastTarget = false;
   return b;
 }
@@ -154,8 +157,8 @@ eng::Button* Tab(eng::Transform* parent, const std::string& name, const std::str
 void BuildEditor(eng::Transform* panel, CreateNewTemplateManager* editor, eng::GameObject* canvas) {
   editor->workshopCanvas = canvas;
   editor->handGuidePf = [](eng::Transform* parent) { return CreateHandGuide(parent); };
-  eng::Image* column = ui::CreateImage(panel, "toolColumn", ui::Sprite("UI/workshop/tool_column"), {-300, 95},
-                                       {136, 610});
+  eng::Image* column = ui::CreateImage(
+      panel, "toolColumn", {.sprite = ui::Sprite("UI/workshop/tool_column"), .pos = {-300, 95}, .size = {136, 610}});
   column->raycastTarget = false;
   editor->nailTool = ToolButton(panel, "nailTool", "UI/workshop/tool_nail", {-300, 320});
   editor->paintTool = ToolButton(panel, "PaintBtn", "UI/workshop/tool_paint", {-300, 170});
@@ -163,11 +166,12 @@ void BuildEditor(eng::Transform* panel, CreateNewTemplateManager* editor, eng::G
   editor->earserTool = ToolButton(panel, "EaserBtn", "UI/workshop/tool_eraser", {-300, -130});
 
   // Under the tool column, clear of the item panel.
-  editor->deleteBtn = ui::CreateButton(panel, "deleteBtn", ui::Sprite("UI/workshop/delete"), {-300, -320}, {108, 108},
-                                       nullptr);
+  editor->deleteBtn = ui::CreateButton(
+      panel, "deleteBtn", {.sprite = ui::Sprite("UI/workshop/delete"), .pos = {-300, -320}, .size = {108, 108}});
 
   // The item panel grows out of the tool column: its pivot is its left edge.
-  eng::Image* items = ui::CreateImage(panel, "toolItemPn", ui::Sprite("UI/common/panel"), {0, 0}, {590, 720});
+  eng::Image* items =
+      ui::CreateImage(panel, "toolItemPn", {.sprite = ui::Sprite("UI/common/panel"), .size = {590, 720}});
   items->type = eng::Image::Type::Sliced;
   items->rectTransform().SetPivot({0, 0.5f});
   items->rectTransform().SetAnchoredPosition({-236, 95});
@@ -177,14 +181,15 @@ void BuildEditor(eng::Transform* panel, CreateNewTemplateManager* editor, eng::G
   editor->toolItemContentPn = &grid->content->gameObject();
   editor->toolItemPn = &items->gameObject();
   editor->closeToolItemBtn =
-      ui::CreateButton(&items->transform(), "closeToolItemBtn", ui::Sprite("UI/common/close"), {262, 326}, {84, 84}, nullptr);
+      ui::CreateButton(&items->transform(), "closeToolItemBtn",
+                       {.sprite = ui::Sprite("UI/common/close"), .pos = {262, 326}, .size = {84, 84}});
   items->gameObject().SetActive(false);
   editor->buttonPf = MakeCell;
   editor->buttonLongPf = MakeCell;
 
-  eng::Slider* slider = eng::ui::CreateSlider(panel, "sliderObj", {22, -440}, {400, 64}, 64,
-                                              ui::Sprite("UI/workshop/slider_track"), ui::Sprite("UI/workshop/slider_fill"),
-                                              ui::Sprite("UI/workshop/slider_handle"));
+  eng::Slider* slider =
+      eng::ui::CreateSlider(panel, "sliderObj", {22, -440}, {400, 64}, 64, ui::Sprite("UI/workshop/slider_track"),
+                            ui::Sprite("UI/workshop/slider_fill"), ui::Sprite("UI/workshop/slider_handle"));
   for (const char* part : {"", "Fill Area/Fill"})
     if (eng::Transform* t = *part ? slider->transform().Find(part) : &slider->transform())
       if (auto* img = t->gameObject().GetComponent<eng::Image>()) img->type = eng::Image::Type::Sliced;
@@ -192,11 +197,14 @@ void BuildEditor(eng::Transform* panel, CreateNewTemplateManager* editor, eng::G
   editor->sliderObj = &slider->gameObject();
   // The two dabs at the ends show which way the brush grows; they come and
   // go with the slider.
-  ui::CreateImage(&slider->transform(), "brushSmall", ui::Sprite("UI/workshop/brush_small"), {-234, 0}, {36, 36})
+  ui::CreateImage(&slider->transform(), "brushSmall",
+                  {.sprite = ui::Sprite("UI/workshop/brush_small"), .pos = {-234, 0}, .size = {36, 36}})
       ->raycastTarget = false;
-  ui::CreateImage(&slider->transform(), "brushBig", ui::Sprite("UI/workshop/brush_big"), {240, 0}, {64, 64})
+  ui::CreateImage(&slider->transform(), "brushBig",
+                  {.sprite = ui::Sprite("UI/workshop/brush_big"), .pos = {240, 0}, .size = {64, 64}})
       ->raycastTarget = false;
-  editor->okButton = ui::CreateButton(panel, "okButton", ui::Sprite("UI/workshop/ok"), {22, -570}, {150, 150}, nullptr);
+  editor->okButton = ui::CreateButton(panel, "okButton",
+                                      {.sprite = ui::Sprite("UI/workshop/ok"), .pos = {22, -570}, .size = {150, 150}});
 
   editor->nailSprites = Family("workshopNail");
   editor->paintSprites = Family("workshopColor");
@@ -213,25 +221,28 @@ void BuildEditor(eng::Transform* panel, CreateNewTemplateManager* editor, eng::G
 // design through the shape's outline over it (child 0), a delete button
 // (child 1).
 eng::Button* MakeEntry(eng::Transform* content) {
-  eng::Button* b = ui::CreateButton(content, "entry", nullptr, {0, 0}, {180, 417}, nullptr);
+  eng::Button* b = ui::CreateButton(content, "entry", {.size = {180, 417}});
   eng::GameObject* design = eng::CreateObject("design", &b->transform());
   auto* raw = design->AddComponent<eng::RawImage>();
   raw->rectTransform().Stretch();
   raw->raycastTarget = false;
-  ui::CreateButton(&b->transform(), "deleteEntryBtn", ui::Sprite("UI/workshop/entry_delete"), {-18, -22}, {72, 72},
-                   nullptr, ui::kTopRight);
+  ui::CreateButton(
+      &b->transform(), "deleteEntryBtn",
+      {.sprite = ui::Sprite("UI/workshop/entry_delete"), .pos = {-18, -22}, .size = {72, 72}, .anchor = ui::kTopRight});
   return b;
 }
 
 void BuildList(eng::Transform* panel, ExistingNailManager* list) {
-  eng::Image* card = ui::CreateImage(panel, "listCard", ui::Sprite("UI/common/panel"), {0, -40}, {690, 1060});
+  eng::Image* card = ui::CreateImage(panel, "listCard",
+                                     {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, -40}, .size = {690, 1060}});
   card->type = eng::Image::Type::Sliced;
   eng::ScrollRect* grid =
       eng::ui::CreateScrollGrid(&card->transform(), "nailList", {0, 0}, {640, 1010}, {180, 417}, {28, 30}, 3);
   list->content = &grid->content->transform();
   list->workshopNailTemplate = MakeEntry;
-  eng::Text* hint = ui::CreateText(&card->transform(), "emptyHint", "Your own nail designs\nwill live here!", 40,
-                                   ui::kInk, {0, 60}, {560, 200});
+  eng::Text* hint = ui::CreateText(
+      &card->transform(), "emptyHint",
+      {.text = "Your own nail designs\nwill live here!", .fontSize = 40, .pos = {0, 60}, .size = {560, 200}});
   hint->raycastTarget = false;
   list->emptyHint = &hint->gameObject();
 }
@@ -269,8 +280,9 @@ eng::GameObject* Build(eng::Transform* parent, WorkshopManager::DesignReceiver a
   manager->existingNailBtn = Tab(ct, "existingNailBtn", "UI/workshop/icon_list", "Mine", {128, 598});
   if (auto* img = manager->createNewBtn->gameObject().GetComponent<eng::Image>())
     img->SetSprite(manager->activeButtonSprite);
-  manager->closeButton = ui::CreateButton(ct, "closeButton", ui::Sprite("UI/common/close"), {-64, -70}, {100, 100},
-                                          nullptr, ui::kTopRight);
+  manager->closeButton = ui::CreateButton(
+      ct, "closeButton",
+      {.sprite = ui::Sprite("UI/common/close"), .pos = {-64, -70}, .size = {100, 100}, .anchor = ui::kTopRight});
   return root;
 }
 

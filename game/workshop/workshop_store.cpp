@@ -204,9 +204,8 @@ int WorkshopStore::StoreFinishedSaves() {
 void WorkshopStore::WaitForPendingWrites() {
   {
     std::unique_lock lock(gMutex);
-    gChanged.wait(lock, [] {
-      return std::all_of(gPending.begin(), gPending.end(), [](const auto& p) { return p->done; });
-    });
+    gChanged.wait(lock,
+                  [] { return std::all_of(gPending.begin(), gPending.end(), [](const auto& p) { return p->done; }); });
   }
   StoreFinishedSaves();
 }

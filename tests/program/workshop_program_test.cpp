@@ -24,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::Child;
 
-Child Spawn(const std::vector<std::string>& args, const std::string& cwd = {}) { return test::Spawn(NS_GAME_EXE, args, cwd); }
+Child Spawn(const std::vector<std::string>& args, const std::string& cwd = {}) {
+  return test::Spawn(NS_GAME_EXE, args, cwd);
+}
 
 std::vector<std::string> GameArgs(const fs::path& data) {
   return {"--headless", "--screen", "360x640", "--seed", "3", "--data-dir", data.string()};
@@ -79,10 +81,9 @@ TEST(WorkshopProgramTest, ADesignIsKeptAcrossARestartListedFirstAndRubbedOut) {
   const std::string older = "600000000000000000.png";
   eng::Image blank{310, 718, std::vector<std::uint8_t>(310 * 718 * 4, 0)};
   ASSERT_TRUE(eng::WriteFileAtomic(data / "workshop" / older, eng::EncodePng(blank)));
-  ASSERT_TRUE(eng::WriteFileAtomic(
-      data / "prefs.json",
-      std::string(R"({"workshop_nail_type":"[{\"id\":\")") + older + R"(\",\"imageName\":\")" + older +
-          R"(\",\"workShopNailType\":0}]"})"));
+  ASSERT_TRUE(eng::WriteFileAtomic(data / "prefs.json", std::string(R"({"workshop_nail_type":"[{\"id\":\")") + older +
+                                                            R"(\",\"imageName\":\")" + older +
+                                                            R"(\",\"workShopNailType\":0}]"})"));
 
   auto args = GameArgs(data);
   args.insert(args.end(), {"--script", std::string(NS_PROGRAM_SCRIPTS) + "/make_a_design.txt"});
@@ -105,8 +106,12 @@ TEST(WorkshopProgramTest, ADesignIsKeptAcrossARestartListedFirstAndRubbedOut) {
   std::ofstream(script) << "wait 1\ntap @playBtn\nwait 2\ntap @yellowHandBtn\nwait 2\ntap @nextBtn\nwait 2\n"
                            "expect-scene naildecorator\nwait 1.6\ntap @RingNailBtn\nwait 3\ntap @WorkshopBtn\nwait 1\n"
                            "tap @existingNailBtn\nwait 0.5\n"
-                           "expect-active " << mine << "\nexpect-active " << older << "\ndump-tree list.json\n"
-                           "tap @" << mine << "\nwait 1.5\nexpect-active workshopOverlay\nexpect-active UICanvas\n"
+                           "expect-active "
+                        << mine << "\nexpect-active " << older
+                        << "\ndump-tree list.json\n"
+                           "tap @"
+                        << mine
+                        << "\nwait 1.5\nexpect-active workshopOverlay\nexpect-active UICanvas\n"
                            "drag 360,500 372,560 4.6\nwait 0.5\ndump-tree rubbed.json\nquit\n";
   args = GameArgs(data);
   args.insert(args.end(), {"--script", script.string()});

@@ -64,6 +64,7 @@ TEST(StickerStampTest, StampsMatchTheDrawnPictures) {
   // b's two bottom-left pixels: alpha 4 leaves the canvas, 5 covers it.
   b[3] = 4;
   b[7] = 5;
+  // clang-format off
   const Case cases[] = {
       {"the later sticker covers the earlier; alpha 4 is clear, 5 is not",
        {"........",
@@ -86,6 +87,7 @@ TEST(StickerStampTest, StampsMatchTheDrawnPictures) {
         {f.data(), 3, 1, 5.9f, 0.9f},
         {g.data(), 1, 1, -0.9f, -0.9f}}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     auto canvas = Blank(8, 6);
     nail::StampStickers(canvas, 8, 6, k.stamps);
@@ -113,12 +115,14 @@ TEST(StickerStampTest, AScaledTurnedStickerIsSavedUprightAtItsOwnSize) {
   auto out = nail::AddStickerTexture(Blank(8, 6), 8, 6, *nail, {eng::Ref<eng::GameObject>(sticker)});
   // Centre row trunc(1) + 6 / 2 = 4, bottom row 4 - 2 / 2 = 3; left column
   // 2 - 3 / 2 + 8 / 2 = 5.
+  // clang-format off
   EXPECT_EQ(Draw(out, 8, 6), (std::vector<std::string>{"........",
                                                         ".....hhh",
                                                         ".....lll",
                                                         "........",
                                                         "........",
                                                         "........"}));
+  // clang-format on
 }
 
 }  // namespace

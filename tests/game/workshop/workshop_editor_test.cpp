@@ -227,7 +227,8 @@ TEST_F(WorkshopTest, StickersAnswerOnlyToTheStickerToolAndDeleteActiveThenNewest
   ASSERT_EQ(Editor()->stickers.size(), 3u);
   eng::GameObject* first = Editor()->stickers[0].get();
   // Spread them out so each can be touched on its own.
-  for (size_t i = 0; i < 3; ++i) Editor()->stickers[i]->transform().SetLocalPosition({-1.0f + static_cast<float>(i), 1.0f, -0.5f});
+  for (size_t i = 0; i < 3; ++i)
+    Editor()->stickers[i]->transform().SetLocalPosition({-1.0f + static_cast<float>(i), 1.0f, -0.5f});
   Tool("PaintBtn");
   Tap("@1_hong1");
   Seconds(0.4);
@@ -297,7 +298,8 @@ TEST_F(WorkshopTest, SavingPutsTheDesignOnTheNailInFocusAndKeepsIt) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->width(), 310);
   EXPECT_EQ(shown->GetPixel(5, 700).r, 1.0f) << "the painted half, rows from the top";
-  EXPECT_EQ(quad->material->GetTexture("_MaskTex"), nail::ResourceLoader::GetWorkshopNailMask(WorkshopNailType::TYPE_3)->texture);
+  EXPECT_EQ(quad->material->GetTexture("_MaskTex"),
+            nail::ResourceLoader::GetWorkshopNailMask(WorkshopNailType::TYPE_3)->texture);
   Seconds(1);
   EXPECT_EQ(nail->transform().GetChild(3)->gameObject().GetComponent<eng::SpriteRenderer>()->sprite()->name, "mong3");
 

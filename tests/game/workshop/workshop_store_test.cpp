@@ -50,8 +50,9 @@ class WorkshopStoreTest : public ::testing::Test {
 };
 
 TEST_F(WorkshopStoreTest, TheRecordTextIsCompactAndInItsOrder) {
-  WorkshopStore::UpdateNailInWorkshopInfo({{"638400000000000001.png", "638400000000000001.png", WorkshopNailType::TYPE_4},
-                                           {"638400000000000002.png", "638400000000000002.png", WorkshopNailType::TYPE_20}});
+  WorkshopStore::UpdateNailInWorkshopInfo(
+      {{"638400000000000001.png", "638400000000000001.png", WorkshopNailType::TYPE_4},
+       {"638400000000000002.png", "638400000000000002.png", WorkshopNailType::TYPE_20}});
   EXPECT_EQ(eng::Preferences::GetString("workshop_nail_type"),
             R"([{"id":"638400000000000001.png","imageName":"638400000000000001.png","workShopNailType":3},)"
             R"({"id":"638400000000000002.png","imageName":"638400000000000002.png","workShopNailType":19}])");
@@ -64,9 +65,9 @@ TEST_F(WorkshopStoreTest, ShapesReadByNumberOrByName) {
     const char* shape;
     WorkshopNailType read;
   };
-  const Case cases[] = {{"3", WorkshopNailType::TYPE_4},       {"\"TYPE_4\"", WorkshopNailType::TYPE_4},
-                        {"\"TYPE_2\"", WorkshopNailType::TYPE_2}, {"\"3\"", WorkshopNailType::TYPE_4},
-                        {"19", WorkshopNailType::TYPE_20},     {"20", WorkshopNailType::TYPE_1},
+  const Case cases[] = {{"3", WorkshopNailType::TYPE_4},           {"\"TYPE_4\"", WorkshopNailType::TYPE_4},
+                        {"\"TYPE_2\"", WorkshopNailType::TYPE_2},  {"\"3\"", WorkshopNailType::TYPE_4},
+                        {"19", WorkshopNailType::TYPE_20},         {"20", WorkshopNailType::TYPE_1},
                         {"\"TYPE_21\"", WorkshopNailType::TYPE_1}, {"null", WorkshopNailType::TYPE_1}};
   for (const Case& c : cases) {
     Put(std::string(R"([{"id":"1.png","imageName":"1.png","workShopNailType":)") + c.shape + "}]");
@@ -120,8 +121,10 @@ TEST_F(WorkshopStoreTest, ASavedDesignIsAWholeUprightPngBeforeItsRecord) {
 
 TEST_F(WorkshopStoreTest, FiftyOneSavesLeaveFiftyWithTheFirstGone) {
   std::vector<std::string> names;
-  for (int i = 0; i < 51; ++i) names.push_back(WorkshopStore::Save(Canvas(static_cast<std::uint8_t>(i)), WorkshopNailType::TYPE_2));
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 51u) << "saves within one tick get their own names";
+  for (int i = 0; i < 51; ++i)
+    names.push_back(WorkshopStore::Save(Canvas(static_cast<std::uint8_t>(i)), WorkshopNailType::TYPE_2));
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 51u)
+      << "saves within one tick get their own names";
   WorkshopStore::WaitForPendingWrites();
   const auto list = WorkshopStore::GetNailInWorkshops();
   ASSERT_EQ(list.size(), 50u);
