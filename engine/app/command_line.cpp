@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/identity.h"
+
 namespace eng {
 namespace {
-
-constexpr long kMaxFrames = 100'000'000;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -17,8 +17,10 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n"
-         "                 [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n";
+  const std::string& exe = Identity().executable;
+  const std::string pad(exe.size(), ' ');
+  return "usage: " + exe + " [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n" + "       " + pad +
+         " [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n" + "       " + pad + " [--no-render]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -35,6 +37,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
     std::string v;
     if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--no-render") {
+      out.render = false;
     } else if (a == "--fps") {
       out.fps = true;
     } else if (a == "--screen") {
@@ -62,9 +66,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
       if (!value(out.script)) return false;
     } else if (a == "--frames") {
       if (!value(v)) return false;
-      // Beyond some nineteen days at 60 frames a second it is a typing slip.
-      if (!ParseNumber(v, out.frames) || out.frames < 0 || out.frames > kMaxFrames) {
-        error = "--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) + ", got '" + v + "'";
+      if (!ParseNumber(v, out.frames) || out.frames < 0) {
+        error = "--frames wants a whole number, got '" + v + "'";
         return false;
       }
     } else if (a == "--log-level") {

@@ -1,7 +1,7 @@
 // An analytics file left by an earlier run: any bytes, then new reports
 // (with names of any bytes) appended and the file rotated.
 #include "fuzz_support.h"
-#include "game/unlock/analytics_file_provider.h"
+#include "game/analytics/analytics_file_provider.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto dir = fuzz::FreshFolder("analytics");

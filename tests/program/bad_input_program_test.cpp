@@ -62,7 +62,7 @@ TEST_F(BadInputTest, BadCommandLinesAreRefusedWithTheReason) {
       {{"--seed", ""}, "--seed wants"},
       {{"--frames", "-1"}, "--frames wants"},
       {{"--frames", "1.5"}, "--frames wants"},
-      {{"--frames", "99999999999"}, "--frames wants"},
+      {{"--frames", "99999999999999999999"}, "--frames wants"},
       {{"--log-level", "loud"}, "--log-level wants"},
       {{"--bogus"}, "unknown argument"},
   };

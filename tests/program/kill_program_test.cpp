@@ -1,5 +1,5 @@
-// Kills at any moment: the real game plays through saving settings, pictures
-// and unlocks, and is killed with SIGKILL at a seeded random moment; after
+// Kills at any moment: the real game plays through saving settings, pictures,
+// unlocks and workshop designs, and is killed with SIGKILL at a seeded random moment; after
 // each kill it starts again on the same folder, and what it had saved must
 // all be there and whole. NAILSALON_KILLS (default 10) and NAILSALON_KILL_SEED
 // (default 1) set the run; tools/killtest/run.sh runs the long form.
@@ -37,9 +37,19 @@ const char* const kPatterns[] = {"9", "10", "11", "12", "13", "15", "16"};
 struct Saved {
   std::map<std::string, std::vector<std::string>> locked;  // list key -> names
   std::set<std::int64_t> pictures;                         // ticks of complete pairs
+  std::vector<std::string> designs;                        // workshop records, oldest first
   bool hasPrefs = false;
   std::vector<std::string> faults;
 };
+
+bool WholePng(const fs::path& file) {
+  auto b = eng::ReadFileBytes(file);
+  static const std::uint8_t kEnd[] = {'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  if (!b || b->size() < 20 || (*b)[0] != 0x89 || (*b)[1] != 'P' ||
+      !std::equal(std::begin(kEnd), std::end(kEnd), b->end() - 8))
+    return false;
+  return !eng::DecodeImage(*b).empty();
+}
 
 bool WholeJpeg(const fs::path& file) {
   auto b = eng::ReadFileBytes(file);
@@ -59,6 +69,17 @@ Saved Inspect(const fs::path& data) {
     if (!prefs.is_object()) fault("prefs.json is not a JSON object");
     else
       for (const auto& [key, v] : prefs.items()) {
+        if (key == "workshop_nail_type") {
+          auto records = v.is_string() ? nlohmann::json::parse(v.get<std::string>(), nullptr, false) : nlohmann::json();
+          if (!records.is_array()) fault("the workshop records are not a JSON list");
+          else
+            for (const auto& r : records) {
+              const std::string id = r.is_object() && r.contains("id") && r["id"].is_string() ? r["id"].get<std::string>() : "";
+              if (id.empty() || !WholePng(data / "workshop" / id)) fault("workshop record '" + id + "' has no whole picture");
+              s.designs.push_back(id);
+            }
+          continue;
+        }
         if (key.find("locked_item_list") == std::string::npos) continue;
         auto list = v.is_string() ? nlohmann::json::parse(v.get<std::string>(), nullptr, false) : nlohmann::json();
         if (!list.is_array()) {
@@ -79,6 +100,10 @@ Saved Inspect(const fs::path& data) {
     if (!WholeJpeg(data / (lead + ".png"))) fault("picture not whole or missing beside " + name);
     else s.pictures.insert(std::stoll(lead));
   }
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(data / "workshop", ec))
+    if (e.path().filename().string().find(".tmp-") != std::string::npos)
+      fault("left in the workshop after the restart: " + e.path().filename().string());
   for (const auto& e : fs::directory_iterator(data)) {
     const std::string name = e.path().filename().string();
     static const std::regex picture("[0-9]+\\.png");
@@ -169,8 +194,14 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
   int killed = 0, whole = 0, runs = 0, picturesSaved = 0, unlocks = 0;
   while (killed < kills && runs < kills * 10) {
     const std::string pattern = kPatterns[runs % std::size(kPatterns)];
+    // Every other run makes a workshop design instead.
+    const bool design = runs % 2 == 1;
     ++runs;
-    std::ofstream(dir / "play.txt") << std::regex_replace(script, std::regex("PATTERN"), pattern);
+    if (design)
+      fs::copy_file(std::string(NS_PROGRAM_SCRIPTS) + "/make_a_design.txt", dir / "play.txt",
+                    fs::copy_options::overwrite_existing);
+    else
+      std::ofstream(dir / "play.txt") << std::regex_replace(script, std::regex("PATTERN"), pattern);
     const double at = moment(rng);
     Play p = PlayAndKill(dir, dir / "play.txt", at);
     const auto saved = Matches(p.log, std::regex("Picture ([0-9]+)\\.png saved"));
@@ -200,6 +231,11 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
       if (!now.pictures.count(t) && !(full && t < oldestKept)) faults.push_back("picture " + std::to_string(t) + " lost");
     for (const auto& t : saved)
       if (!now.pictures.count(std::stoll(t))) faults.push_back("picture " + t + " was saved and is gone");
+    // Designs too go only by their limit, oldest first.
+    if (now.designs.size() < 49)
+      for (const auto& id : before.designs)
+        if (std::find(now.designs.begin(), now.designs.end(), id) == now.designs.end())
+          faults.push_back("workshop design " + id + " lost");
 
     if (before.hasPrefs && !now.hasPrefs) faults.push_back("prefs.json is gone");
     if (!p.killed) {
@@ -212,8 +248,8 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
     before = std::move(now);
   }
   std::printf("play-through: %.1f s; kills: %d of %d runs; nothing lost or half-written after %d of %d kills; "
-              "%d pictures saved and %d patterns freed before kills; %zu pictures kept at the end\n",
-              length, killed, runs, whole, killed, picturesSaved, unlocks, before.pictures.size());
+              "%d pictures saved and %d patterns freed before kills; %zu pictures and %zu designs kept at the end\n",
+              length, killed, runs, whole, killed, picturesSaved, unlocks, before.pictures.size(), before.designs.size());
   EXPECT_EQ(killed, kills) << "every run ended before its moment";
   EXPECT_EQ(whole, killed);
   fs::remove_all(dir);

@@ -3,6 +3,7 @@
 # address and undefined-behaviour sanitizers, and runs each for a number of
 # inputs, starting from its corpus in tests/fuzz/corpus/<target>/.
 #   tools/fuzz/run.sh [RUNS] [TARGET...]      (RUNS defaults to 1000000)
+# NAILSALON_FUZZ_SECONDS caps each target's run (libFuzzer's -max_total_time).
 # Prints executions and executions per second per target. New inputs found
 # go to build-fuzz/corpus/<target>/, never into the tree's corpus.
 set -euo pipefail
@@ -12,11 +13,8 @@ shift || true
 build="${NAILSALON_FUZZ_BUILD:-$here/build-fuzz}"
 cc="$(command -v clang-14 || command -v clang)" || { echo "clang is needed for libFuzzer" >&2; exit 2; }
 cxx="$(command -v clang++-14 || command -v clang++)"
-flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_CXX_FLAGS_DEBUG="" -DCMAKE_C_FLAGS_DEBUG="" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DNS_FUZZ=ON -DBUILD_TESTING=OFF -DNS_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"${NAILSALON_JOBS:-4}" --target fuzz_targets
+CC="$cc" CXX="$cxx" cmake -S "$here/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"${NAILSALON_JOBS:-4}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$here"/tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" .cpp)"); done
@@ -29,10 +27,11 @@ for t in "${targets[@]}"; do
   work="$build/corpus/$t"
   mkdir -p "$work"
   seeds="$here/tests/fuzz/corpus/$t"
+  [ -d "$seeds" ] || seeds=""
   log="$build/$t.log"
   start=$(date +%s.%N)
-  if ! "$build/tests/fuzz/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
-       -artifact_prefix="$build/$t-" "$work" "$seeds" >"$log" 2>&1; then
+  if ! "$build/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -max_total_time="${NAILSALON_FUZZ_SECONDS:-0}" -max_len=65536 -print_final_stats=1 \
+       -artifact_prefix="$build/$t-" "$work" ${seeds:+"$seeds"} >"$log" 2>&1; then
     status=1
     echo "$t: FAILED, see $log"
   fi
