@@ -31,8 +31,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Patterns the script tries to free, one a run, in turn.
-const char* const kPatterns[] = {"9", "10", "11", "12", "13", "15", "16"};
+// Locked items the script tries to free, one a run, in turn: a picker
+// button and an item near the top of its grid.
+const std::pair<const char*, const char*> kLocked[] = {
+    {"PatternBtn", "9"},     {"ColorBtn", "1_hong2"}, {"ColorBtn", "1_hong4"}, {"ColorBtn", "1_hong6"},
+    {"ColorBtn", "2_do1"},   {"ColorBtn", "2_do3"},   {"EmulsionBtn", "1_hong2_emulsion"}};
+
+std::string WithItem(const std::string& script, const std::pair<const char*, const char*>& item) {
+  return std::regex_replace(std::regex_replace(script, std::regex("PICKER"), item.first), std::regex("ITEM"),
+                            item.second);
+}
 
 struct Saved {
   std::map<std::string, std::vector<std::string>> locked;  // list key -> names
@@ -181,31 +189,33 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
   Saved before = Inspect(dir / "data");
   ASSERT_TRUE(before.faults.empty()) << before.faults[0];
 
-  // One whole play-through first, timed: the kills fall anywhere inside one.
-  std::ofstream(dir / "play.txt") << std::regex_replace(script, std::regex("PATTERN"), "9");
-  const auto start = std::chrono::steady_clock::now();
+  // Each play-through once first, timed: the kills fall anywhere inside one.
+  std::ofstream(dir / "play.txt") << WithItem(script, kLocked[0]);
+  auto start = std::chrono::steady_clock::now();
   PlayAndKill(dir, dir / "play.txt", 600);
   const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::uniform_real_distribution<double> moment(0.1, std::max(1.0, length * 0.95));
+  fs::copy_file(std::string(NS_PROGRAM_SCRIPTS) + "/make_a_design.txt", dir / "design.txt");
+  start = std::chrono::steady_clock::now();
+  PlayAndKill(dir, dir / "design.txt", 600);
+  const double designLength = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // A little past the end too, so the last saves (the unlock) are in reach.
+  std::uniform_real_distribution<double> moment(0.1, std::max(1.0, length * 1.1));
+  std::uniform_real_distribution<double> designMoment(0.1, std::max(1.0, designLength * 0.95));
   ASSERT_TRUE(Restart(dir, log)) << log;
   before = Inspect(dir / "data");
   ASSERT_TRUE(before.faults.empty()) << before.faults[0];
 
   int killed = 0, whole = 0, runs = 0, picturesSaved = 0, unlocks = 0;
   while (killed < kills && runs < kills * 10) {
-    const std::string pattern = kPatterns[runs % std::size(kPatterns)];
+    const auto& item = kLocked[(runs / 2 + 1) % std::size(kLocked)];
     // Every other run makes a workshop design instead.
     const bool design = runs % 2 == 1;
     ++runs;
-    if (design)
-      fs::copy_file(std::string(NS_PROGRAM_SCRIPTS) + "/make_a_design.txt", dir / "play.txt",
-                    fs::copy_options::overwrite_existing);
-    else
-      std::ofstream(dir / "play.txt") << std::regex_replace(script, std::regex("PATTERN"), pattern);
-    const double at = moment(rng);
-    Play p = PlayAndKill(dir, dir / "play.txt", at);
+    std::ofstream(dir / "play.txt") << WithItem(script, item);
+    const double at = design ? designMoment(rng) : moment(rng);
+    Play p = PlayAndKill(dir, dir / (design ? "design.txt" : "play.txt"), at);
     const auto saved = Matches(p.log, std::regex("Picture ([0-9]+)\\.png saved"));
-    const auto freed = Matches(p.log, std::regex("Unlocked Pattern '([^']+)'"));
+    const auto freed = Matches(p.log, std::regex("Unlocked (\\w+ '[^']+)'"));
     picturesSaved += static_cast<int>(saved.size());
     unlocks += static_cast<int>(freed.size());
 
@@ -220,10 +230,13 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
       for (const auto& n : names)
         if (std::find(old.begin(), old.end(), n) == old.end()) faults.push_back(key + " locked '" + n + "' again");
     }
-    const auto& patterns = now.locked["Pattern_locked_item_list_key"];
-    for (const auto& n : freed)
-      if (std::find(patterns.begin(), patterns.end(), n) != patterns.end())
-        faults.push_back("pattern '" + n + "' was freed before the kill and is locked after it");
+    for (const auto& typeAndName : freed) {  // "Color '1_hong2"
+      const std::string type = typeAndName.substr(0, typeAndName.find(' '));
+      const std::string name = typeAndName.substr(typeAndName.find('\'') + 1);
+      const auto& list = now.locked[type + "_locked_item_list_key"];
+      if (std::find(list.begin(), list.end(), name) != list.end())
+        faults.push_back(type + " '" + name + "' was freed before the kill and is locked after it");
+    }
     // Pictures go only by the limit of 50, oldest first.
     const std::int64_t oldestKept = now.pictures.empty() ? 0 : *now.pictures.begin();
     const bool full = now.pictures.size() >= 49;
@@ -247,9 +260,9 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
     }
     before = std::move(now);
   }
-  std::printf("play-through: %.1f s; kills: %d of %d runs; nothing lost or half-written after %d of %d kills; "
-              "%d pictures saved and %d patterns freed before kills; %zu pictures and %zu designs kept at the end\n",
-              length, killed, runs, whole, killed, picturesSaved, unlocks, before.pictures.size(), before.designs.size());
+  std::printf("play-throughs: %.1f s and %.1f s; kills: %d of %d runs; nothing lost or half-written after %d of %d kills; "
+              "%d pictures saved and %d items freed before kills; %zu pictures and %zu designs kept at the end\n",
+              length, designLength, killed, runs, whole, killed, picturesSaved, unlocks, before.pictures.size(), before.designs.size());
   EXPECT_EQ(killed, kills) << "every run ended before its moment";
   EXPECT_EQ(whole, killed);
   fs::remove_all(dir);

@@ -36,8 +36,8 @@ for t in "${targets[@]}"; do
     echo "$t: FAILED, see $log"
   fi
   end=$(date +%s.%N)
-  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  execs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  rate=$(grep -ao 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
   printf '%-24s %12s executions %10s per second %8.1f s\n' "$t" "$execs" "$rate" "$(echo "$end - $start" | bc)"
 done
 exit $status

@@ -230,7 +230,8 @@ def main():
     ap.add_argument("--hang-seconds", type=float, default=20, help="no CPU time for this long is a hang")
     ap.add_argument("--session-limit", type=float, default=900, help="a session longer than this is a hang")
     args = ap.parse_args()
-    args.resources = args.resources or str(Path(args.game).resolve().parent / "resources")
+    args.game = str(Path(args.game).resolve())
+    args.resources = str(Path(args.resources).resolve()) if args.resources else str(Path(args.game).parent / "resources")
     seeds = [int(s) for s in args.seeds.split(",") if s]
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
