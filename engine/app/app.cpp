@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/object_locator.h"
@@ -245,11 +248,24 @@ int App::Run() {
   return 0;
 }
 
+namespace {
+
+// A whole decimal number and nothing else: no spaces, no "inf" or "nan", no
+// hex; false otherwise.
+bool ParseCoordinate(std::string_view text, float& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
 std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& why) const {
   if (target.empty()) {
     why = "empty target";
     return std::nullopt;
   }
+  Vec2 point;
   if (target[0] == '@' || target[0] == '#') {
     std::string key = target.substr(1);
     GameObject* g = target[0] == '@' ? FindObject(key) : FindWithTag(key);
@@ -257,20 +273,28 @@ std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& w
       why = std::string("no active object ") + (target[0] == '@' ? "named '" : "tagged '") + key + "'";
       return std::nullopt;
     }
-    return ScreenCentreOf(*g);
+    point = ScreenCentreOf(*g);
+  } else {
+    std::string_view text = target;
+    auto comma = text.find(',');
+    float x = 0, y = 0;
+    if (comma == std::string_view::npos || !ParseCoordinate(text.substr(0, comma), x) ||
+        !ParseCoordinate(text.substr(comma + 1), y)) {
+      why = "target '" + target + "' is neither X,Y nor @name nor #tag";
+      return std::nullopt;
+    }
+    point = {x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};
   }
-  auto comma = target.find(',');
-  char* end = nullptr;
-  if (comma != std::string::npos) {
-    float x = std::strtof(target.substr(0, comma).c_str(), &end);
-    bool okX = end && *end == '\0';
-    float y = std::strtof(target.substr(comma + 1).c_str(), &end);
-    bool okY = end && *end == '\0';
-    if (okX && okY)
-      return Vec2{x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};
+  // A press off the screen would land nowhere a finger can reach; the script
+  // stops instead of tapping into the void.
+  if (!(point.x >= 0 && point.x < Screen::width() && point.y >= 0 && point.y < Screen::height())) {
+    char where[64];
+    std::snprintf(where, sizeof where, "%.0f,%.0f", point.x * 730.0f / Screen::width(),
+                  (Screen::height() - point.y) * 1334.0f / Screen::height());
+    why = "target '" + target + "' is off the screen (at " + where + ")";
+    return std::nullopt;
   }
-  why = "target '" + target + "' is neither X,Y nor @name nor #tag";
-  return std::nullopt;
+  return point;
 }
 
 bool App::Screenshot(const std::string& file, std::string& why) const {

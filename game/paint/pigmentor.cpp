@@ -242,13 +242,41 @@ eng::Vec3 Pigmentor::PixelToWorld(int x, int y) const {
 }
 
 void Pigmentor::OnDestroy() {
+  StopStrokeSound();
   drawingTexture_.reset();
   canvas.pixels.clear();
   canvas.clearPixels.clear();
   undoPixels_.clear();
 }
 
+void Pigmentor::StartStrokeSound() {
+  SoundManager* sm = SoundManager::instance.get();
+  if (!sm || sm->isBrushSoundPlaying() || sm->isEjectionSoundPlaying()) return;
+  strokeSound_ = canvas.drawType == DrawType::Eject && canvas.drawMode != DrawMode::Eraser ? StrokeSound::Spray
+                                                                                          : StrokeSound::Brush;
+  if (strokeSound_ == StrokeSound::Spray)
+    sm->PlayEjectionSound();
+  else
+    sm->PlayBrushSound();
+}
+
+// The paint sounds loop: the canvas that started one ends it as the finger
+// lifts, whatever else happens to the canvas meanwhile.
+void Pigmentor::StopStrokeSound() {
+  if (strokeSound_ == StrokeSound::None) return;
+  if (SoundManager* sm = SoundManager::instance.get()) {
+    if (strokeSound_ == StrokeSound::Spray)
+      sm->StopEjectionSound();
+    else
+      sm->StopBrushSound();
+  }
+  strokeSound_ = StrokeSound::None;
+}
+
+void Pigmentor::OnDisable() { StopStrokeSound(); }
+
 void Pigmentor::Update() {
+  if (!eng::Input::GetPointer()) StopStrokeSound();
   if (isZoomingOrPanning_ || !setUp_) return;
   if (!enableTouch) HandlePointer();
   if (textureNeedsUpdate) {
@@ -272,7 +300,9 @@ bool Pigmentor::HitCanvas(unsigned layers, eng::Vec2& uv) const {
   if (!cam) return false;
   eng::RaycastHit hit;
   if (!eng::Physics::Raycast(cam->ScreenPointToRay(eng::Input::pointerPosition()), hit, 1e9f, layers)) return false;
-  if (!hit.collider || hit.collider->gameObject().tag() != variant_.canvasTag) return false;
+  // The nails' quads overlap at their edges: only this canvas's own quad
+  // paints it, never a neighbour's that happens to be nearer the camera.
+  if (!hit.collider || &hit.collider->gameObject() != &gameObject()) return false;
   uv = hit.textureCoord;
   return true;
 }
@@ -289,13 +319,7 @@ void Pigmentor::HandlePointer() {
       wentOutside_ = true;
       return;
     }
-    if (SoundManager* sm = SoundManager::instance.get();
-        sm && !sm->isBrushSoundPlaying() && !sm->isEjectionSoundPlaying()) {
-      if (canvas.drawType == DrawType::Eject && canvas.drawMode != DrawMode::Eraser)
-        sm->PlayEjectionSound();
-      else
-        sm->PlayBrushSound();
-    }
+    StartStrokeSound();
     pixelUVOld_ = pixelUV_;
     pixelUV_ = {uv.x * static_cast<float>(canvas.texWidth), uv.y * static_cast<float>(canvas.texHeight)};
     if (wentOutside_ || newTouch_) {

@@ -110,6 +110,7 @@ class Pigmentor : public eng::Component {
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  protected:
@@ -127,6 +128,8 @@ class Pigmentor : public eng::Component {
   void Stamp(int x, int y);
   void JoinStroke();
   void Upload(bool whole);
+  void StartStrokeSound();
+  void StopStrokeSound();
 
   eng::Ref<eng::Camera> camera_;
   eng::Ref<eng::QuadRenderer> renderer_;
@@ -141,6 +144,8 @@ class Pigmentor : public eng::Component {
   int firstClickX_ = 0, firstClickY_ = 0;
   bool isZoomingOrPanning_ = false;
   bool setUp_ = false;
+  enum class StrokeSound { None, Brush, Spray };
+  StrokeSound strokeSound_ = StrokeSound::None;  // the looping sound this canvas started
 };
 
 class WorkshopPigmentor : public Pigmentor {
