@@ -286,8 +286,9 @@ std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& w
     point = {x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};
   }
   // A press off the screen would land nowhere a finger can reach; the script
-  // stops instead of tapping into the void.
-  if (!(point.x >= 0 && point.x < Screen::width() && point.y >= 0 && point.y < Screen::height())) {
+  // stops instead of tapping into the void. (Screen y counts up from the
+  // bottom, so the top row of the reference screen is y == height.)
+  if (!(point.x >= 0 && point.x < Screen::width() && point.y > 0 && point.y <= Screen::height())) {
     char where[64];
     std::snprintf(where, sizeof where, "%.0f,%.0f", point.x * 730.0f / Screen::width(),
                   (Screen::height() - point.y) * 1334.0f / Screen::height());
