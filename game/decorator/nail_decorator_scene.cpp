@@ -29,6 +29,7 @@
 #include "game/decorator/paint_type_handler.h"
 #include "game/decorator/picker_panel.h"
 #include "game/decorator/populate_pickers.h"
+#include "game/decorator/selected_halo.h"
 #include "game/hand/hand.h"
 #include "game/unlock/unlock_panel.h"
 #include "game/hand/hand_guide_animation.h"
@@ -53,6 +54,7 @@ eng::Button* ToolButton(eng::Transform* parent, const std::string& name, const s
                         eng::Vec2 anchor = ui::kCentre, float size = 104) {
   eng::Button* b = ui::CreateButton(parent, name, ui::Sprite(art), pos, {size, size}, nullptr, anchor);
   b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected", 1.14f, 0.9f));
+  AddSelectedHalo(b->gameObject(), size * 1.3f);
   return b;
 }
 

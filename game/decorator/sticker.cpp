@@ -1,9 +1,12 @@
 #include "game/decorator/sticker.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
@@ -25,6 +28,11 @@ bool OverUi() {
 
 bool NailDecorMode() { return GameData::Instance().playMode() == PlayMode::NailDecorator; }
 bool StickerMode() { return GameData::Instance().decorType() == DecorType::STICKER; }
+
+float AlphaOf(eng::GameObject& g) {
+  auto* sr = g.GetComponent<eng::SpriteRenderer>();
+  return sr ? sr->color().a : 1.0f;
+}
 
 }  // namespace
 
@@ -101,8 +109,11 @@ void Sticker::OnMouseDown() {
     isFading_ = true;
     eng::Ref<Sticker> self(this);
     auto seq = eng::tween::NewSequence();
-    seq->Insert(0, eng::tween::Fade(gameObject(), 0.7f, 0.5)->SetRelative());
-    seq->Insert(0.5, eng::tween::Fade(gameObject(), -0.7f, 0.5)->SetRelative());
+    // A sticker is shown at full alpha, so a brighter flash would be clipped
+    // away: it dims by 0.7 and comes back instead.
+    const float alpha = AlphaOf(gameObject());
+    seq->Insert(0, eng::tween::Fade(gameObject(), std::max(0.0f, alpha - 0.7f), 0.5));
+    seq->Insert(0.5, eng::tween::Fade(gameObject(), alpha, 0.5));
     seq->SetTarget(&gameObject())->OnComplete([self] {
       if (self) self->isFading_ = false;
     });
