@@ -111,7 +111,7 @@ eng::GameObject* OpenInterstitialOverlay(OverlayEvents events) {
   return &overlay->gameObject();
 }
 
-eng::GameObject* OpenVideoOverlay(double seconds, const Reward& reward, OverlayEvents events) {
+eng::GameObject* OpenVideoOverlay(double seconds, const Reward& /*reward*/, OverlayEvents events) {
   HouseAdOverlay* overlay = MakeOverlay(HouseAdOverlay::Kind::Video, kBlockerPink, std::move(events));
   overlay->videoSeconds = std::max(0.0, seconds);
   eng::Transform* root = &overlay->transform();
@@ -143,15 +143,15 @@ eng::GameObject* OpenVideoOverlay(double seconds, const Reward& reward, OverlayE
   hopper->raycastTarget = false;
   overlay->hopper = ObjectOf(hopper);
 
-  eng::Text* caption = ui::CreateText(root, "adCaption", "Watch to win a coin!", 44, ui::kInk, {0, -405},
+  eng::Text* caption = ui::CreateText(root, "adCaption", "Watch to unlock it!", 44, ui::kInk, {0, -405},
                                       {640, 80});
   caption->wrap = false;
   caption->outlineColor = ui::kCream;
   caption->outlineWidth = 3;
   overlay->caption = caption;
-  overlay->rewardCaption = reward.type == "coins" && reward.amount == 1
-                               ? std::string("You got a coin!")
-                               : "You got " + std::to_string(static_cast<int>(reward.amount)) + " " + reward.type + "!";
+  // The network's reward is bookkeeping; what the child gets for watching is
+  // the item they asked for, and the game has no coins.
+  overlay->rewardCaption = "You got a new decoration!";
 
   eng::Image* badge = ui::CreateImage(root, "adCountdownBadge", ui::Sprite("UI/ads/countdown"), kCornerButtonPos,
                                       kCornerButtonSize, ui::kTopRight);

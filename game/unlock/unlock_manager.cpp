@@ -11,6 +11,7 @@
 #include "game/core/base_scene.h"
 #include "game/core/singleton.h"
 #include "game/core/sound_manager.h"
+#include "game/unlock/ads_manager.h"
 
 namespace nail {
 
@@ -85,8 +86,19 @@ void UnlockManager::Start() {
   });
 }
 
+namespace {
+
+// Offline only matters to an advertising network: our own house ads are in
+// the app and show without one.
+bool AdsCutOff() {
+  AdsManager* ads = AdsManager::instance.get();
+  return (!ads || ads->NeedsNetwork()) && !eng::IsInternetReachable();
+}
+
+}  // namespace
+
 void UnlockManager::OnViewAds() {
-  if (!eng::IsInternetReachable()) {
+  if (AdsCutOff()) {
     ShowMessage(infoPanel, kNoInternet);
     return;
   }
@@ -99,7 +111,7 @@ void UnlockManager::OnViewAds() {
 }
 
 void UnlockManager::ShowAdvertise() {
-  if (eng::IsInternetReachable()) return;
+  if (!AdsCutOff()) return;
   Show(infoPanel, true);
   ShowMessage(infoPanel, kCheckConnection);
 }
@@ -137,11 +149,16 @@ void InfoPanelController::ShowInfoMessagae(const std::string& mesg) {
   if (eng::World* w = eng::World::current()) openedFrame_ = static_cast<int>(w->time().frameCount);
 }
 
+void InfoPanelController::OnEnable() { closing_ = false; }
+
 void InfoPanelController::Update() {
-  // Any touch closes the message, but not the tap that opened it.
+  // Any touch closes the message, but not the tap that opened it. The panel
+  // stays until the finger lifts, so its dim layer takes the whole touch and
+  // nothing under the message is pressed by it.
   eng::World* w = eng::World::current();
   if (w && static_cast<int>(w->time().frameCount) == openedFrame_) return;
-  if (eng::Input::GetPointer()) gameObject().SetActive(false);
+  if (eng::Input::GetPointerDown()) closing_ = true;
+  if (closing_ && !eng::Input::GetPointer()) gameObject().SetActive(false);
 }
 
 }  // namespace nail

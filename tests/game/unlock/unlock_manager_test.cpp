@@ -176,6 +176,23 @@ TEST_F(UnlockTest, WithoutNetworkTheVideoExplainsAndAnyTouchCloses) {
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
 }
 
+// The touch that closes a message is spent on it: a picker cell under the
+// message is not pressed, so the pending item and the paint stay.
+TEST_F(UnlockTest, TheTouchThatClosesTheMessageReachesNothingElse) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  eng::SetReachabilityOverride(false);
+  nail::PopulatePickers::instance->PopulateGrid("PatternBtn");
+  Seconds(0.6);
+  AskToUnlock(ItemType::Pattern, "9");
+  Tap("@viewAdsBtn");
+  ASSERT_EQ(Message(), UnlockManager::kNoInternet);
+  ASSERT_NE(eng::FindObject("12m"), nullptr);
+  Tap("@12m");
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_name_key", ""), "9") << "the cell under it was pressed";
+  EXPECT_FALSE(Active("UnlockPanel")) << "the cell under it opened the panel again";
+}
+
 // With the house advertisements this build shows.
 class UnlockWithAdsTest : public UnlockTest {
  protected:
@@ -274,6 +291,26 @@ TEST_F(UnlockTest, TheBottleFlipButtonPicksEachVariantAboutEqually) {
     EXPECT_LT(n, 35) << name;
   }
   EXPECT_EQ(seen["flipbottle"] + seen["flipbottleskateboard"] + seen["flipbottlestair"], 60);
+}
+
+// Our own house video lives in the app: offline it still plays, and its
+// card tells the child what the video gave them.
+TEST_F(UnlockWithVideoTest, OfflineTheHouseVideoStillPlaysAndNamesItsGift) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  Seconds(0.2);
+  eng::SetReachabilityOverride(false);
+  AskToUnlock(ItemType::Pattern, "12");
+  UnlockManager::instance->ShowAdvertise();
+  EXPECT_EQ(Message(), "") << "nothing to connect to";
+  Tap("@viewAdsBtn");
+  Frames(2);
+  EXPECT_EQ(Message(), "");
+  ASSERT_TRUE(Active("adCountdown"));
+  Seconds(5.5);
+  auto* caption = eng::FindObject("adCaption")->GetComponent<eng::Text>();
+  EXPECT_EQ(caption->text, "You got a new decoration!");
+  EXPECT_FALSE(IsLocked(ItemType::Pattern, "12"));
+  CloseAd();
 }
 
 }  // namespace
