@@ -42,6 +42,16 @@ eng::Vec3 PointerWorldPoint() {
   return cam ? cam->ScreenToWorldPoint({p.x, p.y, 10}) : eng::Vec3{p.x, p.y, 0};
 }
 
+void BlinkOnTouch(eng::GameObject& g, std::function<void()> done) {
+  // Items are shown at full alpha, so a brighter flash would be clipped
+  // away: the item dims by 0.7 and comes back instead.
+  const float alpha = AlphaOf(g);
+  auto seq = eng::tween::NewSequence();
+  seq->Insert(0, eng::tween::Fade(g, std::max(0.0f, alpha - 0.7f), 0.5));
+  seq->Insert(0.5, eng::tween::Fade(g, alpha, 0.5));
+  seq->SetTarget(&g)->OnComplete(std::move(done));
+}
+
 void Sticker::Start() {
   decorator_stage::ShowStickerToolPanel();
   animator_ = gameObject().GetComponent<eng::Animator>();
@@ -108,13 +118,7 @@ void Sticker::OnMouseDown() {
   if (!isFading_) {
     isFading_ = true;
     eng::Ref<Sticker> self(this);
-    auto seq = eng::tween::NewSequence();
-    // A sticker is shown at full alpha, so a brighter flash would be clipped
-    // away: it dims by 0.7 and comes back instead.
-    const float alpha = AlphaOf(gameObject());
-    seq->Insert(0, eng::tween::Fade(gameObject(), std::max(0.0f, alpha - 0.7f), 0.5));
-    seq->Insert(0.5, eng::tween::Fade(gameObject(), alpha, 0.5));
-    seq->SetTarget(&gameObject())->OnComplete([self] {
+    BlinkOnTouch(gameObject(), [self] {
       if (self) self->isFading_ = false;
     });
   }

@@ -1,0 +1,68 @@
+// Placed rings, bracelets and tattoos after the child leaves the hand
+// decorator: they are looked at, not touched.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/selectable.h"
+#include "game/core/game_data.h"
+#include "game/handdecor/hand_decor.h"
+#include "game/handdecor/populate_decors.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using nail::HandDecor;
+
+class HandDecorTouchTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ASSERT_TRUE(OpenFromHome("handdecorator", 1.8));
+  }
+  HandDecor* PlaceRing() {
+    nail::PopulateDecors::instance->OnClickRingButtonListener();
+    Frames(1);
+    eng::FindObject("0_3")->GetComponent<eng::Button>()->onClick.Invoke();
+    Seconds(1.5);
+    auto items = eng::FindObjectsOfType<HandDecor>();
+    return items.size() == 1 ? items[0] : nullptr;
+  }
+};
+
+TEST_F(HandDecorTouchTest, BackInTheNailDecoratorARingLetsTheMiddleNailBeTapped) {
+  HandDecor* ring = PlaceRing();
+  ASSERT_NE(ring, nullptr);
+  Tap("@backBtn");
+  ASSERT_TRUE(WaitForScene("naildecorator", 6));
+  Seconds(2.5);
+  ASSERT_EQ(eng::FindObjectsOfType<HandDecor>().size(), 1u) << "the ring stays on the hand";
+  nail::GameData::Instance().setActiveFingerType(nail::Finger::Type::THUMB);
+  Tap("@MiddleNailBtn");
+  Seconds(0.2);
+  EXPECT_EQ(nail::GameData::Instance().activeFingerType(), nail::Finger::Type::MIDDLE)
+      << "the ring took the touch meant for the nail";
+}
+
+TEST_F(HandDecorTouchTest, ATouchedRingBlinks) {
+  HandDecor* ring = PlaceRing();
+  ASSERT_NE(ring, nullptr);
+  auto* sr = ring->gameObject().GetComponent<eng::SpriteRenderer>();
+  eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(ring->transform().position());
+  eng::Input::FeedPointer({s.x, s.y}, true);
+  float lowest = 1;
+  for (int i = 0; i < 40; ++i) {
+    Frames(1);
+    if (i == 1) eng::Input::FeedPointer({s.x, s.y}, false);
+    lowest = std::min(lowest, sr->color().a);
+  }
+  EXPECT_LT(lowest, 0.5f);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(sr->color().a, 1.0f);
+}
+
+}  // namespace
