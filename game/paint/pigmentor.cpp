@@ -100,8 +100,9 @@ void Pigmentor::SetUp() {
 // each side), in the canvas object's own space, so it follows the nail as
 // the hand moves, turns and zooms.
 void Pigmentor::FitQuad() {
+  // The baby nail is not shrunk here: a smaller picture inside a nail of the
+  // full size would leave its shadow, stickers and designs too large.
   eng::GameObject* ref = variant_.workshop ? nailObject.get() : refNail.get();
-  if (!variant_.workshop && ref && fingerType == Finger::Type::BABY) ref->transform().SetLocalScale({0.85f, 0.85f, 1});
   eng::Vec2 size{3.1f, 7.18f}, centre{0, 0};
   auto* sr = ref ? ref->GetComponent<eng::SpriteRenderer>() : nullptr;
   if (sr && sr->sprite()) {
