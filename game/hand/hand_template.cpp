@@ -51,6 +51,7 @@ void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* picture, eng::Game
   p->canvasSizeAdjustment = 0;  // the mask then lies exactly over the nail picture
   p->eraserMode = EraserMode::Default;
   p->readClearingImageAtSetUp = true;
+  p->clearShowsNailColour = true;
   p->canvas.clearColor = {0, 0, 0, 0};
 }
 

@@ -92,6 +92,11 @@ void Pigmentor::SetUp() {
   if (undoEnabled) undoPixels_.clear();
   ClearImage(false);
   if (readClearingImageAtSetUp) ReadClearingImage();
+  if (clearShowsNailColour && !canvas.clearPixels.empty()) {
+    TintTransparentWithNail(canvas.clearPixels);
+    canvas.pixels = canvas.clearPixels;
+    Upload(true);
+  }
   setUp_ = true;
 }
 
@@ -186,7 +191,36 @@ void Pigmentor::ClearImage(bool updateUndoBuffer) {
     return;
   }
   canvas.Fill(canvas.clearColor);
+  if (clearShowsNailColour) TintTransparentWithNail(canvas.pixels);
   Upload(true);
+}
+
+// The soft spray moves a pixel's colour a step towards the paint and its
+// alpha a smaller step up. On transparent black the colour would start from
+// black and a light paint would show as a dark smudge; starting from the bare
+// nail's own colour (still fully transparent) it tints from the nail
+// towards the paint. Opaque pixels are left as they are.
+void Pigmentor::TintTransparentWithNail(std::vector<std::uint8_t>& px) const {
+  auto* sr = refNail ? refNail->GetComponent<eng::SpriteRenderer>() : nullptr;
+  const eng::Sprite* s = sr ? sr->sprite().get() : nullptr;
+  if (!s || !s->texture || s->rect.empty() || px.size() != canvas.pixels.size()) return;
+  const eng::Texture& t = *s->texture;
+  const int W = canvas.texWidth, H = canvas.texHeight;
+  for (int y = 0; y < H; ++y) {
+    // Canvas rows count from the bottom, sprite rows from the top.
+    const int sy = s->rect.y + std::clamp((H - 1 - y) * s->rect.h / H, 0, s->rect.h - 1);
+    if (sy < 0 || sy >= t.height()) continue;
+    for (int x = 0; x < W; ++x) {
+      std::uint8_t* p = px.data() + (static_cast<size_t>(y) * W + x) * 4;
+      if (p[3] != 0) continue;
+      const int sx = s->rect.x + std::clamp(x * s->rect.w / W, 0, s->rect.w - 1);
+      if (sx < 0 || sx >= t.width()) continue;
+      const std::uint8_t* c = t.data() + (static_cast<size_t>(sy) * t.width() + sx) * 4;
+      p[0] = c[0];
+      p[1] = c[1];
+      p[2] = c[2];
+    }
+  }
 }
 
 void Pigmentor::ClearImageWithImage() {

@@ -64,6 +64,9 @@ class Pigmentor : public eng::Component {
   // Read the clearing image right after each set-up, so the Default eraser
   // brings back the canvas as it was set up (the bare nail).
   bool readClearingImageAtSetUp = false;
+  // Decorator: transparent pixels carry the bare nail's colour (see
+  // TintTransparentWithNail), so soft paint tints from the nail.
+  bool clearShowsNailColour = false;
   static constexpr int maxUndoBuffers = 10;
 
   // The pixels and the brush state.
@@ -128,6 +131,7 @@ class Pigmentor : public eng::Component {
   void Stamp(int x, int y);
   void JoinStroke();
   void Upload(bool whole);
+  void TintTransparentWithNail(std::vector<std::uint8_t>& pixels) const;
   void StartStrokeSound();
   void StopStrokeSound();
 

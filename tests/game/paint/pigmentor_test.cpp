@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/ui/canvas.h"
@@ -328,6 +329,36 @@ TEST_F(PigmentorTabletTest, AStrokeOnTheNeighbourNailPaintsNothing) {
   Press(ScreenOf(ring, 155, 360));
   Release(ScreenOf(ring, 155, 360));
   EXPECT_NE(Alpha(ring, 155, 360), 0);
+}
+
+// A light colour sprayed on the bare nail shows as a tint between the nail
+// and the paint, never darker than both (read off the screen).
+TEST_F(PigmentorTest, SprayingALightColourTintsTheNail) {
+  Focus(Finger::Type::MIDDLE);
+  Pigmentor* c = Canvas(Finger::Type::MIDDLE);
+  const nail::Rgba paint{238, 202, 225, 255};
+  auto& pm = *nail::PaintManager::instance;
+  pm.SetPaintColor(paint);
+  pm.SetDrawType(nail::DrawType::Eject);
+  const eng::Vec2 at = ScreenOf(c, 155, 300);
+  auto pixel = [&] {
+    const auto screen = eng::Graphics::ReadScreen();
+    const int W = eng::Screen::width(), H = eng::Screen::height();
+    const size_t i = (static_cast<size_t>(H - 1 - static_cast<int>(at.y)) * W + static_cast<int>(at.x)) * 4;
+    return std::array<int, 3>{screen[i], screen[i + 1], screen[i + 2]};
+  };
+  Frames(1);
+  const auto bare = pixel();
+  for (int i = 0; i < 20; ++i) Press(at);
+  Release(at);
+  Frames(2);
+  const auto tinted = pixel();
+  EXPECT_NE(tinted, bare) << "the spray shows";
+  const int want[3] = {paint.r, paint.g, paint.b};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_GE(tinted[k], std::min(bare[k], want[k]) - 3) << "channel " << k << " went dark";
+    EXPECT_LE(tinted[k], std::max(bare[k], want[k]) + 3) << "channel " << k;
+  }
 }
 
 }  // namespace
