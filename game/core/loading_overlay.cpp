@@ -45,6 +45,9 @@ class LoadingMotion : public eng::Component {
 
 eng::GameObject* CreateLoadingOverlay(eng::Camera* camera, const std::string& name) {
   eng::Canvas* canvas = ui::CreateCanvas(name, camera, 500);
+  // Above every world layer, so nothing of the screen being left or the
+  // one being built (the hand, its nails) shows through while it loads.
+  canvas->sortingLayerName = "Overlay";
   eng::Transform* ct = &canvas->transform();
   ui::CreateCover(ct, "loadingBackdrop", ui::Sprite("UI/loading/backdrop"))->raycastTarget = true;
   canvas->gameObject().AddComponent<eng::SkeletonAnimation>(LoadingSkeleton());
