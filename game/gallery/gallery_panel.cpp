@@ -1,5 +1,7 @@
 #include "game/gallery/gallery_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/resource_store.h"
@@ -23,9 +25,22 @@ eng::Image* FrameOf(eng::Button* b) {
   return b && b->transform().childCount() > 1 ? b->transform().GetChild(1)->gameObject().GetComponent<eng::Image>() : nullptr;
 }
 
+eng::RawImage* ThumbOf(eng::Button* b) {
+  return b && b->transform().childCount() > 0 ? b->transform().GetChild(0)->gameObject().GetComponent<eng::RawImage>()
+                                              : nullptr;
+}
+
+// A picture shown whole in `box`, keeping its shape.
+void FitInside(eng::RawImage* image, eng::Vec2 box, const eng::TexturePtr& picture) {
+  if (!image || !picture || picture->width() <= 0 || picture->height() <= 0 || box.x <= 0 || box.y <= 0) return;
+  const float s = std::min(box.x / static_cast<float>(picture->width()), box.y / static_cast<float>(picture->height()));
+  image->rectTransform().SetSizeDelta({picture->width() * s, picture->height() * s});
+}
+
 }  // namespace
 
 void GalleryPanelManager::Start() {
+  if (galleryImage) viewerBox_ = galleryImage->rectTransform().sizeDelta();
   LoadGalleryImages();
   eng::Ref<GalleryPanelManager> self(this);
   if (backBtn) backBtn->onClick.AddListener([self] {
@@ -42,23 +57,27 @@ void GalleryPanelManager::Start() {
 }
 
 void GalleryPanelManager::LoadGalleryImages() {
-  files_ = ResourceLoader::GetFiles();
+  loader_.reset();
   if (eng::Transform* content = scrollViewContent.get())
     for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
   cells_.clear();
   selected_ = -1;
   std::vector<GalleryFile> shown;
+  std::vector<std::filesystem::path> thumbs;
   eng::Ref<GalleryPanelManager> self(this);
-  for (const auto& f : files_) {
-    eng::TexturePtr thumb = PictureStore::LoadPicture(f.path);
-    if (!thumb || !imageButtonTemplate || !scrollViewContent) {
-      eng::log::warn("Error loading files");
+  for (const auto& f : ResourceLoader::GetFiles()) {
+    // Only the game's own pictures are shown (and counted): a picture copied
+    // in from elsewhere would not fit the frames, and may be huge.
+    if (!PictureStore::IsOwnPicture(f.path) || !imageButtonTemplate || !scrollViewContent) {
+      eng::log::warn("Error loading files: {} is not a picture the game saved", f.name);
       continue;
     }
     eng::Button* cell = imageButtonTemplate(scrollViewContent.get());
     cell->gameObject().SetName(std::to_string(f.number));
-    if (auto* raw = cell->transform().GetChild(0)->gameObject().GetComponent<eng::RawImage>())
-      raw->SetMaterial(ui::MaskedMaterial(thumb, mask));
+    if (auto* raw = ThumbOf(cell)) {
+      if (thumbBox_.x <= 0) thumbBox_ = raw->rectTransform().sizeDelta();
+      raw->SetColor({1, 1, 1, 0});  // shown once decoded
+    }
     if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
     const int index = static_cast<int>(shown.size());
     cell->onClick.AddListener([self, index] {
@@ -68,7 +87,10 @@ void GalleryPanelManager::LoadGalleryImages() {
     });
     cells_.push_back(cell);
     shown.push_back(f);
+    thumbs.push_back(f.path);
   }
+  // The thumbnails come in over the next frames, decoded off the main thread.
+  if (!thumbs.empty()) loader_ = std::make_unique<ThumbnailLoader>(std::move(thumbs));
   files_ = std::move(shown);
   // Nothing to show (or nothing readable): no bin, the default picture.
   if (files_.empty()) {
@@ -85,6 +107,29 @@ void GalleryPanelManager::LoadGalleryImages() {
     deleteBtn->SetInteractable(true);
   }
   Select(0);
+}
+
+void GalleryPanelManager::Update() {
+  if (!loader_) return;
+  for (auto& [index, image] : loader_->TakeReady()) ShowThumbnail(index, std::move(image));
+  if (loader_->done()) loader_.reset();
+}
+
+void GalleryPanelManager::OnDestroy() { loader_.reset(); }
+
+void GalleryPanelManager::ShowThumbnail(int index, PictureStore::Pixels image) {
+  if (index < 0 || index >= static_cast<int>(cells_.size()) || !cells_[static_cast<size_t>(index)]) return;
+  if (image.empty()) {
+    eng::log::warn("Error loading files: the thumbnail of {} could not be read", files_[static_cast<size_t>(index)].name);
+    return;
+  }
+  auto thumb = std::make_shared<eng::Texture>(image.width, image.height, std::move(image.rgba),
+                                              files_[static_cast<size_t>(index)].name);
+  if (auto* raw = ThumbOf(cells_[static_cast<size_t>(index)].get())) {
+    raw->SetMaterial(ui::MaskedMaterial(thumb, mask));
+    raw->SetColor({1, 1, 1, 1});
+    FitInside(raw, thumbBox_, thumb);
+  }
 }
 
 void GalleryPanelManager::Select(int index) {
@@ -105,8 +150,12 @@ void GalleryPanelManager::UpdateGalleryImage(int index) {
   eng::Resources::UnloadUnusedAssets();
   texture2D_ = index >= 0 && index < static_cast<int>(files_.size()) ? PictureStore::LoadPicture(PictureStore::FullOf(files_[static_cast<size_t>(index)].path))
                                                                    : nullptr;
-  // A missing full picture leaves the viewer blank for it.
-  if (galleryImage) galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
+  // A missing full picture leaves the viewer blank for it; a picture shows
+  // whole, in its own shape.
+  if (galleryImage) {
+    galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
+    FitInside(galleryImage.get(), viewerBox_, texture2D_);
+  }
 }
 
 void GalleryPanelManager::DeleteFile() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -111,12 +112,53 @@ std::int64_t PictureStore::TicksNow() {
   return ((fromEpoch + epochFromYear1) * 86400LL + secondsOfDay) * 10000000LL + sub;
 }
 
-eng::TexturePtr PictureStore::LoadPicture(const std::filesystem::path& file) {
+PictureStore::Pixels PictureStore::LoadPicturePixels(const std::filesystem::path& file) {
   auto bytes = eng::ReadFileBytes(file);
-  if (!bytes) return nullptr;
-  eng::Image img = eng::DecodeImage(*bytes);
+  if (!bytes) return {};
+  eng::Image img = eng::DecodeImageWithin(*bytes, kMaxDecodeWidth, kMaxDecodeHeight);
+  return {img.width, img.height, std::move(img.rgba)};
+}
+
+eng::TexturePtr PictureStore::LoadPicture(const std::filesystem::path& file) {
+  Pixels img = LoadPicturePixels(file);
   if (img.empty()) return nullptr;
   return std::make_shared<eng::Texture>(img.width, img.height, std::move(img.rgba), file.filename().string());
+}
+
+namespace {
+
+// The size in a picture file's header; its first 64 KiB hold the header of
+// any picture the game wrote (and of most others).
+std::optional<eng::ImageSize> HeaderSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> head(64 * 1024);
+  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return eng::ReadImageSize(head);
+}
+
+}  // namespace
+
+bool PictureStore::IsOwnPicture(const std::filesystem::path& thumbnail) {
+  const auto thumb = HeaderSize(thumbnail);
+  if (!thumb || thumb->width != 201 || thumb->height < 1 || thumb->height > 280) return false;
+  std::error_code ec;
+  const auto full = FullOf(thumbnail);
+  if (!std::filesystem::exists(full, ec)) return true;  // half deleted: Recover finishes it
+  const auto picture = HeaderSize(full);
+  return picture && picture->width == 558 && picture->height >= 1 && picture->height <= 778;
+}
+
+std::vector<GalleryFile> PictureStore::ListPictures(const std::filesystem::path& folder) {
+  std::vector<GalleryFile> own;
+  for (auto& f : ResourceLoader::GetFilesIn(folder)) {
+    if (IsOwnPicture(f.path))
+      own.push_back(std::move(f));
+    else
+      eng::log::warn("Gallery: leaving out {}, which is not a picture the game saved", f.name);
+  }
+  return own;
 }
 
 void PictureStore::WaitForPendingWrites() {
@@ -125,7 +167,8 @@ void PictureStore::WaitForPendingWrites() {
 }
 
 int PictureStore::EnforceLimit(const std::filesystem::path& folder, int keepBelow) {
-  auto files = ResourceLoader::GetFilesIn(folder);
+  // Only the game's own pictures count, and only they are ever deleted.
+  auto files = ListPictures(folder);
   int removed = 0;
   if (static_cast<int>(files.size()) < keepBelow) return 0;
   for (size_t i = static_cast<size_t>(keepBelow - 1); i < files.size(); ++i) {
@@ -205,7 +248,7 @@ int PictureStore::Recover(const std::filesystem::path& folder) {
     // again from the picture (it is the capture's top, which is all the
     // thumbnail shows).
     auto bytes = eng::ReadFileBytes(full);
-    eng::Image img = bytes ? eng::DecodeImage(*bytes) : eng::Image{};
+    eng::Image img = bytes ? eng::DecodeImageWithin(*bytes, kMaxDecodeWidth, kMaxDecodeHeight) : eng::Image{};
     if (img.empty()) {
       eng::log::error("Picture {} cannot be read; it is left as it is", full.filename().string());
       continue;
