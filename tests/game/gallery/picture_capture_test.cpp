@@ -35,6 +35,14 @@ TEST_F(PictureCaptureTest, APictureTakenDuringTheFireworksHoldsNoSparks) {
   nail::PictureStore::WaitForPendingWrites();
   Seconds(3.0);  // the picture has flown to the gallery; the fireworks fly, the camera is back
   auto* fx = eng::FindObject("fireworks")->GetComponent<eng::ParticleSystem>();
+  // Right after a burst: its sparks (alive 0.8 s at least) are still in the
+  // air when the camera takes the picture, 0.7 s after the tap.
+  int before = fx->particleCount();
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    if (fx->particleCount() > before + 20) break;
+    before = fx->particleCount();
+  }
   ASSERT_GT(fx->particleCount(), 20) << "the fireworks are flying";
   const auto during = Take();
   ASSERT_EQ(during.size(), calm.size());

@@ -185,6 +185,7 @@ TEST_F(UnlockTest, TheTouchThatClosesTheMessageReachesNothingElse) {
   Seconds(0.6);
   AskToUnlock(ItemType::Pattern, "9");
   Tap("@viewAdsBtn");
+  Seconds(1.0);  // the offer has slid away; the message waits for a touch
   ASSERT_EQ(Message(), UnlockManager::kNoInternet);
   ASSERT_NE(eng::FindObject("12m"), nullptr);
   Tap("@12m");
