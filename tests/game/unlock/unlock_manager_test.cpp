@@ -14,6 +14,10 @@
 #include "game/core/enums.h"
 #include "game/core/sound_manager.h"
 #include "game/decorator/populate_pickers.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_layout.h"
+#include "game/paint/paint_manager.h"
+#include "game/paint/pigmentor.h"
 #include "game/minigames/placeholder_game.h"
 #include "game/unlock/ads_manager.h"
 #include "game/unlock/house_ads.h"
@@ -176,22 +180,27 @@ TEST_F(UnlockTest, WithoutNetworkTheVideoExplainsAndAnyTouchCloses) {
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
 }
 
-// The touch that closes a message is spent on it: a picker cell under the
-// message is not pressed, so the pending item and the paint stay.
+// The touch that closes a message is spent on it: the picker cell under the
+// message is not pressed, so neither the paint nor the pending item changes.
 TEST_F(UnlockTest, TheTouchThatClosesTheMessageReachesNothingElse) {
   ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
   eng::SetReachabilityOverride(false);
-  nail::PopulatePickers::instance->PopulateGrid("PatternBtn");
+  nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(nail::Finger::Type::MIDDLE));
+  Seconds(3);
+  Tap("@PatternBtn");  // the picker opens over the hand
   Seconds(0.6);
   AskToUnlock(ItemType::Pattern, "9");
   Tap("@viewAdsBtn");
   Seconds(1.0);  // the offer has slid away; the message waits for a touch
   ASSERT_EQ(Message(), UnlockManager::kNoInternet);
-  ASSERT_NE(eng::FindObject("12m"), nullptr);
-  Tap("@12m");
+  const auto mode = nail::PaintManager::instance->pigmentors[0]->canvas.drawMode;
+  Tap("@2");  // a free pattern, in view under the message
   EXPECT_EQ(Message(), "");
-  EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_name_key", ""), "9") << "the cell under it was pressed";
-  EXPECT_FALSE(Active("UnlockPanel")) << "the cell under it opened the panel again";
+  EXPECT_EQ(nail::PaintManager::instance->pigmentors[0]->canvas.drawMode, mode) << "the cell under it was picked";
+  EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_name_key", ""), "9");
+  Tap("@2");
+  EXPECT_EQ(nail::PaintManager::instance->pigmentors[0]->canvas.drawMode, nail::DrawMode::Pattern)
+      << "the next touch picks it";
 }
 
 // With the house advertisements this build shows.
