@@ -93,15 +93,17 @@ void GalleryDecorUIManager::DisableAllButton() {
 }
 
 void GalleryDecorUIManager::ShowGuide(eng::GameObject* anchor, bool toTheRight, const char* identity, float rotX,
-                                      float rotY, float moveXRef, float moveYRef) {
+                                      float rotY, float moveXRef, float moveYRef, bool beside) {
   if (!handGuidePf || !canvas || !anchor) return;
   eng::GameObject* guide = handGuidePf(&canvas->transform());
   if (!guide) return;
   const float s = static_cast<float>(eng::Screen::width()) / 730.0f, t = static_cast<float>(eng::Screen::height()) / 1334.0f;
   const eng::Vec2 size = GuideSizeOf(guide);
   const eng::Vec3 at = anchor->transform().position();
-  const float dx = (toTheRight ? 1 : -1) * (size.x / 2 * s + 50 * s);
-  guide->transform().SetPosition({at.x + dx, at.y + size.y / 2 * t + 50 * t, 0});
+  const float gap = beside ? 90.0f : 50.0f;
+  const float dx = (toTheRight ? 1 : -1) * (size.x / 2 * s + gap * s);
+  const float dy = beside ? -25 * t : size.y / 2 * t + 50 * t;
+  guide->transform().SetPosition({at.x + dx, at.y + dy, 0});
   guide->transform().SetEulerAngles({rotX, rotY, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = identity;

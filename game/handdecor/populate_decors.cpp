@@ -128,7 +128,13 @@ void PopulateDecors::PopulateGrid(const std::vector<eng::SpritePtr>& toPopulateS
     });
     buttons_.push_back(cell);
   }
-  if (panel) panel->SetActive(true);
+  // The picker is on top of everything on its canvas while it is open (its
+  // close button above all), and the placed item's edit panel steps aside.
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->HideStickerToolPanel();
+  if (panel) {
+    panel->SetActive(true);
+    panel->transform().SetAsLastSibling();
+  }
 }
 
 void PopulateDecors::OnCellTapped(eng::Image* image) {

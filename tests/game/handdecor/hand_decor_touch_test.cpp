@@ -8,6 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_data.h"
 #include "game/handdecor/hand_decor.h"
@@ -63,6 +66,34 @@ TEST_F(HandDecorTouchTest, ATouchedRingBlinks) {
   EXPECT_LT(lowest, 0.5f);
   Seconds(1);
   EXPECT_FLOAT_EQ(sr->color().a, 1.0f);
+}
+
+// With a ring on the hand its edit panel is out; opening another picker
+// leaves that picker's close button on top, uncovered, and working.
+TEST_F(HandDecorTouchTest, AnOpenPickersCloseButtonIsNeverCovered) {
+  ASSERT_NE(PlaceRing(), nullptr);
+  for (auto open : {&nail::PopulateDecors::OnClickBraceletButtonListener, &nail::PopulateDecors::OnClickTatooButtonListener}) {
+    (nail::PopulateDecors::instance.get()->*open)();
+    Seconds(0.6);
+    eng::GameObject* close = eng::FindObject("closeBtn");
+    ASSERT_NE(close, nullptr);
+    std::string why;
+    auto at = app->ResolveTarget("@closeBtn", why);
+    ASSERT_TRUE(at) << why;
+    // Every corner of the button as well as its centre.
+    auto corners = close->GetComponent<eng::RectTransform>()->GetWorldCorners();
+    std::vector<eng::Vec2> points = {*at};
+    for (const auto& c : corners) points.push_back({(c.x * 3 + at->x) / 4, (c.y * 3 + at->y) / 4});
+    for (eng::Vec2 p : points) {
+      auto hits = eng::EventSystem::current()->RaycastAll(p);
+      ASSERT_FALSE(hits.empty());
+      EXPECT_TRUE(hits.front()->transform().IsChildOf(&close->transform()))
+          << hits.front()->gameObject().name() << " lies over the close button";
+    }
+    Tap("@closeBtn");
+    Seconds(0.3);
+    EXPECT_FALSE(eng::FindObject("closeBtn") && eng::FindObject("closeBtn")->activeInHierarchy()) << "it closes";
+  }
 }
 
 }  // namespace
