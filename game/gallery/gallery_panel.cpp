@@ -58,6 +58,7 @@ void GalleryPanelManager::Start() {
 
 void GalleryPanelManager::LoadGalleryImages() {
   loader_.reset();
+  waiting_.clear();
   if (eng::Transform* content = scrollViewContent.get())
     for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
   cells_.clear();
@@ -109,13 +110,27 @@ void GalleryPanelManager::LoadGalleryImages() {
   Select(0);
 }
 
+// Decoded pictures go on screen a few a frame: each one costs its upload and
+// its mask, and fifty at once would be the very hitch the worker avoids.
 void GalleryPanelManager::Update() {
-  if (!loader_) return;
-  for (auto& [index, image] : loader_->TakeReady()) ShowThumbnail(index, std::move(image));
-  if (loader_->done()) loader_.reset();
+  if (viewerLoader_) {
+    for (auto& [index, image] : viewerLoader_->TakeReady()) ShowInViewer(std::move(image));
+    if (viewerLoader_ && viewerLoader_->done()) viewerLoader_.reset();
+  }
+  if (loader_) {
+    for (auto& ready : loader_->TakeReady()) waiting_.push_back(std::move(ready));
+    if (loader_->done()) loader_.reset();
+  }
+  constexpr size_t kPerFrame = 4;
+  const size_t n = std::min(kPerFrame, waiting_.size());
+  for (size_t i = 0; i < n; ++i) ShowThumbnail(waiting_[i].first, std::move(waiting_[i].second));
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void GalleryPanelManager::OnDestroy() { loader_.reset(); }
+void GalleryPanelManager::OnDestroy() {
+  loader_.reset();
+  viewerLoader_.reset();
+}
 
 void GalleryPanelManager::ShowThumbnail(int index, PictureStore::Pixels image) {
   if (index < 0 || index >= static_cast<int>(cells_.size()) || !cells_[static_cast<size_t>(index)]) return;
@@ -146,12 +161,25 @@ void GalleryPanelManager::Select(int index) {
   UpdateGalleryImage(index);
 }
 
+// The picture is decoded on a worker too; the viewer shows it when it is in
+// (a missing full picture leaves the viewer blank for it).
 void GalleryPanelManager::UpdateGalleryImage(int index) {
   eng::Resources::UnloadUnusedAssets();
-  texture2D_ = index >= 0 && index < static_cast<int>(files_.size()) ? PictureStore::LoadPicture(PictureStore::FullOf(files_[static_cast<size_t>(index)].path))
-                                                                   : nullptr;
-  // A missing full picture leaves the viewer blank for it; a picture shows
-  // whole, in its own shape.
+  texture2D_.reset();
+  viewerLoader_.reset();
+  viewerIndex_ = index;
+  if (index < 0 || index >= static_cast<int>(files_.size())) {
+    ShowInViewer({});
+    return;
+  }
+  std::vector<std::filesystem::path> one = {PictureStore::FullOf(files_[static_cast<size_t>(index)].path)};
+  viewerLoader_ = std::make_unique<ThumbnailLoader>(std::move(one));
+}
+
+void GalleryPanelManager::ShowInViewer(PictureStore::Pixels image) {
+  texture2D_ = image.empty() ? nullptr
+                             : std::make_shared<eng::Texture>(image.width, image.height, std::move(image.rgba), "galleryPicture");
+  // Whole, in its own shape.
   if (galleryImage) {
     galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
     FitInside(galleryImage.get(), viewerBox_, texture2D_);

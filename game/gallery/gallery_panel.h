@@ -41,17 +41,20 @@ class GalleryPanelManager : public eng::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  // True while thumbnails are still being decoded.
-  bool loadingThumbnails() const { return loader_ && !loader_->done(); }
+  // True while thumbnails or the viewer's picture are still on their way.
+  bool loadingThumbnails() const { return loader_ || !waiting_.empty() || viewerLoader_; }
 
  private:
   void Select(int index);
   void ShowThumbnail(int index, PictureStore::Pixels image);
+  void ShowInViewer(PictureStore::Pixels image);
   std::vector<GalleryFile> files_;
   std::vector<eng::Ref<eng::Button>> cells_;
   int selected_ = -1;
   eng::TexturePtr texture2D_;
-  std::unique_ptr<ThumbnailLoader> loader_;
+  std::unique_ptr<ThumbnailLoader> loader_, viewerLoader_;
+  int viewerIndex_ = -1;  // the picture viewerLoader_ is decoding
+  std::vector<std::pair<int, PictureStore::Pixels>> waiting_;  // decoded, not yet shown
   eng::Vec2 viewerBox_{0, 0}, thumbBox_{0, 0};  // the viewer's and a cell's picture area
 };
 

@@ -127,15 +127,21 @@ eng::TexturePtr PictureStore::LoadPicture(const std::filesystem::path& file) {
 
 namespace {
 
-// The size in a picture file's header; its first 64 KiB hold the header of
-// any picture the game wrote (and of most others).
+// The size in a picture file's header. The game's JPEGs have it in their
+// first kilobyte; others (with a large EXIF block first) within 64 KiB.
 std::optional<eng::ImageSize> HeaderSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> head(64 * 1024);
-  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(in.gcount()));
-  return eng::ReadImageSize(head);
+  std::vector<std::uint8_t> head;
+  for (size_t want : {size_t{4096}, size_t{64 * 1024}}) {
+    const size_t had = head.size();
+    head.resize(want);
+    in.read(reinterpret_cast<char*>(head.data() + had), static_cast<std::streamsize>(want - had));
+    head.resize(had + static_cast<size_t>(in.gcount()));
+    if (auto size = eng::ReadImageSize(head)) return size;
+    if (head.size() < want) break;  // the whole file was read
+  }
+  return std::nullopt;
 }
 
 }  // namespace
