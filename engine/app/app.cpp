@@ -19,6 +19,7 @@
 #include "engine/platform/image_codec.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resource_store.h"
+#include "engine/platform/safe_area.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -89,6 +90,11 @@ bool App::Start(const char* argv0) {
   Resources::Mount(Resources::DefaultRoot(argv0));
 
   if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
+  if (const auto& s = options_.safeArea)
+    SafeArea::SetFromTopLeft(Rect(static_cast<float>((*s)[0]), static_cast<float>((*s)[1]), static_cast<float>((*s)[2]),
+                                  static_cast<float>((*s)[3])));
+  else
+    SafeArea::SetFromTopLeft(std::nullopt);
   if (!options_.headless) {
     window_ = std::make_unique<Window>();
     window_->window = SDL_CreateWindow("Nail Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

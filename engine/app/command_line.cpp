@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
   return "usage: nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n"
-         "                 [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n";
+         "                 [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n"
+         "                 [--safe-area X,Y,W,H]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -63,6 +64,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
         error = "--frames wants a whole number, got '" + v + "'";
         return false;
       }
+    } else if (a == "--safe-area") {
+      if (!value(v)) return false;
+      std::array<int, 4> r{};
+      size_t at = 0;
+      bool ok = true;
+      for (int k = 0; k < 4 && ok; ++k) {
+        const size_t comma = k < 3 ? v.find(',', at) : v.size();
+        ok = comma != std::string::npos && ParseNumber(v.substr(at, comma - at), r[static_cast<size_t>(k)]);
+        at = comma + 1;
+      }
+      if (!ok || r[0] < 0 || r[1] < 0 || r[2] < 1 || r[3] < 1) {
+        error = "--safe-area wants X,Y,WIDTH,HEIGHT in screen pixels from the top left, got '" + v + "'";
+        return false;
+      }
+      out.safeArea = r;
     } else if (a == "--log-level") {
       if (!value(out.logLevel)) return false;
       static const char* kLevels[] = {"trace", "debug", "info", "warn", "error", "off"};

@@ -3,6 +3,7 @@
 //   nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct AppOptions {
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
   std::string logLevel = "info";
+  // --safe-area X,Y,W,H: the screen's safe area in screen pixels from the top
+  // left (tests of notched phones); unset: the whole screen.
+  std::optional<std::array<int, 4>> safeArea;
 };
 
 // Fills `out`; on a bad argument returns false with a message in `error`.

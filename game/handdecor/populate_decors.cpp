@@ -60,6 +60,7 @@ void PopulateDecors::Start() {
     if (self) self->OnClose();
   });
   if (panel) panel->SetActive(false);
+  KeepGridBelowSafeTop(contentPanelTransform.get());
   if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
     if (eng::Transform* p = canvas->transform().Find("UnlockPanel")) unlockPanel = &p->gameObject();
 }
