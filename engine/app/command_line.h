@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line:
-//   nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
+//   <executable> [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
+//             [--no-render]
 #include <cstdint>
 #include <array>
 #include <optional>
@@ -18,6 +19,7 @@ struct AppOptions {
   std::string script;
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
+  bool render = true;  // false: frames run without rasterising (headless tests)
   std::string logLevel = "info";
   // --safe-area X,Y,W,H: the screen's safe area in screen pixels from the top
   // left (tests of notched phones); unset: the whole screen.

@@ -11,7 +11,6 @@
 #include "game/core/base_scene.h"
 #include "game/core/singleton.h"
 #include "game/core/sound_manager.h"
-#include "game/unlock/ads_manager.h"
 
 namespace nail {
 
@@ -90,15 +89,12 @@ namespace {
 
 // Offline only matters to an advertising network: our own house ads are in
 // the app and show without one.
-bool AdsCutOff() {
-  AdsManager* ads = AdsManager::instance.get();
-  return (!ads || ads->NeedsNetwork()) && !eng::IsInternetReachable();
-}
+bool AdsCutOff(BaseScene* base) { return (!base || base->AdsNeedNetwork()) && !eng::IsInternetReachable(); }
 
 }  // namespace
 
 void UnlockManager::OnViewAds() {
-  if (AdsCutOff()) {
+  if (AdsCutOff(Base())) {
     ShowMessage(infoPanel, kNoInternet);
     return;
   }
@@ -111,7 +107,7 @@ void UnlockManager::OnViewAds() {
 }
 
 void UnlockManager::ShowAdvertise() {
-  if (!AdsCutOff()) return;
+  if (!AdsCutOff(Base())) return;
   Show(infoPanel, true);
   ShowMessage(infoPanel, kCheckConnection);
 }
@@ -134,11 +130,9 @@ void InfoPanelController::Awake() { BecomeSingleton(instance, this); }
 void InfoPanelController::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void InfoPanelController::Start() {
-  eng::Ref<InfoPanelController> self(this);
-  if (closeBtn) closeBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
     if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-    self->gameObject().SetActive(false);
+    gameObject().SetActive(false);
   });
 }
 

@@ -11,7 +11,10 @@
 
 namespace {
 
-class LoadingCoverTest : public test::GameFixture {};
+class LoadingCoverTest : public test::GameFixture {
+ protected:
+  LoadingCoverTest() { drawFrames = true; }  // it reads the screen
+};
 
 TEST_F(LoadingCoverTest, TheHandDoesNotShowOverTheLoadingScreen) {
   ASSERT_TRUE(OpenFromHome("nailchooser", 1.0));

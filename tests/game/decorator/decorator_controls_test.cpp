@@ -92,15 +92,7 @@ TEST_F(DecoratorControlsTest, ATouchedStickerBlinks) {
   ASSERT_EQ(stickers.size(), 1u);
   auto* sr = stickers[0]->gameObject().GetComponent<eng::SpriteRenderer>();
   ASSERT_FLOAT_EQ(sr->color().a, 1.0f);
-  eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(stickers[0]->transform().position());
-  eng::Input::FeedPointer({s.x, s.y}, true);
-  float lowest = 1;
-  for (int i = 0; i < 40; ++i) {
-    Frames(1);
-    if (i == 1) eng::Input::FeedPointer({s.x, s.y}, false);
-    lowest = std::min(lowest, sr->color().a);
-  }
-  EXPECT_LT(lowest, 0.5f) << "the flash must be seen";
+  EXPECT_LT(LowestAlphaAfterTouch(stickers[0]->gameObject()), 0.5f) << "the flash must be seen";
   Seconds(1);
   EXPECT_FLOAT_EQ(sr->color().a, 1.0f) << "and end as it began";
 }

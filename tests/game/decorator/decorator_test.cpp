@@ -240,7 +240,9 @@ TEST_F(DecoratorTest, WorkshopDesignGoesOntoTheNailInFocus) {
     // The baby's design sits at the nail's own size, as on every nail.
     EXPECT_NEAR(overlay->transform().localScale().x, 1.01f, 1e-4);
     EXPECT_NEAR(nail->transform().GetChild(3)->lossyScale().x, nail->transform().GetChild(0)->lossyScale().x, 1e-4);
-    if (f == Finger::Type::THUMB) EXPECT_NEAR(nail->transform().GetChild(1)->localEulerAngles().z, 0.3f, 1e-3);
+    if (f == Finger::Type::THUMB) {
+      EXPECT_NEAR(nail->transform().GetChild(1)->localEulerAngles().z, 0.3f, 1e-3);
+    }
     Seconds(1.0);
     EXPECT_NEAR(overlay->transform().localPosition().x, 0, 1e-3);
     EXPECT_FALSE(nail->transform().GetChild(0)->gameObject().activeSelf()) << "the old nail picture goes";

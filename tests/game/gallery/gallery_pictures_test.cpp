@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -41,6 +43,15 @@ class GalleryPicturesTest : public test::GameFixture {
     Frames(1);
     return eng::FindObjectOfType<nail::GalleryPanelManager>();
   }
+  // Frames until the worker has delivered everything (it runs at its own
+  // pace, so this waits on the clock too); false after five seconds.
+  bool Settle(nail::GalleryPanelManager* panel) {
+    for (int i = 0; i < 5000 && panel->loadingThumbnails(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !panel->loadingThumbnails();
+  }
   static float Aspect(eng::GameObject* g) {
     eng::Vec2 s = g->GetComponent<eng::RectTransform>()->sizeDelta();
     return s.x / s.y;
@@ -70,8 +81,7 @@ TEST_F(GalleryPicturesTest, ThumbnailsAndTheViewerKeepThePicturesShape) {
   auto* panel = Open();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->loadingThumbnails()) << "thumbnails are decoded after the gallery opens";
-  for (int i = 0; i < 120 && panel->loadingThumbnails(); ++i) Frames(1);
-  ASSERT_FALSE(panel->loadingThumbnails());
+  ASSERT_TRUE(Settle(panel));
   ASSERT_EQ(panel->fileInfos().size(), 2u);
   const float thumbAspects[2] = {201.0f / 280, 201.0f / 268};  // newest first
   for (int i = 0; i < 2; ++i) {
@@ -82,7 +92,7 @@ TEST_F(GalleryPicturesTest, ThumbnailsAndTheViewerKeepThePicturesShape) {
   eng::GameObject* viewer = eng::FindObject("galleryImage");
   EXPECT_NEAR(Aspect(viewer), 558.0f / 778, 0.01f);
   Tap("@" + std::to_string(panel->fileInfos()[1].number));
-  Frames(2);
+  ASSERT_TRUE(Settle(panel));
   EXPECT_NEAR(Aspect(viewer), 558.0f / 744, 0.01f) << "the tablet's picture is not stretched";
 }
 

@@ -55,15 +55,7 @@ TEST_F(HandDecorTouchTest, ATouchedRingBlinks) {
   HandDecor* ring = PlaceRing();
   ASSERT_NE(ring, nullptr);
   auto* sr = ring->gameObject().GetComponent<eng::SpriteRenderer>();
-  eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(ring->transform().position());
-  eng::Input::FeedPointer({s.x, s.y}, true);
-  float lowest = 1;
-  for (int i = 0; i < 40; ++i) {
-    Frames(1);
-    if (i == 1) eng::Input::FeedPointer({s.x, s.y}, false);
-    lowest = std::min(lowest, sr->color().a);
-  }
-  EXPECT_LT(lowest, 0.5f);
+  EXPECT_LT(LowestAlphaAfterTouch(ring->gameObject()), 0.5f);
   Seconds(1);
   EXPECT_FLOAT_EQ(sr->color().a, 1.0f);
 }

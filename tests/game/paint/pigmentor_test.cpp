@@ -333,7 +333,12 @@ TEST_F(PigmentorTabletTest, AStrokeOnTheNeighbourNailPaintsNothing) {
 
 // A light colour sprayed on the bare nail shows as a tint between the nail
 // and the paint, never darker than both (read off the screen).
-TEST_F(PigmentorTest, SprayingALightColourTintsTheNail) {
+class PigmentorOnScreenTest : public PigmentorTest {
+ protected:
+  PigmentorOnScreenTest() { drawFrames = true; }  // it reads the screen
+};
+
+TEST_F(PigmentorOnScreenTest, SprayingALightColourTintsTheNail) {
   Focus(Finger::Type::MIDDLE);
   Pigmentor* c = Canvas(Finger::Type::MIDDLE);
   const nail::Rgba paint{238, 202, 225, 255};
