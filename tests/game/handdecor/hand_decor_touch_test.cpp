@@ -6,6 +6,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "engine/render/graphics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
@@ -61,12 +62,26 @@ TEST_F(HandDecorTouchTest, ATouchedRingBlinks) {
 }
 
 // With a ring on the hand its edit panel is out; opening another picker
-// leaves that picker's close button on top, uncovered, and working.
+// puts the panel away (its "+" no longer peeks out by the picker's close
+// button) and leaves the close button on top, uncovered, and working.
 TEST_F(HandDecorTouchTest, AnOpenPickersCloseButtonIsNeverCovered) {
   ASSERT_NE(PlaceRing(), nullptr);
   for (auto open : {&nail::PopulateDecors::OnClickBraceletButtonListener, &nail::PopulateDecors::OnClickTatooButtonListener}) {
     (nail::PopulateDecors::instance.get()->*open)();
     Seconds(0.6);
+
+    if (eng::GameObject* plus = eng::FindObject("StickerPlusBtn")) {
+      // No part of it is the topmost thing anywhere on it.
+      auto* rt = plus->GetComponent<eng::RectTransform>();
+      for (float fy : {0.15f, 0.5f, 0.85f})
+        for (float fx : {0.15f, 0.5f, 0.85f}) {
+          eng::Vec3 p = rt->WorldPointAt({fx, fy});
+          if (p.x < 0 || p.x >= eng::Screen::width() || p.y < 0 || p.y >= eng::Screen::height()) continue;  // out of sight
+          auto hits = eng::EventSystem::current()->RaycastAll({p.x, p.y});
+          EXPECT_TRUE(hits.empty() || !hits.front()->transform().IsChildOf(&plus->transform()))
+              << "the edit panel's + shows by the open picker (" << fx << ", " << fy << ")";
+        }
+    }
     eng::GameObject* close = eng::FindObject("closeBtn");
     ASSERT_NE(close, nullptr);
     std::string why;
