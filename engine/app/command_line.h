@@ -18,6 +18,9 @@ struct AppOptions {
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
   std::string logLevel = "info";
+  // False: frames are updated but never drawn (logic-only tests and
+  // simulations; screenshots then show nothing new).
+  bool render = true;
 };
 
 // Fills `out`; on a bad argument returns false with a message in `error`.

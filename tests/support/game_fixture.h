@@ -31,6 +31,8 @@ class GameFixture : public ::testing::Test {
 
   std::unique_ptr<eng::App> app;
   std::filesystem::path dataDir;
+  // False before Boot: frames run without drawing (tests that read no pixels).
+  bool drawFrames = true;
 };
 
 // A unique empty folder under the system's temp folder.

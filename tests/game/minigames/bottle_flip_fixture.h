@@ -1,0 +1,37 @@
+#pragma once
+// Opens a bottle flip scene the way the unlock panel does (additively over
+// a host screen) and throws the bottle with real pointer input.
+#include <string>
+
+#include "engine/core/math.h"
+#include "support/game_fixture.h"
+
+namespace nail {
+class BottleFlip;
+}
+
+namespace test {
+
+class BottleFlipFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    drawFrames = false;
+    GameFixture::SetUp();
+  }
+  // Loads `scene` over the running screen; false when it did not open.
+  bool OpenGame(const std::string& scene);
+  // Unloads the running game and opens it afresh (the replay without an ad).
+  bool Reopen();
+  nail::BottleFlip* game() const;
+  // Presses at `from` (screen pixels, y up), moves to `to` over a few frames
+  // and lets go.
+  void Drag(eng::Vec2 from, eng::Vec2 to);
+  // Runs frames until the thrown bottle has come to rest (and the reset after
+  // a lost attempt is done) or the game is over; false after `seconds`.
+  bool WaitForRest(double seconds = 20);
+
+  std::string scene_;
+
+};
+
+}  // namespace test
