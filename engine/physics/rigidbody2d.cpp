@@ -202,6 +202,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
     return;
   }
   body_->SetTransform({p.x, p.y}, body_->GetAngle());
+  body_->SetAwake(true);
   AfterStep();
 }
 void Rigidbody2D::SetRotation(float degrees) {
@@ -210,6 +211,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     return;
   }
   body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
+  body_->SetAwake(true);
   AfterStep();
 }
 void Rigidbody2D::SetVelocity(Vec2 v) {

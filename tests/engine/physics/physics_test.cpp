@@ -261,6 +261,19 @@ TEST_F(PhysicsTest, MovingTheTransformTeleportsAndMovePositionSweepsKinematicBod
   EXPECT_NEAR(box->position().x, -3 + 0.02f, 1e-5) << "a dynamic body is placed, then keeps its velocity";
 }
 
+TEST_F(PhysicsTest, PlacingASleepingBodyWakesItWhereItWasPut) {
+  Floor();
+  Rigidbody2D* box = Box("box", {0, 0.5f});
+  RunFrames(world, 120);
+  ASSERT_TRUE(box->IsSleeping());
+  box->SetPosition({2, 3});
+  box->SetRotation(30);
+  EXPECT_EQ(box->transform().position().xy(), Vec2(2, 3)) << "the transform follows at once";
+  EXPECT_NEAR(box->transform().eulerAngles().z, 30, 1e-3);
+  RunFrames(world, 2);
+  EXPECT_LT(box->position().y, 3) << "awake again: it falls";
+}
+
 TEST_F(PhysicsTest, AnInactiveObjectsBodyTakesNoPart) {
   Floor();
   Rigidbody2D* box = Box("box", {0, 5});

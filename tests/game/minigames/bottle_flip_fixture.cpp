@@ -1,6 +1,10 @@
 #include "bottle_flip_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_device.h"
 #include "engine/core/input.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/minigames/bottleflip/bottle_flip.h"
@@ -58,6 +62,47 @@ bool BottleFlipFixture::WaitForRest(double seconds) {
     Frames(1);
   }
   return false;
+}
+
+void BottleFlipFixture::Settle(double seconds) {
+  nail::BottleFlip* g = game();
+  for (int i = 0; g && g->body && !g->body->IsSleeping() && i < seconds * 60; ++i) Frames(1);
+}
+
+eng::Vec2 BottleFlipFixture::TargetSpot() const {
+  nail::BottleFlip* g = game();
+  if (scene_ == "flipbottle") return g->bottleShadow->transform().position().xy() + eng::Vec2{0, 0.57f};
+  if (scene_ == "flipbottlestair") return {2.23f, -3.6f + 4.4f + 0.57f};  // the top step
+  return g->obstacle->transform().position().xy() + eng::Vec2{0, 0.64f};   // the board's deck
+}
+
+void BottleFlipFixture::PlaceBottle(eng::Vec2 at, float degrees) {
+  nail::BottleFlip* g = game();
+  ASSERT_NE(g, nullptr);
+  g->body->SetVelocity({0, 0});
+  g->body->SetAngularVelocity(0);
+  g->body->SetRotation(degrees);
+  g->body->SetPosition(at);
+  Settle();
+}
+
+void BottleFlipFixture::StandOnTarget() {
+  PlaceBottle(TargetSpot());
+  game()->isJumping = true;
+}
+
+void BottleFlipFixture::StandAtStart() {
+  nail::BottleFlip* g = game();
+  ASSERT_NE(g, nullptr);
+  Settle();
+  g->isJumping = true;
+}
+
+int BottleFlipFixture::Plays(const std::string& clip) {
+  int n = 0;
+  for (const auto& e : eng::AudioDevice::PlayLog())
+    if (e.clip == clip && e.event == eng::PlayEvent::Play) ++n;
+  return n;
 }
 
 }  // namespace test

@@ -30,6 +30,21 @@ class BottleFlipFixture : public GameFixture {
   // a lost attempt is done) or the game is over; false after `seconds`.
   bool WaitForRest(double seconds = 20);
 
+  // Puts the bottle upright on the target (where a winning throw ends),
+  // lets it settle there, then marks a throw in flight so the next physics
+  // step finds it at rest: what a lucky throw looks like to the game.
+  void StandOnTarget();
+  // The same at the bottle's start, on the floor.
+  void StandAtStart();
+  // Puts the bottle at `at`, turned by `degrees`, and lets it settle (no throw marked).
+  void PlaceBottle(eng::Vec2 at, float degrees = 0);
+  // Where a bottle stands upright on the target.
+  eng::Vec2 TargetSpot() const;
+  // Frames until the bottle stands still (asleep), at most `seconds`.
+  void Settle(double seconds = 3);
+  // How often `clip` ("Sounds/...") was started since the log was cleared.
+  static int Plays(const std::string& clip);
+
   std::string scene_;
 
 };
