@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/loading_overlay.h"
@@ -122,7 +123,7 @@ void BuildNailDecoratorScene() {
   eng::Transform* ct = &canvas->transform();
   const float scale = canvas->scaleFactor();
   // The slides move by screen pixels; in reference pixels that is:
-  const float slideX = static_cast<float>(eng::Screen::width()) / 730.0f * 300.0f / scale;
+  const float slideX = eng::ReferenceToScreenX(300) / scale;
 
   auto* decorator = managers->AddComponent<NailDecorator>();
   auto* ui = managers->AddComponent<NailDecorUIManager>();

@@ -27,17 +27,14 @@ eng::Image* FrameOf(eng::Button* b) {
 
 void GalleryPanelManager::Start() {
   LoadGalleryImages();
-  eng::Ref<GalleryPanelManager> self(this);
-  if (backBtn) backBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (backBtn) backBtn->onClick.AddListener(this, [this] {
     PlayClick();
-    self->texture2D_.reset();
-    eng::Destroy(&self->gameObject());
+    texture2D_.reset();
+    eng::Destroy(&gameObject());
   });
-  if (deleteBtn) deleteBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (deleteBtn) deleteBtn->onClick.AddListener(this, [this] {
     PlayClick();
-    self->DeleteFile();
+    DeleteFile();
   });
 }
 
@@ -48,7 +45,6 @@ void GalleryPanelManager::LoadGalleryImages() {
   cells_.clear();
   selected_ = -1;
   std::vector<GalleryFile> shown;
-  eng::Ref<GalleryPanelManager> self(this);
   for (const auto& f : files_) {
     eng::TexturePtr thumb = PictureStore::LoadPicture(f.path);
     if (!thumb || !imageButtonTemplate || !scrollViewContent) {
@@ -61,10 +57,9 @@ void GalleryPanelManager::LoadGalleryImages() {
       raw->SetMaterial(ui::MaskedMaterial(thumb, mask));
     if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
     const int index = static_cast<int>(shown.size());
-    cell->onClick.AddListener([self, index] {
-      if (!self) return;
+    cell->onClick.AddListener(this, [this, index] {
       PlayClick();
-      self->Select(index);
+      Select(index);
     });
     cells_.push_back(cell);
     shown.push_back(f);

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/loading_overlay.h"
@@ -88,8 +89,8 @@ void BuildHandDecoratorScene() {
 
   eng::Canvas* canvas = ui::CreateCanvas("MainCanvas", nullptr, 10, true);
   eng::Transform* ct = &canvas->transform();
-  const float slideX = static_cast<float>(eng::Screen::width()) / 730.0f * 300.0f / canvas->scaleFactor();
-  const float slideY = static_cast<float>(eng::Screen::height()) / 1334.0f * 400.0f / canvas->scaleFactor();
+  const float slideX = eng::ReferenceToScreenX(300) / canvas->scaleFactor();
+  const float slideY = eng::ReferenceToScreenY(400) / canvas->scaleFactor();
   eng::GameObject* managers = eng::CreateObject("HandDecorManagers", ct);
   auto* ui = managers->AddComponent<HandDecorUIManager>();
   auto* controller = managers->AddComponent<HandDecoratorController>();

@@ -79,11 +79,8 @@ void BuildPlaceholder(const MiniGameInfo& info) {
 
 void PlaceholderMiniGame::Start() {
   mini_game::Begin();
-  eng::Ref<PlaceholderMiniGame> self(this);
-  auto on = [self](eng::Ref<eng::Button>& b, void (*f)(PlaceholderMiniGame&)) {
-    if (b) b->onClick.AddListener([self, f] {
-      if (self) f(*self.get());
-    });
+  auto on = [this](eng::Ref<eng::Button>& b, void (*f)(PlaceholderMiniGame&)) {
+    if (b) b->onClick.AddListener(this, [this, f] { f(*this); });
   };
   on(winBtn, [](PlaceholderMiniGame& g) { g.Win(); });
   on(loseBtn, [](PlaceholderMiniGame& g) { g.Lose(); });

@@ -14,10 +14,6 @@ namespace test {
 
 class BottleFlipFixture : public GameFixture {
  protected:
-  void SetUp() override {
-    drawFrames = false;
-    GameFixture::SetUp();
-  }
   // Loads `scene` over the running screen; false when it did not open.
   bool OpenGame(const std::string& scene);
   // Unloads the running game and opens it afresh (the replay without an ad).

@@ -17,7 +17,7 @@
 #include "game/minigames/bottleflip/bottle_flip.h"
 #include "game/minigames/bottleflip/bottle_flip_sound_manager.h"
 #include "game/minigames/bottleflip/bottle_flip_variants.h"
-#include "game/unlock/ads_manager.h"
+#include "game/ads/ads_manager.h"
 #include "game/unlock/lock_item_manager.h"
 
 namespace {
@@ -142,9 +142,10 @@ TEST_F(BottleFlipRules, TheSoundPlayerFollowsTheSwitchesAndOneIsRegisteredAfterA
   player->StopBottleFlySound();
   EXPECT_FALSE(player->backgroundSource->isPlaying()) << "stopping works whatever the switches say";
 
+  const eng::Ref<BottleFlipSoundManager> old(player);
   ASSERT_TRUE(Reopen());
-  ASSERT_TRUE(BottleFlipSoundManager::instance);
-  EXPECT_NE(BottleFlipSoundManager::instance.get(), player);
+  EXPECT_FALSE(old) << "gone with its scene";
+  ASSERT_TRUE(BottleFlipSoundManager::instance) << "the new scene's player registered";
   EXPECT_EQ(eng::FindObjectsOfType<BottleFlipSoundManager>().size(), 1u);
 }
 
