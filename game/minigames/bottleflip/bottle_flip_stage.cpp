@@ -226,7 +226,12 @@ void Furnish(BottleFlip& game, eng::Transform* world, eng::Vec2 shadowAt) {
   game.fireWork = ps;
   fx->SetActive(false);
 
-  eng::Canvas* canvas = ui::CreateCanvas("BottleFlipCanvas", nullptr, 150, true);
+  // Drawn by the game's camera under the fireworks' layer, so a win's
+  // fireworks burst over the result card.
+  eng::GameObject* camera = eng::FindObject("BottleFlipCamera");
+  eng::Canvas* canvas =
+      ui::CreateCanvas("BottleFlipCanvas", camera ? camera->GetComponent<eng::Camera>() : nullptr, 150, !camera);
+  canvas->sortingLayerName = "UI";
   // A way out at any time, as on every mini-game.
   eng::Ref<BottleFlip> self(&game);
   ui::CreateButton(&canvas->transform(), "miniGameBackBtn", ui::Sprite("UI/common/back"), {80, -80}, {110, 110},
