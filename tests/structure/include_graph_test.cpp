@@ -10,7 +10,6 @@
 #include <functional>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,8 +35,19 @@ struct IncludeGraph {
   std::map<std::string, std::map<std::string, std::string>> edges;
 };
 
+// The quoted path of an `#include "engine/..."` or `"game/..."` line, or "".
+std::string IncludedPath(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return "";
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+  const size_t open = line.find('"', i + 7), close = open == std::string::npos ? open : line.find('"', open + 1);
+  if (close == std::string::npos) return "";
+  const std::string path = line.substr(open + 1, close - open - 1);
+  return path.starts_with("engine/") || path.starts_with("game/") ? path : "";
+}
+
 IncludeGraph ReadIncludeGraph(const fs::path& root) {
-  static const std::regex include(R"(^\s*#\s*include\s*"((engine|game)/[^"]+)\")");
   IncludeGraph g;
   for (const char* top : {"engine", "game"}) {
     if (!fs::exists(root / top)) continue;
@@ -50,12 +60,12 @@ IncludeGraph ReadIncludeGraph(const fs::path& root) {
       g.edges[from];
       std::ifstream in(e.path());
       std::string line;
-      std::smatch m;
-      while (std::getline(in, line))
-        if (std::regex_search(line, m, include)) {
-          const std::string to = FolderOf(fs::path(m[1].str()));
-          if (to != from) g.edges[from].emplace(to, rel.string());
-        }
+      while (std::getline(in, line)) {
+        const std::string included = IncludedPath(line);
+        if (included.empty()) continue;
+        const std::string to = FolderOf(fs::path(included));
+        if (to != from) g.edges[from].emplace(to, rel.string());
+      }
     }
   }
   return g;
