@@ -2,6 +2,7 @@
 // The program's command line:
 //   nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
+//             [--renderer opengles2|opengl|software]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct AppOptions {
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
   std::string logLevel = "info";
+  // The window's drawing backend; empty: the best the platform offers
+  // (OpenGL ES 2, then OpenGL, then software). Headless runs ignore it.
+  std::string renderer;
 };
 
 // Fills `out`; on a bad argument returns false with a message in `error`.

@@ -68,6 +68,11 @@ void Image::DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect&, Color ti
     DrawSpriteQuad(ctx, cut, Translated(m, x, r.y), {dw, r.height}, {0, 0}, tint, false, 1);
     return;
   }
+  // A plain colour on the screen is a filled rectangle (captures keep the
+  // picture path, so saved pictures stay as they were).
+  if (s.texture.get() == WhiteSprite().texture.get() && ctx.toScreen &&
+      FillUprightQuad(ctx, Translated(m, r.x, r.y) * Mat4::TRS({}, Quat::Identity(), {r.width, r.height, 1}), tint))
+    return;
   bool sliced = type == Type::Sliced;
   float borderScale = 100.0f / (s.pixelsPerUnit * std::max(1e-4f, pixelsPerUnitMultiplier));
   DrawSpriteQuad(ctx, s, Translated(m, r.x, r.y), {r.width, r.height}, {0, 0}, tint, sliced, borderScale);
