@@ -129,9 +129,9 @@ void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& r
   });
 }
 
-// A big quad drawn again exactly as before (a zoomed hand while it and the
-// camera stand still) is not sampled again: its filtered, tinted texels are
-// kept, and only blended into the target.
+// A big quad drawn again as before (a zoomed hand while it and the camera
+// stand still) is not sampled again: its filtered, tinted texels are kept,
+// and only blended into the target.
 struct Layer {
   unsigned long version = 0;
   PixelRect src;
@@ -141,15 +141,19 @@ struct Layer {
   int targetW = 0, targetH = 0;
   long lastUse = 0;
   std::vector<std::uint32_t> texels;  // premultiplied, 0 where the quad is not
+  // A quad that has crept by less than a fiftieth of a pixel (a camera
+  // easing in to rest) is the same quad.
   bool Matches(const Layer& o) const {
-    return version == o.version && src == o.src && std::equal(quad, quad + 6, o.quad) && bounds.x == o.bounds.x &&
+    const bool sameQuad = std::equal(quad, quad + 6, o.quad, [](float a, float b) { return std::fabs(a - b) <= 0.02f; });
+    return version == o.version && src == o.src && sameQuad && bounds.x == o.bounds.x &&
            bounds.y == o.bounds.y && bounds.w == o.bounds.w && bounds.h == o.bounds.h && tint.r == o.tint.r &&
            tint.g == o.tint.g && tint.b == o.tint.b && tint.a == o.tint.a && targetW == o.targetW &&
            targetH == o.targetH;
   }
 };
-constexpr long kLayerPixels = 250000;
-constexpr size_t kLayers = 2;
+constexpr long kLayerPixels = 250000;  // smaller quads are sampled every time
+constexpr size_t kLayers = 6;
+constexpr long kForgetAfter = 60;  // big draws without a use before a layer goes
 std::vector<Layer>& layers() {
   static std::vector<Layer> l;
   return l;
@@ -177,13 +181,17 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     x1 = std::min(x1, clip->x + clip->w);
     y1 = std::min(y1, clip->y + clip->h);
   }
-  // The quad's bounding rows.
+  // The quad's bounding box.
   const Vec2 c[4] = {q.p00, q.p00 + q.ex, q.p00 + q.ey, q.p00 + q.ex + q.ey};
-  float minY = c[0].y, maxY = c[0].y;
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
   for (const Vec2& p : c) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
+  x0 = std::max(x0, static_cast<int>(std::floor(minX)));
+  x1 = std::min(x1, static_cast<int>(std::ceil(maxX)));
   y0 = std::max(y0, static_cast<int>(std::floor(minY)));
   y1 = std::min(y1, static_cast<int>(std::ceil(maxY)));
   if (x0 >= x1 || y0 >= y1) return true;
@@ -210,6 +218,10 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     key.targetH = target->h;
     ++gLayerClock;
     auto& cache = layers();
+    // Layers of pictures no longer drawn give their memory back.
+    cache.erase(std::remove_if(cache.begin(), cache.end(),
+                               [](const Layer& l) { return gLayerClock - l.lastUse > kForgetAfter; }),
+                cache.end());
     for (Layer& l : cache)
       if (l.Matches(key)) layer = &l;
     if (layer) {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/direct_raster.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sliced_copy.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -226,6 +227,32 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   wl *= fx; wr *= fx; wb *= fy; wt *= fy;
   float tx[4] = {0, wl, size.x - wr, size.x};
   float ty[4] = {size.y, size.y - wt, wb, 0};  // matching sy rows, y up
+  if (!ctx.accelerated && ctx.toScreen) {
+    // Upright on the software screen: one copy composed at this size.
+    SliceLayout layout{r, {}, {}, {}, {}};
+    bool upright = true;
+    for (int i = 0; i < 4; ++i) {
+      layout.sx[i] = sx[i];
+      layout.sy[i] = sy[i];
+      Vec2 cx = ctx.ToPixels(toWorld.MultiplyPoint({ox + tx[i], oy, 0}));
+      Vec2 cy = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy + ty[i], 0}));
+      Vec2 c0 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0}));
+      upright = upright && std::fabs(cx.y - c0.y) < 0.01f && std::fabs(cy.x - c0.x) < 0.01f;
+      layout.px[i] = static_cast<int>(std::lround(cx.x));
+      layout.py[i] = static_cast<int>(std::lround(cy.y));
+    }
+    upright = upright && layout.px[3] > layout.px[0] && layout.py[3] > layout.py[0];
+    long frame = World::current() ? World::current()->time().frameCount : 0;
+    if (upright && (layout.px[3] - layout.px[0]) * (layout.py[3] - layout.py[0]) > 128 * 128) {
+      if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame)) {
+        if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
+          DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
+                           SubQuad(toWorld, ox, oy, size.x, size.y), tint);
+          return;
+        }
+      }
+    }
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];

@@ -132,6 +132,15 @@ void RawImage::DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect& r, Col
                static_cast<int>(std::lround((1 - uvRect.y - uvRect.height) * h)),
                std::max(1, static_cast<int>(std::lround(uvRect.width * w))),
                std::max(1, static_cast<int>(std::lround(uvRect.height * h)))};
+  if (ctx.toScreen && src.x == 0 && src.y == 0 && src.w == shown->width() && src.h == shown->height()) {
+    // The whole picture on the screen: drawn as a sprite, so a steady size
+    // gets a copy made at that size instead of a stretch every frame.
+    Sprite whole;
+    whole.texture = shown;
+    whole.rect = {0, 0, shown->width(), shown->height()};
+    DrawSpriteQuad(ctx, whole, Translated(m, r.x, r.y), {r.width, r.height}, {0, 0}, tint, false, 1);
+    return;
+  }
   SDL_Texture* tex = shown->Upload(ctx.sdl, 1.0f);
   Mat4 quad = m * Mat4::TRS({r.x, r.y, 0}, Quat::Identity(), {r.width, r.height, 1});
   DrawTexturedQuad(ctx, tex, src, quad, tint);
