@@ -1,6 +1,9 @@
 #include "engine/app/app.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -63,6 +66,12 @@ static void ChooseScreenSize(AppOptions& o) {
 
 bool App::Start(const char* argv0) {
   log::SetLevel(options_.logLevel);
+#ifdef __GLIBC__
+  // Picture buffers (a quarter MiB and up) are mapped one by one, so a
+  // picture let go returns its memory; glibc would otherwise raise the
+  // threshold after the first big free and keep later ones in its heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (options_.headless) {
     // Headless runs never need a display or a sound card.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -8,6 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
+#include "engine/render/direct_raster.h"
+#include "engine/render/sliced_copy.h"
 
 namespace eng::Resources {
 namespace {
@@ -149,6 +151,10 @@ int UnloadUnusedAssets() {
       ++it;
     }
   }
+  // The drawing caches built from pictures go with them; what is still
+  // shown rebuilds its own within a few frames.
+  ReleaseRasterCache();
+  ReleaseSlicedCopies();
   return dropped;
 }
 

@@ -20,6 +20,7 @@ SDL_Renderer* gPresenter = nullptr;  // software in a window: shows the surface
 SDL_Texture* gFrame = nullptr;       // the surface's copy in the window
 std::string gBackend;
 int gDrawCalls = 0, gDrawCallsLast = 0;
+unsigned long gFrameNumber = 1;
 unsigned gGeneration = 1;
 
 bool StartVideo() {
@@ -159,6 +160,7 @@ unsigned generation() { return gGeneration; }
 SDL_Renderer* renderer() { return gRenderer; }
 SDL_Surface* screenSurface() { return gSurface; }
 int drawCallsLastFrame() { return gDrawCallsLast; }
+unsigned long frameNumber() { return gFrameNumber; }
 void CountDrawCall() { ++gDrawCalls; }
 
 namespace {
@@ -220,6 +222,7 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
 
 void RenderFrame() {
   if (!gRenderer) return;
+  ++gFrameNumber;
   gDrawCallsLast = gDrawCalls;
   gDrawCalls = 0;
   auto list = CollectRenderers();

@@ -58,6 +58,8 @@ std::vector<std::uint8_t> ReadScreen();
 // Shows the last frame in the window, fitted and centred with bars around.
 // Returns where the picture lies, in window points (empty when headless).
 SDL_Rect Present();
+// Counts frames drawn (RenderFrame calls).
+unsigned long frameNumber();
 // Draw calls issued in the last frame (for benchmarks).
 int drawCallsLastFrame();
 void CountDrawCall();

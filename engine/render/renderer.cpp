@@ -165,12 +165,19 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   Vec2 b = ctx.ToPixels(toWorld.MultiplyPoint({size.x, 0, 0}));
   float drawScale = sprite.rect.w > 0 ? (b - a).Length() / static_cast<float>(sprite.rect.w) : 1.0f;
   if (sliced && sprite.hasBorder()) drawScale = std::max(drawScale, borderScale * sprite.pixelsPerUnit);
-  SDL_Texture* tex = sprite.texture->Upload(ctx.sdl, drawScale);
-  if (!tex) return;
-  // A reduced copy has half the pixels: scale the source rectangle with it.
-  int tw = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, nullptr);
-  float k = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+  // Uploaded only when drawn from: a picture always drawn from a copy made
+  // at its drawn size keeps no renderer copy of its own.
+  SDL_Texture* tex = nullptr;
+  float k = 1;
+  auto upload = [&] {
+    tex = sprite.texture->Upload(ctx.sdl, drawScale);
+    if (!tex) return false;
+    // A reduced copy has half the pixels: scale the source rectangle with it.
+    int tw = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, nullptr);
+    k = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+    return true;
+  };
   auto srcRect = [&](float x, float y, float w, float h) {
     return SDL_Rect{static_cast<int>(std::lround(x * k)), static_cast<int>(std::lround(y * k)),
                     std::max(1, static_cast<int>(std::lround(w * k))), std::max(1, static_cast<int>(std::lround(h * k)))};
@@ -193,6 +200,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
       if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
           DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, pw, ph}, quad, tint);
+          sprite.texture->ReleaseGpuUnlessUsedThisFrame();
           return;
         }
       }
@@ -213,6 +221,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
                      DirectQuad{q00, qx, qy}, tint))
         return;
     }
+    if (!upload()) return;
     DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint, &sprite.texture->SourceFor(drawScale));
     return;
   }
@@ -248,11 +257,13 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
           DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
                            SubQuad(toWorld, ox, oy, size.x, size.y), tint);
+          sprite.texture->ReleaseGpuUnlessUsedThisFrame();
           return;
         }
       }
     }
   }
+  if (!upload()) return;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];

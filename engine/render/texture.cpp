@@ -58,6 +58,12 @@ void Texture::ReleaseGpu() {
   dirty_ = {0, 0, width_, height_};
 }
 
+void Texture::ReleaseGpuUnlessUsedThisFrame() {
+  if (!gpu_ && reduced_.empty()) return;
+  if (gpuFrame_ == Graphics::frameNumber()) return;
+  ReleaseGpu();
+}
+
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -138,6 +144,7 @@ static void Halve(const Texture& src, Texture& dst) {
 
 SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   if (!r) return nullptr;
+  gpuFrame_ = Graphics::frameNumber();
   if (drawScale < 0.5f && width_ > 2 && height_ > 2) {
     if (reducedVersion_ != version_) {
       reduced_.clear();
@@ -237,11 +244,13 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   askedFrame_ = frame;
   askedVersion_ = version_;
   if (steadyFrames_ < 8) return nullptr;
+  // Lent to the resizer, not copied: a big picture would be held twice.
   Image src;
   src.width = width_;
   src.height = height_;
-  src.rgba = pixels_;
+  src.rgba = std::move(pixels_);
   Image out = ResizeImage(src, w, h);
+  pixels_ = std::move(src.rgba);
   if (out.empty()) return nullptr;
   scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");
   scaledVersion_ = version_;

@@ -83,6 +83,9 @@ class Texture {
   const std::vector<std::uint32_t>& PremultipliedArgb() const;
   // Drops renderer copies (when the renderer goes away).
   void ReleaseGpu();
+  // Drops them unless this frame drew from them (a picture now drawn only
+  // from a copy at its drawn size).
+  void ReleaseGpuUnlessUsedThisFrame();
   // Number of pixels uploaded so far (for tests and benchmarks).
   std::size_t uploadedPixels() const { return uploadedPixels_; }
 
@@ -95,7 +98,8 @@ class Texture {
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
   unsigned gpuGeneration_ = 0;
-  bool gpuRgba_ = false;  // the GPU copy holds RGBA bytes (else ARGB words)
+  bool gpuRgba_ = false;
+  unsigned long gpuFrame_ = 0;  // Graphics::frameNumber() of the last upload call  // the GPU copy holds RGBA bytes (else ARGB words)
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;
