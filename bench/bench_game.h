@@ -34,6 +34,7 @@ struct BenchGame {
   }
   // False (with a line on stderr) when the game would not start.
   bool Start(const char* argv0) {
+    eng::SetIdentity(nail::GameIdentity());
     app = std::make_unique<eng::App>(options);
     eng::App* a = app.get();
     app->onBoot = [a] { nail::Boot(*a); };

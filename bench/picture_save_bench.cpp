@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_game.h"
+#include "bench_game.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/bench_game.h"
+#include "bench_game.h"
 #include "engine/app/app.h"
 #include "engine/app/play_script.h"
 #include "engine/core/scene.h"

@@ -21,6 +21,7 @@
 #include "engine/platform/resource_store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/core/identity.h"
 
 namespace eng {
 
@@ -92,7 +93,7 @@ bool App::Start(const char* argv0) {
     if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
   } else {
     window_ = std::make_unique<Window>();
-    window_->window = SDL_CreateWindow("Nail Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_->window = SDL_CreateWindow(Identity().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options_.screenWidth, options_.screenHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_->window) {
@@ -108,6 +109,8 @@ bool App::Start(const char* argv0) {
 
   world_ = std::make_unique<World>();
   world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+  // A window always shows its frames; headless runs may skip drawing them.
+  world_->SetRendering(options_.render || !options_.headless);
 
   if (!options_.script.empty()) {
     std::string error;
@@ -266,6 +269,9 @@ bool App::Screenshot(const std::string& file, std::string& why) const {
   Image img;
   img.width = Screen::width();
   img.height = Screen::height();
+  // Without per-frame drawing the screen is drawn now, as the last frame
+  // would have drawn it.
+  if (!world_->rendering()) Graphics::RenderFrame();
   img.rgba = Graphics::ReadScreen();
   // Screenshots are opaque like the screen itself.
   for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;

@@ -1,8 +1,8 @@
 #pragma once
 // The program's command line:
-//   nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
+//   <executable> [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
-//             [--renderer opengles2|opengl|software]
+//             [--no-render] [--renderer opengles2|opengl|software]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@ struct AppOptions {
   std::string script;
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
+  bool render = true;  // false: frames run without rasterising (headless tests)
   std::string logLevel = "info";
   // The window's drawing backend; empty: the best the platform offers
   // (OpenGL ES 2, then OpenGL, then software). Headless runs ignore it.

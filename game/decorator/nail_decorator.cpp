@@ -53,15 +53,14 @@ void NailDecorator::Start() {
   isFullHand_ = true;
   currentPlayMode_ = PlayMode::NailDecorator;
   wholeHand_ = {23.3f, 232.2f, 1, 1, 1, Finger::Type::MIDDLE};
-  eng::Ref<NailDecorator> self(this);
-  if (nextBtn) nextBtn->onClick.AddListener([self] {
-    if (self) self->OnNext();
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
+    OnNext();
   });
-  if (backToNailChooserBtn) backToNailChooserBtn->onClick.AddListener([self] {
-    if (self) self->OnBackToNailChooser();
+  if (backToNailChooserBtn) backToNailChooserBtn->onClick.AddListener(this, [this] {
+    OnBackToNailChooser();
   });
-  if (showHandBtn) showHandBtn->onClick.AddListener([self] {
-    if (self) self->OnShowHand();
+  if (showHandBtn) showHandBtn->onClick.AddListener(this, [this] {
+    OnShowHand();
   });
   if (colorPaintBtn)
     if (auto* a = colorPaintBtn->gameObject().GetComponent<eng::Animator>()) a->SetBool("isSelected", true);

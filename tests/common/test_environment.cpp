@@ -2,9 +2,12 @@
 // store, whether the tests run under ctest or by hand.
 #include <cstdlib>
 
+#include "game/game.h"
+
 namespace {
 struct TestEnvironment {
   TestEnvironment() {
+    eng::SetIdentity(nail::GameIdentity());
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("NAILSALON_RESOURCES", NS_RESOURCE_DIR, 0);

@@ -28,7 +28,7 @@ struct Played {
 // `env` ("NAME=value") is set for the child only.
 Played Play(const std::string& script, const std::vector<std::string>& env = {}) {
   const fs::path dir = test::MakeTempDir("unlock-" + script);
-  std::vector<std::string> args{"--headless", "--screen", "1080x1920", "--seed", "3", "--data-dir",
+  std::vector<std::string> args{"--headless", "--no-render", "--screen", "360x640", "--seed", "3", "--data-dir",
                                 (dir / "data").string(), "--script", std::string(NS_PROGRAM_SCRIPTS) + "/" + script};
   for (const auto& e : env) {
     auto eq = e.find('=');
