@@ -94,12 +94,12 @@ bool RunScript(eng::App& app, const char* text, Samples* out, const char* phase)
     }
     if (st != eng::PlayScript::Status::Running) return true;
     double c0 = ThreadCpuMs();
-    auto w0 = std::chrono::steady_clock::now();
+    auto w0 = BenchClock::now();
     // The script has fed this frame's pointer; the frame runs as App::Frame's would.
     app.Frame();
     if (out) {
       out->cpu.push_back(ThreadCpuMs() - c0);
-      out->wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
+      out->wall.push_back(Ms(w0, BenchClock::now()));
     }
   }
   return true;
