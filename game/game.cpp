@@ -15,6 +15,7 @@
 #include "game/core/ui_kit.h"
 #include "game/gallery/picture_store.h"
 #include "game/unlock/lock_item_manager.h"
+#include "game/workshop/workshop_store.h"
 
 namespace nail {
 
@@ -55,12 +56,15 @@ void Boot(eng::App& app) {
   }
   // Whatever a crash cut short is put right before the gallery is listed.
   PictureStore::Recover(eng::DataFolder::Path());
+  WorkshopStore::Recover();
   eng::SceneManager::LoadScene("start");
 }
 
 void Shutdown() {
   // A picture the child kept is on disk before the game goes.
   PictureStore::WaitForPendingWrites();
+  // A design the child saved gets its record before the game goes.
+  WorkshopStore::WaitForPendingWrites();
 }
 
 }  // namespace nail

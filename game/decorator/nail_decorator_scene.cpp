@@ -38,6 +38,8 @@
 #include "game/paint/paint_manager.h"
 #include "game/paint/pigmentor.h"
 #include "game/unlock/lock_item_manager.h"
+#include "game/workshop/workshop_canvas.h"
+#include "game/workshop/workshop_scene.h"
 
 namespace nail {
 
@@ -57,26 +59,6 @@ eng::Button* ToolButton(eng::Transform* parent, const std::string& name, const s
   b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected", 1.14f, 0.9f));
   AddSelectedHalo(b->gameObject(), size * 1.3f);
   return b;
-}
-
-// The workshop's stand-in: a card over the decorator that closes again.
-eng::GameObject* CreateWorkshopStandIn() {
-  eng::Canvas* c = ui::CreateCanvas("Workshop", nullptr, 150, true);
-  eng::GameObject* root = &c->gameObject();
-  ui::CreatePanel(&c->transform(), "workshopDim")->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.5f});
-  eng::Image* card = ui::CreateImage(&c->transform(), "workshopCard", {.sprite = ui::Sprite("UI/decorator/workshop_panel"), .size = {600, 760}});
-  card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "workshopTitle", {.text = "Nail workshop", .fontSize = 46, .color = ui::kInk, .pos = {0, 240}, .size = {520, 80}});
-  ui::CreateText(&card->transform(), "workshopText", {.text = "Design a nail of your own here.\nIt opens very soon!", .fontSize = 30, .color = ui::kInk, .pos = {0, 40}, .size = {500, 200}});
-  eng::Ref<eng::GameObject> ref(root);
-  ui::CreateButton(&card->transform(), "closeWorkshopBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {260, 340}, .size = {100, 100}, .onClick = [ref] {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-    if (PaintToolManager::instance && PaintToolManager::instance->mainCanvas)
-      PaintToolManager::instance->mainCanvas->SetActive(true);
-    if (PaintManager::instance) PaintManager::instance->SetPaintable(true);
-    if (ref) eng::Destroy(ref.get());
-  }});
-  return root;
 }
 
 void BuildConfirmation(eng::Transform* canvas, NailDecorator* decorator, eng::GameObject* mainCanvas,
@@ -114,7 +96,8 @@ void BuildNailDecoratorScene() {
   auto* paint = managers->AddComponent<PaintManager>();
   for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>()) paint->pigmentors.push_back(p);
 
-  eng::Canvas* canvas = ui::CreateCanvas("MainCanvas", nullptr, 10, true);
+  // "UICanvas": the workshop and the mini-games' return find it by name.
+  eng::Canvas* canvas = ui::CreateCanvas("UICanvas", nullptr, 10, true);
   canvas->gameObject().SetTag("MainCanvas");
   eng::Transform* ct = &canvas->transform();
   const float scale = canvas->scaleFactor();
@@ -129,7 +112,13 @@ void BuildNailDecoratorScene() {
   ui->canvasObj = &canvas->gameObject();
   tools->handGuidePf = guide;
   tools->mainCanvas = &canvas->gameObject();
-  tools->workshopTemplate = [] { return CreateWorkshopStandIn(); };
+  managers->SetTag("NailDecorator");
+  tools->workshopTemplate = [] {
+    return CreateWorkshop([](eng::TexturePtr texture, eng::TexturePtr mask, WorkshopNailType shape) {
+      eng::GameObject* g = eng::FindWithTag("NailDecorator");
+      if (auto* d = g ? g->GetComponent<NailDecorator>() : nullptr) d->UpdateNailFromWorkshop(texture, mask, shape);
+    });
+  };
 
   // Navigation: laid out one slide out of sight, the UI manager brings them in.
   eng::Button* back = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95 - slideX, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
@@ -141,6 +130,7 @@ void BuildNailDecoratorScene() {
 
   eng::Button* showHand = ui::CreateButton(ct, "showHandBtn", {.sprite = ui::Sprite("UI/common/hand"), .pos = {75, 560}, .size = {116, 116}, .anchor = ui::kBottomLeft});
   eng::Button* eraser = ToolButton(ct, "EaserBtn", "UI/decorator/tool_eraser", {75, 420}, ui::kBottomLeft);
+  eraser->gameObject().SetTag("EaserBtn");
   decorator->showHandBtn = showHand;
   ui->showFullHandBtn = showHand;
   ui->earseBtn = eraser;
@@ -247,6 +237,7 @@ void BuildNailDecoratorScene() {
     quad->size = {3.1f, 7.18f};
     quad->SetSortingLayerName("Hand");
     quad->SetSortingOrder(6);
+    face->AddComponent<WorkshopNailTemplateController>();
     return overlay;
   };
 }

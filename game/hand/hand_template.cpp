@@ -62,7 +62,7 @@ void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* picture, eng::Game
 // is all that sits on it.
 void BuildDecoratedNail(eng::GameObject* nail, Finger::Type f, float layoutScale) {
   nail->transform().SetLocalScale({layoutScale, layoutScale, 1});
-  eng::GameObject* picture = eng::CreateObject("nailPicture", &nail->transform());
+  eng::GameObject* picture = eng::CreateObject("NailBackground", &nail->transform());
   AddSprite(picture, kNail);
   picture->AddComponent<LoadNailSprite>()->fingerType = f;
   eng::GameObject* front = eng::CreateObject("frontShadow", &nail->transform());

@@ -55,7 +55,8 @@ class SettingManager : public eng::Component {
   float homeX_[4] = {0, 0, 0, 0};  // world x of the four fan buttons at rest
 };
 
-// Opens web links in the system browser: only http and https, no shell.
+// Opens a link for any control bound to it, behind the grown-ups' gate:
+// web pages and store pages only, no shell.
 class LinkOpener : public eng::Component {
  public:
   void OpenLink(const std::string& link);

@@ -10,7 +10,8 @@ TEST(CommandLine, ReadsEveryOption) {
   eng::AppOptions o;
   std::string err;
   ASSERT_TRUE(eng::ParseCommandLine({"--headless", "--screen", "1080x1920", "--data-dir", "/tmp/d", "--seed", "42",
-                                     "--script", "s.txt", "--frames", "600", "--fps", "--log-level", "debug"},
+                                     "--script", "s.txt", "--frames", "600", "--fps", "--log-level", "debug",
+                                     "--renderer", "opengl"},
                                     o, err))
       << err;
   EXPECT_TRUE(o.headless);
@@ -22,12 +23,13 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 600);
   EXPECT_TRUE(o.fps);
   EXPECT_EQ(o.logLevel, "debug");
+  EXPECT_EQ(o.renderer, "opengl");
 }
 
 TEST(CommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--screen", "1080"}, {"--screen", "10x10"}, {"--seed", "-3"}, {"--frames"},
-      {"--log-level", "loud"}, {"--colour"}};
+      {"--log-level", "loud"}, {"--colour"}, {"--renderer", "direct3d"}, {"--renderer"}};
   for (const auto& args : bad) {
     eng::AppOptions o;
     std::string err;
@@ -56,6 +58,15 @@ TEST(PlayScript, UnknownCommandsAndBadArgumentsNameTheirLine) {
   auto ok = eng::PlayScript::Parse("# a comment\nwait 0.5\ntap 365,667\nexpect-scene home\nquit\n", err);
   ASSERT_TRUE(ok) << err;
   EXPECT_EQ(ok->commands().size(), 4u);
+
+  // Names with spaces: a one-argument command takes the rest of the line.
+  auto spaced = eng::PlayScript::Parse("tap @Pet  Spa\nexpect-active Ice Cream Shop\nwait 1 2\n", err);
+  EXPECT_FALSE(spaced);
+  EXPECT_EQ(err, "line 3: 'wait' takes 1 argument(s), got 2");
+  spaced = eng::PlayScript::Parse("tap @Pet Spa\nexpect-active Ice Cream Shop\n", err);
+  ASSERT_TRUE(spaced) << err;
+  EXPECT_EQ(spaced->commands()[0].args, std::vector<std::string>{"@Pet Spa"});
+  EXPECT_EQ(spaced->commands()[1].args, std::vector<std::string>{"Ice Cream Shop"});
 }
 
 TEST(PlayScript, RunsCommandsOverFramesAndReportsFailures) {

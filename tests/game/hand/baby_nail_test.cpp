@@ -45,7 +45,7 @@ TEST_F(BabyNailTest, ShadowCanvasAndStickersSitAtTheNailsOwnSize) {
     SCOPED_TRACE(static_cast<int>(f));
     eng::GameObject* nail = Nail(f);
     ASSERT_NE(nail, nullptr);
-    eng::Transform* picture = Child(nail, "nailPicture");
+    eng::Transform* picture = Child(nail, "NailBackground");
     const float nailWidth = WorldWidth(picture);
     ASSERT_GT(nailWidth, 0);
     EXPECT_NEAR(Child(nail, "nailShadow")->lossyScale().x, picture->lossyScale().x, 1e-4) << "the shadow's size";
