@@ -22,6 +22,7 @@
 #include "game/home/setting_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_kit.h"
+#include "game/promotion/more_games_wall.h"
 
 namespace nail {
 namespace {
@@ -99,6 +100,7 @@ void BuildHomeScene() {
       ->SetEase(eng::tween::Ease::InOutSine)
       ->SetLoops(-1, eng::tween::LoopType::Yoyo);
   BuildSettings(ct);
+  CreateMoreGamesButton(ct);
 
   home->canvasObj = &canvas->gameObject();
   home->playBtn = play;
