@@ -15,6 +15,7 @@
 #include "game/core/ui_kit.h"
 #include "game/gallery/picture_store.h"
 #include "game/unlock/lock_item_manager.h"
+#include "game/workshop/workshop_store.h"
 
 namespace nail {
 
@@ -50,18 +51,20 @@ void Boot(eng::App& app) {
   if (app.options().fps) {
     eng::Canvas* overlay = ui::CreateCanvas("DisplayFPS", nullptr, 1000, true);
     overlay->gameObject().AddComponent<DisplayFPS>();
-    auto* text = ui::CreateText(&overlay->transform(), "fpsText", "", 26, {0, 0, 0.5f, 1}, {170, -24}, {340, 48},
-                                ui::kTopLeft);
+    auto* text = ui::CreateText(&overlay->transform(), "fpsText", {.text = "", .fontSize = 26, .color = {0, 0, 0.5f, 1}, .pos = {170, -24}, .size = {340, 48}, .anchor = ui::kTopLeft});
     text->alignment = eng::Text::Align::MiddleLeft;
   }
   // Whatever a crash cut short is put right before the gallery is listed.
   PictureStore::Recover(eng::DataFolder::Path());
+  WorkshopStore::Recover();
   eng::SceneManager::LoadScene("start");
 }
 
 void Shutdown() {
   // A picture the child kept is on disk before the game goes.
   PictureStore::WaitForPendingWrites();
+  // A design the child saved gets its record before the game goes.
+  WorkshopStore::WaitForPendingWrites();
 }
 
 }  // namespace nail

@@ -9,6 +9,7 @@
 #include "game/minigames/bottleflip/bottle_flip_scenes.h"
 #include "game/minigames/placeholder_game.h"
 #include "game/loader.h"
+#include "game/promotion/download_zip_resource.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/sound_manager.h"
 #include "game/ads/ads_manager.h"
@@ -30,6 +31,7 @@ void BuildStartScene() {
   cam->transform().SetPosition({0, 0, -10});
   cam->AddComponent<eng::Camera>()->backgroundColor = eng::Color::FromRgba8(255, 228, 240);
   SoundManager::Create();
+  DownloadZipResource::Create();
   eng::CreateObject("GameManager")->AddComponent<GameManager>();
   auto* loader = eng::CreateObject("Loader")->AddComponent<Loader>();
   loader->adsManager = [](eng::Transform*) { return AdsManager::Create(); };

@@ -14,7 +14,9 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
+#include "engine/platform/link_opener.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/share.h"
 #include "engine/platform/resource_store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
@@ -74,6 +76,16 @@ bool App::Start(const char* argv0) {
     // Headless runs never need a display or a sound card.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Nor a browser, a store or a share sheet: what would leave the game is
+    // logged, so play scripts and tests can see it.
+    SetLinkOpenerForTesting([](const std::string& url) {
+      log::info("Link handed to the link opener: {}", url);
+      return true;
+    });
+    SetShareForTesting([](const std::string& subject, const std::string& text) {
+      log::info("Shared '{}': {}", subject, text);
+      return true;
+    });
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log::error("SDL could not start: {}", SDL_GetError());

@@ -138,10 +138,9 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   eng::GameObject* root = ui::CreatePanel(parent, "GalleryPanel");
   root->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.6f});  // dims and blocks what is below
   auto* gm = root->AddComponent<GalleryPanelManager>();
-  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard", ui::Sprite("UI/decorator/workshop_panel"),
-                                     {0, 0}, {680, 1200});
+  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard", {.sprite = ui::Sprite("UI/decorator/workshop_panel"), .size = {680, 1200}});
   card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "galleryTitle", "My pictures", 44, ui::kInk, {0, 500}, {500, 70});
+  ui::CreateText(&card->transform(), "galleryTitle", {.text = "My pictures", .fontSize = 44, .color = ui::kInk, .pos = {0, 500}, .size = {500, 70}});
   eng::GameObject* viewer = eng::CreateObject("galleryImage", &card->transform());
   auto* vrt = viewer->AddComponent<eng::RectTransform>();
   vrt->SetSizeDelta({430, 600});
@@ -155,12 +154,12 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   row->vertical = false;
   gm->scrollViewContent = &row->content->transform();
   gm->imageButtonTemplate = [](eng::Transform* content) {
-    eng::Button* b = ui::CreateButton(content, "cell", nullptr, {0, 0}, {120, 168}, nullptr);
+    eng::Button* b = ui::CreateButton(content, "cell", {.size = {120, 168}});
     if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->SetColor({1, 1, 1, 0.001f});
     eng::GameObject* pic = eng::CreateObject("thumb", &b->transform());
     pic->AddComponent<eng::RectTransform>()->SetSizeDelta({104, 150});
     pic->AddComponent<eng::RawImage>()->raycastTarget = false;
-    eng::Image* frame = ui::CreateImage(&b->transform(), "frame", nullptr, {0, 0}, {120, 168});
+    eng::Image* frame = ui::CreateImage(&b->transform(), "frame", {.size = {120, 168}});
     frame->type = eng::Image::Type::Sliced;
     frame->raycastTarget = false;
     return b;
@@ -170,10 +169,8 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   gm->unSelectedFrame = ui::Sprite("UI/gallery/frame");
   gm->mask = ui::Sprite("UI/gallery/thumb_mask");
   gm->galleryImageMask = ui::Sprite("UI/gallery/picture_mask");
-  gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn", ui::Sprite("UI/common/close"), {300, 560},
-                                 {100, 100}, nullptr);
-  gm->deleteBtn = ui::CreateButton(&card->transform(), "galleryDeleteBtn", ui::Sprite("UI/decorator/sticker_delete"),
-                                   {250, -190}, {100, 100}, nullptr);
+  gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {300, 560}, .size = {100, 100}});
+  gm->deleteBtn = ui::CreateButton(&card->transform(), "galleryDeleteBtn", {.sprite = ui::Sprite("UI/decorator/sticker_delete"), .pos = {250, -190}, .size = {100, 100}});
   return root;
 }
 

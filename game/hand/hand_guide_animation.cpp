@@ -75,8 +75,7 @@ void ShowGuideOverWorldObject(eng::GameObject* guide, eng::GameObject* over, con
 }
 
 eng::GameObject* CreateHandGuide(eng::Transform* parent) {
-  eng::Image* img = ui::CreateImage(parent, "handGuide", ui::Sprite("UI/guide/hand"), {0, 0},
-                                    {kHandGuideWidth, kHandGuideHeight});
+  eng::Image* img = ui::CreateImage(parent, "handGuide", {.sprite = ui::Sprite("UI/guide/hand"), .size = {kHandGuideWidth, kHandGuideHeight}});
   img->raycastTarget = false;
   eng::GameObject* g = &img->gameObject();
   g->AddComponent<HandGuideAnimation>();

@@ -22,6 +22,7 @@
 #include "game/home/setting_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_kit.h"
+#include "game/promotion/more_games_wall.h"
 
 namespace nail {
 namespace {
@@ -34,8 +35,7 @@ void BuildSettings(eng::Transform* canvas) {
   const eng::Vec2 gear{90, 95};  // from the lower-left corner
   const eng::Vec2 buttonSize{116, 116};
   // The backdrop sits under the fan once it is out.
-  auto* backdrop = ui::CreateImage(&root->transform(), "settingBackground", ui::Sprite("UI/settings/backdrop"),
-                                   {gear.x + 235, gear.y}, {590, 140}, ui::kBottomLeft);
+  auto* backdrop = ui::CreateImage(&root->transform(), "settingBackground", {.sprite = ui::Sprite("UI/settings/backdrop"), .pos = {gear.x + 235, gear.y}, .size = {590, 140}, .anchor = ui::kBottomLeft});
   backdrop->type = eng::Image::Type::Sliced;
   backdrop->gameObject().SetActive(false);
   sm->settingBackground = backdrop;
@@ -45,8 +45,7 @@ void BuildSettings(eng::Transform* canvas) {
   sm->musicOffSprite = ui::Sprite("UI/settings/music_off");
   eng::Ref<SettingManager> ref(sm);
   auto fanButton = [&](const char* name, const char* sprite, std::function<void()> click) {
-    auto* b = ui::CreateButton(&root->transform(), name, ui::Sprite(sprite), gear, buttonSize, std::move(click),
-                               ui::kBottomLeft);
+    auto* b = ui::CreateButton(&root->transform(), name, {.sprite = ui::Sprite(sprite), .pos = gear, .size = buttonSize, .onClick = std::move(click), .anchor = ui::kBottomLeft});
     b->gameObject().SetActive(false);
     return b;
   };
@@ -62,26 +61,22 @@ void BuildSettings(eng::Transform* canvas) {
   sm->shareBtn = fanButton("shareBtn", "UI/settings/share", [ref] {
     if (ref) ref->OnShareButtonClick();
   });
-  sm->settingBtn = ui::CreateButton(&root->transform(), "settingBtn", ui::Sprite("UI/settings/setting"), gear,
-                                    {124, 124}, [ref] {
+  sm->settingBtn = ui::CreateButton(&root->transform(), "settingBtn", {.sprite = ui::Sprite("UI/settings/setting"), .pos = gear, .size = {124, 124}, .onClick = [ref] {
                                       if (ref) ref->OnSettingButtonClick();
-                                    }, ui::kBottomLeft);
+                                    }, .anchor = ui::kBottomLeft});
 
   // The information panel over everything else on the canvas.
   eng::GameObject* info = ui::CreatePanel(canvas, "infoPanel");
-  ui::CreateImage(&info->transform(), "infoDim", nullptr, {0, 0}, {2000, 3000})
+  ui::CreateImage(&info->transform(), "infoDim", {.size = {2000, 3000}})
       ->SetColor({0.25f, 0.08f, 0.3f, 0.55f});
-  ui::CreateImage(&info->transform(), "infoCard", ui::Sprite("UI/info/panel"), {0, 0}, {600, 800});
-  ui::CreateText(&info->transform(), "infoTitle", "Nail Salon", 50, ui::kCream, {0, 318}, {460, 80});
-  ui::CreateText(&info->transform(), "infoText",
-                 "Pick a hand, choose a nail shape and paint every nail with colours, glitter and patterns. "
+  ui::CreateImage(&info->transform(), "infoCard", {.sprite = ui::Sprite("UI/info/panel"), .size = {600, 800}});
+  ui::CreateText(&info->transform(), "infoTitle", {.text = "Nail Salon", .fontSize = 50, .color = ui::kCream, .pos = {0, 318}, .size = {460, 80}});
+  ui::CreateText(&info->transform(), "infoText", {.text = "Pick a hand, choose a nail shape and paint every nail with colours, glitter and patterns. "
                  "Add stickers, rings and bracelets, then take a picture for your gallery!\n\n"
-                 "Made with love by Tarvin Games.",
-                 30, ui::kInk, {0, -20}, {480, 520});
-  sm->closeInfoBtn = ui::CreateButton(&info->transform(), "closeInfoBtn", ui::Sprite("UI/common/close"),
-                                      {262, 362}, {104, 104}, [ref] {
+                 "Made with love by Tarvin Games.", .fontSize = 30, .color = ui::kInk, .pos = {0, -20}, .size = {480, 520}});
+  sm->closeInfoBtn = ui::CreateButton(&info->transform(), "closeInfoBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {262, 362}, .size = {104, 104}, .onClick = [ref] {
                                         if (ref) ref->OnCloseInfoPanelButtonClick();
-                                      });
+                                      }});
   info->SetActive(false);
   sm->infoPanel = info;
 }
@@ -98,13 +93,14 @@ void BuildHomeScene() {
 
   eng::Canvas* canvas = ui::CreateCanvas("canvasObj", cam, 10);
   eng::Transform* ct = &canvas->transform();
-  ui::CreateImage(ct, "title", ui::Sprite("UI/home/title"), {0, -250}, {640, 300}, ui::kTop);
-  auto* play = ui::CreateButton(ct, "playBtn", ui::Sprite("UI/home/play"), {0, -90}, {270, 270}, nullptr);
+  ui::CreateImage(ct, "title", {.sprite = ui::Sprite("UI/home/title"), .pos = {0, -250}, .size = {640, 300}, .anchor = ui::kTop});
+  auto* play = ui::CreateButton(ct, "playBtn", {.sprite = ui::Sprite("UI/home/play"), .pos = {0, -90}, .size = {270, 270}});
   // A slow breathing pulse invites the first tap.
   eng::tween::Scale(play->transform(), 1.07f, 0.9)
       ->SetEase(eng::tween::Ease::InOutSine)
       ->SetLoops(-1, eng::tween::LoopType::Yoyo);
   BuildSettings(ct);
+  CreateMoreGamesButton(ct);
 
   home->canvasObj = &canvas->gameObject();
   home->playBtn = play;

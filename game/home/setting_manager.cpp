@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
 #include "game/core/sound_manager.h"
+#include "game/core/parental_gate.h"
 #include "game/core/toast.h"
 
 namespace nail {
@@ -112,8 +113,12 @@ void SettingManager::OnMusicButtonClick() {
   }
 }
 
+// Information and share lead out of the game, so a grown-up opens them.
 void SettingManager::OnInfoButtonClick() {
-  if (infoPanel) infoPanel->SetActive(true);
+  eng::Ref<eng::GameObject> panel = infoPanel;
+  ParentalGate::Ask(&transform(), [panel] {
+    if (panel) panel->SetActive(true);
+  });
 }
 
 void SettingManager::OnCloseInfoPanelButtonClick() {
@@ -121,14 +126,14 @@ void SettingManager::OnCloseInfoPanelButtonClick() {
 }
 
 void SettingManager::OnShareButtonClick() {
-  // On the desktop the text goes to the clipboard; on Android the same call
-  // hands it to the system's send sheet.
-  bool shared = eng::ShareText("Tarvin game", "Tarvin game: " + androidAppLink);
-  Toast::Show(shared ? "Link copied - paste it to share!" : "Sharing is not available here");
+  ParentalGate::Ask(&transform(), [link = androidAppLink] {
+    // On the desktop the text goes to the clipboard; on Android the same call
+    // hands it to the system's send sheet.
+    bool shared = eng::ShareText("Tarvin game", "Tarvin game: " + link);
+    Toast::Show(shared ? "Link copied - paste it to share!" : "Sharing is not available here");
+  });
 }
 
-void LinkOpener::OpenLink(const std::string& link) {
-  if (!eng::OpenLink(link)) eng::log::warn("Link not opened: {}", link);
-}
+void LinkOpener::OpenLink(const std::string& link) { OpenLinkForGrownUps(&transform(), link); }
 
 }  // namespace nail

@@ -52,7 +52,8 @@ class SettingManager : public eng::Component {
   bool sliding_ = false;
 };
 
-// Opens web links in the system browser: only http and https, no shell.
+// Opens a link for any control bound to it, behind the grown-ups' gate:
+// web pages and store pages only, no shell.
 class LinkOpener : public eng::Component {
  public:
   void OpenLink(const std::string& link);

@@ -35,8 +35,8 @@ void Click() {
 
 eng::Button* WordButton(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 pos,
                         const std::string& word) {
-  eng::Button* b = ui::CreateButton(parent, name, ui::Sprite(art), pos, {130, 130}, nullptr);
-  ui::CreateText(&b->transform(), name + "Label", word, 30, ui::kInk, {0, -100}, {260, 50});
+  eng::Button* b = ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {130, 130}});
+  ui::CreateText(&b->transform(), name + "Label", {.text = word, .fontSize = 30, .color = ui::kInk, .pos = {0, -100}, .size = {260, 50}});
   return b;
 }
 
@@ -48,27 +48,25 @@ void BuildPlaceholder(const MiniGameInfo& info) {
   auto* game = canvas->gameObject().AddComponent<PlaceholderMiniGame>();
   game->sceneName = info.own;
   game->miniGameBackBtn =
-      ui::CreateButton(ct, "miniGameBackBtn", ui::Sprite("UI/common/back"), {95, -95}, {120, 120}, nullptr, ui::kTopLeft);
+      ui::CreateButton(ct, "miniGameBackBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
 
   eng::GameObject* play = eng::CreateObject("playPanel", ct);
   play->AddComponent<eng::RectTransform>();
-  eng::Image* card = ui::CreateImage(&play->transform(), "gameCard", ui::Sprite("UI/common/panel"), {0, 40}, {600, 820});
+  eng::Image* card = ui::CreateImage(&play->transform(), "gameCard", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 40}, .size = {600, 820}});
   card->type = eng::Image::Type::Sliced;
   eng::Transform* cc = &card->transform();
-  ui::CreateText(cc, "gameTitle", info.title, 46, ui::kInk, {0, 330}, {540, 80});
-  ui::CreateImage(cc, "gamePicture", ui::Sprite(info.art), {0, 110}, {300, 300})->raycastTarget = false;
-  ui::CreateText(cc, "gameHint", "This game is on its way!\nHow did your round go?", 30, ui::kInk, {0, -100},
-                 {520, 110});
+  ui::CreateText(cc, "gameTitle", {.text = info.title, .fontSize = 46, .color = ui::kInk, .pos = {0, 330}, .size = {540, 80}});
+  ui::CreateImage(cc, "gamePicture", {.sprite = ui::Sprite(info.art), .pos = {0, 110}, .size = {300, 300}})->raycastTarget = false;
+  ui::CreateText(cc, "gameHint", {.text = "This game is on its way!\nHow did your round go?", .fontSize = 30, .color = ui::kInk, .pos = {0, -100}, .size = {520, 110}});
   game->winBtn = WordButton(cc, "winBtn", "UI/decorator/yes", {-130, -240}, "I won!");
   game->loseBtn = WordButton(cc, "loseBtn", "UI/decorator/no", {130, -240}, "Not this time");
   game->playPanel = play;
 
   eng::GameObject* result = ui::CreatePanel(ct, "resultPanel");
   result->AddComponent<eng::Image>()->SetColor({0.22f, 0.05f, 0.28f, 0.55f});
-  eng::Image* rcard = ui::CreateImage(&result->transform(), "resultCard", ui::Sprite("UI/common/panel"), {0, 40},
-                                      {580, 560});
+  eng::Image* rcard = ui::CreateImage(&result->transform(), "resultCard", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 40}, .size = {580, 560}});
   rcard->type = eng::Image::Type::Sliced;
-  game->resultText = ui::CreateText(&rcard->transform(), "resultText", "", 40, ui::kInk, {0, 130}, {500, 160});
+  game->resultText = ui::CreateText(&rcard->transform(), "resultText", {.text = "", .fontSize = 40, .color = ui::kInk, .pos = {0, 130}, .size = {500, 160}});
   game->replayBtn = WordButton(&rcard->transform(), "replayBtn", "UI/unlock/replay", {-120, -60}, "Play again");
   game->resultBackBtn = WordButton(&rcard->transform(), "resultBackBtn", "UI/common/back", {120, -60}, "Back");
   game->resultPanel = result;

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
 #include "game/core/game_data.h"
+#include "game/core/parental_gate.h"
 #include "game/home/setting_manager.h"
 #include "support/game_fixture.h"
 
@@ -80,7 +81,11 @@ TEST_F(HomeFlowTest, SettingsFanSwitchesAreStoredAsText) {
   EXPECT_EQ(eng::Preferences::GetString("isMusicOn"), "False");
   Tap("@soundBtn");
   EXPECT_EQ(eng::Preferences::GetString("isSoundOn"), "True");
+  // Information is for grown-ups: the gate comes first.
   Tap("@infoBtn");
+  EXPECT_EQ(eng::FindObject("infoPanel"), nullptr);
+  ASSERT_TRUE(nail::ParentalGate::instance);
+  for (int digit : nail::ParentalGate::instance->answer()) Tap("@key" + std::to_string(digit));
   EXPECT_NE(eng::FindObject("infoPanel"), nullptr);
   Tap("@closeInfoBtn");
   EXPECT_EQ(eng::FindObject("infoPanel"), nullptr);
