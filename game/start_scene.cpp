@@ -6,6 +6,7 @@
 #include "game/decorator/decorator_scenes.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/handdecor/hand_decorator_scenes.h"
+#include "game/minigames/bottleflip/bottle_flip_scenes.h"
 #include "game/minigames/placeholder_game.h"
 #include "game/loader.h"
 #include "game/promotion/download_zip_resource.h"
@@ -46,6 +47,7 @@ void RegisterScenes() {
   eng::SceneManager::Register("handdecorator", BuildHandDecoratorScene);
   eng::SceneManager::Register("screenshot", BuildScreenshotScene);
   RegisterPlaceholderMiniGames();
+  RegisterBottleFlipScenes();
 }
 
 }  // namespace nail

@@ -266,9 +266,11 @@ std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& w
   auto comma = target.find(',');
   char* end = nullptr;
   if (comma != std::string::npos) {
-    float x = std::strtof(target.substr(0, comma).c_str(), &end);
+    // strtof's end points into the text it read: keep both texts alive.
+    const std::string xText = target.substr(0, comma), yText = target.substr(comma + 1);
+    float x = std::strtof(xText.c_str(), &end);
     bool okX = end && *end == '\0';
-    float y = std::strtof(target.substr(comma + 1).c_str(), &end);
+    float y = std::strtof(yText.c_str(), &end);
     bool okY = end && *end == '\0';
     if (okX && okY)
       return Vec2{x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};

@@ -27,9 +27,6 @@ constexpr MiniGameInfo kGames[] = {
     {"memory", "memory", "Memory cards", "UI/unlock/game_memory"},
     {"Flappybird", "FlappyBird", "Flying fun", "UI/unlock/game_flying"},
     {"puzzle", "puzzle", "Puzzle", "UI/unlock/game_puzzle"},
-    {"flipbottle", "flipbottle", "Bottle flip", "UI/unlock/game_bottle"},
-    {"flipbottleskateboard", "flipbottleskateboard", "Bottle flip: skateboard", "UI/unlock/game_bottle"},
-    {"flipbottlestair", "flipbottlestair", "Bottle flip: stairs", "UI/unlock/game_bottle"},
 };
 
 void Click() {

@@ -32,8 +32,8 @@ class PlaceholderMiniGame : public eng::Component {
   bool unlocked_ = false;
 };
 
-// Registers the six mini-game scenes ("memory", "Flappybird", "puzzle" and
-// the three bottle flips) with their stand-ins.
+// Registers the mini-game scenes still waiting for their games ("memory",
+// "Flappybird", "puzzle") with their stand-ins.
 void RegisterPlaceholderMiniGames();
 
 }  // namespace nail
