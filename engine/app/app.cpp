@@ -105,7 +105,7 @@ bool App::Start(const char* argv0) {
   AudioDevice::Open(options_.headless);
 
   world_ = std::make_unique<World>();
-  world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+  if (options_.draw) world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
 
   if (!options_.script.empty()) {
     std::string error;

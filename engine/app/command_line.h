@@ -18,6 +18,9 @@ struct AppOptions {
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
   std::string logLevel = "info";
+  // False: frames run without being drawn (logic-only tests and simulations;
+  // not on the command line, screenshots then show nothing).
+  bool draw = true;
 };
 
 // Fills `out`; on a bad argument returns false with a message in `error`.

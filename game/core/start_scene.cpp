@@ -5,6 +5,7 @@
 #include "game/decorator/decorator_scenes.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/handdecor/hand_decorator_scenes.h"
+#include "game/minigames/memory/memory_scene_manager.h"
 #include "game/minigames/placeholder_game.h"
 #include "game/core/loader.h"
 #include "game/core/scene_behaviours.h"
@@ -43,6 +44,7 @@ void RegisterScenes() {
   eng::SceneManager::Register("handdecorator", BuildHandDecoratorScene);
   eng::SceneManager::Register("screenshot", BuildScreenshotScene);
   RegisterPlaceholderMiniGames();
+  RegisterMemoryGame();
 }
 
 }  // namespace nail

@@ -24,7 +24,6 @@ struct MiniGameInfo {
 };
 
 constexpr MiniGameInfo kGames[] = {
-    {"memory", "memory", "Memory cards", "UI/unlock/game_memory"},
     {"Flappybird", "FlappyBird", "Flying fun", "UI/unlock/game_flying"},
     {"puzzle", "puzzle", "Puzzle", "UI/unlock/game_puzzle"},
     {"flipbottle", "flipbottle", "Bottle flip", "UI/unlock/game_bottle"},

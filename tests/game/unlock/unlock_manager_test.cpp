@@ -68,12 +68,17 @@ class UnlockTest : public test::GameFixture {
     return info && info->activeInHierarchy() && text ? text->text : "";
   }
   // Opens a mini-game from the chooser and waits for it.
-  void OpenMiniGame(const std::string& button) {
+  void OpenMiniGame(const std::string& button, const std::string& scene) {
     Tap("@gameBtn");
     ASSERT_TRUE(Active("gameChooserPanel"));
     Tap("@" + button);
     Frames(3);
-    ASSERT_TRUE(Active("winBtn")) << button;
+    ASSERT_NE(eng::SceneManager::GetSceneByName(scene), nullptr) << button;
+  }
+  // Runs the game until the object shows, at most `seconds`.
+  bool WaitForActive(const std::string& name, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !Active(name); ++i) Frames(1);
+    return Active(name);
   }
 };
 
@@ -82,7 +87,7 @@ TEST_F(UnlockTest, AWonMiniGameFreesTheItemOnceAndTheScreenComesBack) {
   AskToUnlock(ItemType::Pattern, "9");
   ASSERT_TRUE(IsLocked(ItemType::Pattern, "9"));
   eng::Scene* decorator = eng::SceneManager::GetActiveScene();
-  OpenMiniGame("puzzleBtn");
+  OpenMiniGame("puzzleBtn", "puzzle");
   EXPECT_NE(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
   EXPECT_EQ(eng::SceneManager::GetActiveScene(), decorator) << "the screen underneath stays the active scene";
   EXPECT_EQ(HandScale(), 0.0f);
@@ -112,9 +117,9 @@ TEST_F(UnlockTest, TheHandComesBackAtTheHandDecoratorsSize) {
   ASSERT_TRUE(OpenFromHome("handdecorator", 4));
   AskToUnlock(ItemType::Ring, "0_44");
   ASSERT_TRUE(nail::SoundManager::instance->IsBackgroundPlaying());
-  OpenMiniGame("memoryBtn");
+  OpenMiniGame("memoryBtn", "memory");
   EXPECT_FALSE(nail::SoundManager::instance->IsBackgroundPlaying()) << "the game brings its own sounds";
-  Tap("@miniGameBackBtn");
+  Tap("@backBtn");
   Frames(3);
   EXPECT_TRUE(nail::SoundManager::instance->IsBackgroundPlaying());
   EXPECT_FLOAT_EQ(HandScale(), 0.135f);
@@ -130,7 +135,7 @@ TEST_F(UnlockTest, TheWorkshopComesBackInsteadOfTheDecoratorsUi) {
   ASSERT_EQ(workshop->scene(), decorator);
   uiCanvas->SetActive(false);
   AskToUnlock(ItemType::WorkshopNail, "mong20");
-  OpenMiniGame("flappyBirdBtn");
+  OpenMiniGame("flappyBirdBtn", "FlappyBird");
   EXPECT_NE(eng::SceneManager::GetSceneByName("FlappyBird"), nullptr) << "names ignore letter case";
   Tap("@miniGameBackBtn");
   Frames(3);
@@ -241,17 +246,18 @@ TEST_F(UnlockWithVideoTest, AWatchedVideoFreesTheItemForGood) {
 TEST_F(UnlockWithAdsTest, ReplayGoesThroughAnInterstitialFirst) {
   ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
   AskToUnlock(ItemType::Pattern, "9");
-  OpenMiniGame("memoryBtn");
-  Seconds(0.3);  // the game's own BaseScene has its interstitial ready
-  Tap("@loseBtn");
+  OpenMiniGame("memoryBtn", "memory");
+  ASSERT_TRUE(WaitForActive("resultPanel", 40)) << "untouched, the countdown runs out";
+  Seconds(0.6);  // the card pops up
   Tap("@replayBtn");
   Frames(2);
   ASSERT_TRUE(Active("AdOverlay"));
   EXPECT_TRUE(Active("resultPanel")) << "the game waits behind the advertisement";
   CloseAd();
   Seconds(1.2);
-  EXPECT_TRUE(Active("winBtn")) << "restarted a second after the close";
+  EXPECT_NE(eng::SceneManager::GetSceneByName("memory"), nullptr) << "restarted a second after the close";
   EXPECT_FALSE(Active("resultPanel"));
+  EXPECT_TRUE(Active("backBtn"));
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
 }
 
