@@ -7,6 +7,7 @@
 #include "game/handdecor/hand_decorator_scenes.h"
 #include "game/minigames/memory/memory_scene_manager.h"
 #include "game/minigames/placeholder_game.h"
+#include "game/minigames/puzzle/puzzle_game_manager.h"
 #include "game/core/loader.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/sound_manager.h"
@@ -45,6 +46,7 @@ void RegisterScenes() {
   eng::SceneManager::Register("screenshot", BuildScreenshotScene);
   RegisterPlaceholderMiniGames();
   RegisterMemoryGame();
+  RegisterPuzzleGame();
 }
 
 }  // namespace nail

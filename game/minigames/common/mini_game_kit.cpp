@@ -121,8 +121,8 @@ Result CreateResultPanel(eng::Transform* canvas, eng::Camera* camera) {
   r.winFailAnimation = buddy->AddComponent<eng::SkeletonAnimation>(BuddySkeleton());
   eng::Image* body = Part(&buddy->transform(), "buddyBody", "UI/minigames/buddy_body", {0, 0}, {240, 260});
   eng::Transform* bt = &body->transform();
-  Part(bt, "buddyArmL", "UI/minigames/buddy_arm", {-130, 10}, {70, 110});
-  eng::Image* armR = Part(bt, "buddyArmR", "UI/minigames/buddy_arm", {130, 10}, {70, 110});
+  Part(bt, "buddyArmL", "UI/minigames/buddy_arm", {-98, -6}, {70, 110});
+  eng::Image* armR = Part(bt, "buddyArmR", "UI/minigames/buddy_arm", {98, -6}, {70, 110});
   armR->transform().SetLocalScale({-1, 1, 1});
   Part(bt, "buddyHappy", "UI/minigames/buddy_happy", {0, 10}, {150, 110});
   Part(bt, "buddySad", "UI/minigames/buddy_sad", {0, 10}, {150, 110});

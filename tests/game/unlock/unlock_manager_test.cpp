@@ -20,6 +20,7 @@
 #include "game/unlock/lock_item_manager.h"
 #include "game/unlock/unlock_manager.h"
 #include "support/game_fixture.h"
+#include "support/mini_game_players.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class UnlockTest : public test::GameFixture {
  protected:
   void SetUp() override {
     nail::AdsManager::SetProviderFactoryForTests([] { return std::unique_ptr<nail::ads::AdProvider>(); });
+    draw = false;  // nothing here reads pixels
     GameFixture::SetUp();
     eng::SetReachabilityOverride(true);
   }
@@ -94,18 +96,22 @@ TEST_F(UnlockTest, AWonMiniGameFreesTheItemOnceAndTheScreenComesBack) {
   for (eng::GameObject* root : decorator->GetRootGameObjects()) EXPECT_FALSE(root->activeSelf()) << root->name();
   EXPECT_FALSE(Active("MainCanvas"));
 
-  Tap("@loseBtn");
+  ASSERT_TRUE(WaitForActive("resultPanel", 35)) << "untouched, the countdown runs out";
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9")) << "a loss frees nothing";
+  Seconds(0.6);  // the card pops up
   Tap("@replayBtn");
   Frames(3);
-  ASSERT_TRUE(Active("winBtn")) << "without an advertisement the game restarts at once";
-  Tap("@winBtn");
+  ASSERT_NE(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
+  ASSERT_FALSE(Active("resultPanel")) << "without an advertisement the game restarts at once";
+  test::SolvePuzzle(*app, [](int) { return eng::Vec2{}; });
+  ASSERT_TRUE(WaitForActive("resultPanel", 2));
   EXPECT_FALSE(IsLocked(ItemType::Pattern, "9"));
   const auto afterWin = LockItemManager::GetLockedItems(ItemType::Pattern);
   LockItemManager::UnlockCurrentItem();
   EXPECT_EQ(LockItemManager::GetLockedItems(ItemType::Pattern), afterWin) << "a second unlock changes nothing";
 
-  Tap("@resultBackBtn");
+  Seconds(0.6);
+  Tap("@homeBtn");
   Frames(3);
   EXPECT_EQ(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
   EXPECT_EQ(HandScale(), 1.0f);
@@ -185,6 +191,7 @@ TEST_F(UnlockTest, WithoutNetworkTheVideoExplainsAndAnyTouchCloses) {
 class UnlockWithAdsTest : public UnlockTest {
  protected:
   void SetUp() override {
+    draw = false;
     GameFixture::SetUp();
     eng::SetReachabilityOverride(true);
   }
