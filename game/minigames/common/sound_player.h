@@ -48,10 +48,18 @@ eng::GameObject* Create(const char* objectName, std::initializer_list<SourceSpec
 // The per-scene registration every player shares: the first copy alive is
 // `instance`; a later copy destroys its own object; when the registered one
 // goes with its scene, the next copy of the scene registers its own.
+// It also holds the four sounds every game has.
 template <class T>
 class SceneSoundPlayer : public eng::Component {
  public:
   static inline eng::Ref<T> instance;
+  eng::Ref<eng::AudioSource> winEfxSource, failEfxSource, backgroundSource, buttonClickSource;
+
+  void PlayBackgroundSound() { sound_player::PlayLoop(backgroundSource); }
+  void StopBackgroundSound() { sound_player::Stop(backgroundSource); }
+  void PlayButtonClickSound() { sound_player::PlayEffect(buttonClickSource); }
+  void PlayWinSound() { sound_player::PlayEffect(winEfxSource); }
+  void PlayFailSound() { sound_player::PlayEffect(failEfxSource); }
 
  protected:
   void Awake() override { BecomeSingleton(instance, static_cast<T*>(this)); }

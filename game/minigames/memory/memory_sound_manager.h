@@ -6,14 +6,8 @@ namespace nail {
 
 class MemorySoundManager : public SceneSoundPlayer<MemorySoundManager> {
  public:
-  eng::Ref<eng::AudioSource> winEfxSource, failEfxSource, touchItemEfxSource, correctSource, wrongSource,
-      backgroundSource, buttonClickSource;
+  eng::Ref<eng::AudioSource> touchItemEfxSource, correctSource, wrongSource;
 
-  void PlayBackgroundSound() { sound_player::PlayLoop(backgroundSource); }
-  void StopBackgroundSound() { sound_player::Stop(backgroundSource); }
-  void PlayButtonClickSound() { sound_player::PlayEffect(buttonClickSource); }
-  void PlayWinSound() { sound_player::PlayEffect(winEfxSource); }
-  void PlayFailSound() { sound_player::PlayEffect(failEfxSource); }
   void PlayTouchItemSound() { sound_player::PlayEffect(touchItemEfxSource); }
   void PlayCorrectSound() { sound_player::PlayEffect(correctSource); }
   void PlayWrongSound() { sound_player::PlayEffect(wrongSource); }

@@ -6,15 +6,9 @@ namespace nail {
 
 class PuzzleSoundManager : public SceneSoundPlayer<PuzzleSoundManager> {
  public:
-  eng::Ref<eng::AudioSource> winEfxSource, failEfxSource, touchItemEfxSource, backgroundSource, correctSource,
-      wrongSource, buttonClickSource, appearSource;
+  eng::Ref<eng::AudioSource> touchItemEfxSource, correctSource, wrongSource, appearSource;
 
-  void PlayBackgroundSound() { sound_player::PlayLoop(backgroundSource); }
   void PlayAppearSound() { sound_player::PlayEffect(appearSource); }
-  void StopBackgroundSound() { sound_player::Stop(backgroundSource); }
-  void PlayButtonClickSound() { sound_player::PlayEffect(buttonClickSource); }
-  void PlayWinSound() { sound_player::PlayEffect(winEfxSource); }
-  void PlayFailSound() { sound_player::PlayEffect(failEfxSource); }
   void PlayTouchItemSound() { sound_player::PlayEffect(touchItemEfxSource); }
   void PlayCorrectSound() { sound_player::PlayEffect(correctSource); }
   void PlayWrongSound() { sound_player::PlayEffect(wrongSource); }
