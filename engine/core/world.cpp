@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/routine/scheduler.h"
 
@@ -17,6 +18,8 @@ std::string Lower(std::string s) {
 }  // namespace
 
 World::World() : routines_(std::make_unique<RoutineScheduler>()) {
+  static unsigned long serials = 0;
+  serial_ = ++serials;
   if (gCurrent) log::warn("A second world replaces the current one");
   gCurrent = this;
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -152,6 +155,7 @@ void World::Step(double dt) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     RunPhase(&Component::FixedUpdate);
     for (auto& [id, hook] : fixedHooks_) hook(time_.fixedDeltaTime);
+    Input::EndFixedStep();
   }
 
   routines_->ResumeFrame(time_.time, time_.frameCount);
