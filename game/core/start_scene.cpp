@@ -5,6 +5,7 @@
 #include "game/decorator/decorator_scenes.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/handdecor/hand_decorator_scenes.h"
+#include "game/minigames/flying/game_controller.h"
 #include "game/minigames/memory/memory_scene_manager.h"
 #include "game/minigames/placeholder_game.h"
 #include "game/minigames/puzzle/puzzle_game_manager.h"
@@ -47,6 +48,7 @@ void RegisterScenes() {
   RegisterPlaceholderMiniGames();
   RegisterMemoryGame();
   RegisterPuzzleGame();
+  RegisterFlyingGame();
 }
 
 }  // namespace nail

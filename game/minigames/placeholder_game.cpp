@@ -24,7 +24,6 @@ struct MiniGameInfo {
 };
 
 constexpr MiniGameInfo kGames[] = {
-    {"Flappybird", "FlappyBird", "Flying fun", "UI/unlock/game_flying"},
     {"flipbottle", "flipbottle", "Bottle flip", "UI/unlock/game_bottle"},
     {"flipbottleskateboard", "flipbottleskateboard", "Bottle flip: skateboard", "UI/unlock/game_bottle"},
     {"flipbottlestair", "flipbottlestair", "Bottle flip: stairs", "UI/unlock/game_bottle"},

@@ -32,8 +32,7 @@ class PlaceholderMiniGame : public eng::Component {
   bool unlocked_ = false;
 };
 
-// Registers the six mini-game scenes ("memory", "Flappybird", "puzzle" and
-// the three bottle flips) with their stand-ins.
+// Registers the three bottle flip scenes with their stand-ins.
 void RegisterPlaceholderMiniGames();
 
 }  // namespace nail

@@ -95,6 +95,7 @@ DigitPair CreateDigitPlate(eng::Transform* parent, const std::string& name, cons
                            eng::Vec2 pos) {
   eng::Image* back = Part(parent, name, plate, pos, {250, 130});
   DigitPair d;
+  d.plate = &back->gameObject();
   d.firstNum = Part(&back->transform(), "firstNum", "UI/minigames/num0", {28, 0}, {56, 80});
   d.secondNum = Part(&back->transform(), "secondNum", "UI/minigames/num0", {80, 0}, {56, 80});
   eng::RectOf(back->gameObject()).SetAnchors(ui::kTop, ui::kTop);

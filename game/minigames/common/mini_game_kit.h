@@ -41,6 +41,7 @@ std::vector<eng::SpritePtr> LoadDigits();
 void ShowNumber(const eng::Ref<eng::Image>& firstNum, const eng::Ref<eng::Image>& secondNum,
                 const std::vector<eng::SpritePtr>& numbs, int value);
 struct DigitPair {
+  eng::Ref<eng::GameObject> plate;
   eng::Ref<eng::Image> firstNum, secondNum;
 };
 // A round plate with an icon ("UI/minigames/timer" or ".../score") and the

@@ -143,7 +143,7 @@ TEST_F(UnlockTest, TheWorkshopComesBackInsteadOfTheDecoratorsUi) {
   AskToUnlock(ItemType::WorkshopNail, "mong20");
   OpenMiniGame("flappyBirdBtn", "FlappyBird");
   EXPECT_NE(eng::SceneManager::GetSceneByName("FlappyBird"), nullptr) << "names ignore letter case";
-  Tap("@miniGameBackBtn");
+  Tap("@backBtn");
   Frames(3);
   EXPECT_EQ(eng::SceneManager::GetSceneByName("Flappybird"), nullptr);
   EXPECT_TRUE(workshop->activeSelf());
