@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
+#include "engine/ui/selectable.h"
 
 namespace eng {
 class Button;
@@ -65,5 +66,20 @@ Result CreateResultPanel(eng::Transform* canvas, eng::Camera* camera);
 // loss the "Fail" one; the result picture, and the card popping from 0.01 to
 // full size in 0.5 s. Sounds are the caller's.
 void ShowResult(const Result& r, bool won);
+
+// The back button and the result's home button call game.BackToMainGame,
+// the replay button game.RefreshMiniGame (while the game lives).
+template <class Game>
+void BindButtons(Game* game, const eng::Ref<eng::Button>& backBtn, const Result& r) {
+  eng::Ref<Game> self(game);
+  auto bind = [self](const eng::Ref<eng::Button>& b, void (Game::*f)()) {
+    if (auto* button = b.get()) button->onClick.AddListener([self, f] {
+      if (self) (self.get()->*f)();
+    });
+  };
+  bind(backBtn, &Game::BackToMainGame);
+  bind(r.homeBtn, &Game::BackToMainGame);
+  bind(r.replayBtn, &Game::RefreshMiniGame);
+}
 
 }  // namespace nail::mini_game

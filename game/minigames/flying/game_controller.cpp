@@ -40,15 +40,7 @@ void GameController::Start() {
     hearts.emplace_back(h);
   }
   mini_game::ShowNumber(firstNum, secondNum, numbs, score);
-  eng::Ref<GameController> self(this);
-  auto bind = [self](eng::Ref<eng::Button>& b, void (GameController::*f)()) {
-    if (b) b->onClick.AddListener([self, f] {
-      if (self) (self.get()->*f)();
-    });
-  };
-  bind(backBtn, &GameController::BackToMainGame);
-  bind(result.homeBtn, &GameController::BackToMainGame);
-  bind(result.replayBtn, &GameController::RefreshMiniGame);
+  mini_game::BindButtons(this, backBtn, result);
 }
 
 void GameController::Update() {

@@ -24,15 +24,7 @@ MemorySoundManager* Sounds() { return MemorySoundManager::instance.get(); }
 }  // namespace
 
 void MemorySceneManager::Start() {
-  eng::Ref<MemorySceneManager> self(this);
-  auto bind = [self](eng::Ref<eng::Button>& b, void (MemorySceneManager::*f)()) {
-    if (b) b->onClick.AddListener([self, f] {
-      if (self) (self.get()->*f)();
-    });
-  };
-  bind(backBtn, &MemorySceneManager::BackToMainGame);
-  bind(result.homeBtn, &MemorySceneManager::BackToMainGame);
-  bind(result.replayBtn, &MemorySceneManager::RefreshMiniGame);
+  mini_game::BindButtons(this, backBtn, result);
   Deal();
 }
 

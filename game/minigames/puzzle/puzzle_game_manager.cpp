@@ -69,16 +69,8 @@ void PuzzleGameManager::Start() {
   items = initSprites();
   numberOfPieces = static_cast<int>(items.size());
   if (numberOfPieces == 0) eng::log::warn("puzzle: picture {} has no pieces", pictureNumber);
-  eng::Ref<PuzzleGameManager> self(this);
-  auto bind = [self](eng::Ref<eng::Button>& b, void (PuzzleGameManager::*f)()) {
-    if (b) b->onClick.AddListener([self, f] {
-      if (self) (self.get()->*f)();
-    });
-  };
   StartRoutine(InitShadow());
-  bind(backBtn, &PuzzleGameManager::BackToMainGame);
-  bind(result.homeBtn, &PuzzleGameManager::BackToMainGame);
-  bind(result.replayBtn, &PuzzleGameManager::RefreshMiniGame);
+  mini_game::BindButtons(this, backBtn, result);
 }
 
 eng::Routine PuzzleGameManager::InitShadow() {

@@ -27,6 +27,7 @@ class MiniGameFixture : public GameFixture {
   bool Open(const std::string& scene, const std::function<bool()>& ready) {
     eng::Input::FeedPointer({0, 0}, false);
     eng::SceneManager::LoadSceneAsync(scene);
+    Frames(2);  // the load is carried out at the end of the next frame
     for (int i = 0; i < 30; ++i) {
       Frames(1);
       if (ready()) return true;
