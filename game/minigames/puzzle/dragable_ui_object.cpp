@@ -1,5 +1,7 @@
 #include "game/minigames/puzzle/dragable_ui_object.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -35,7 +37,9 @@ void DragableUIObject::OnDrag(const eng::PointerEventData& e) {
 void DragableUIObject::OnEndDrag(const eng::PointerEventData&) {
   if (!isDraggable || !holder || transform().parent() != &holder->transform()) return;
   const eng::Vec3 at = transform().localPosition();
-  const float d = (eng::Vec2{at.x, at.y} - correctPos_).Length();
+  // Screen to board conversions leave float noise: a drop 50 units away must
+  // not come out at 49.99998 and snap.
+  const float d = std::round((eng::Vec2{at.x, at.y} - correctPos_).Length() * 1000) / 1000;
   eng::log::info("Distance: {}", d);
   if (d < kSnapDistance) {
     transform().SetLocalPosition({correctPos_.x, correctPos_.y, 0});

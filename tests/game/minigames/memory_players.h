@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "game/minigames/memory/flip_card.h"
 #include "game/minigames/memory/memory_scene_manager.h"
 #include "support/mini_game_players.h"
