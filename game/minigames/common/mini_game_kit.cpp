@@ -36,8 +36,10 @@ eng::SkeletonDataPtr BuddySkeleton() {
       .Fade("buddySad", {{0, 0}, {1.0f, 0}});
   b.Animation("Fail", 2.0f)
       .Scale("buddyBody", {{0, {1, 1, 1}}, {1.0f, {1.04f, 0.93f, 1}, Interp::Smooth}, {2.0f, {1, 1, 1}, Interp::Smooth}})
-      .Rotate("buddyArmL", {{0, 25}, {1.0f, 35, Interp::Smooth}, {2.0f, 25, Interp::Smooth}})
-      .Rotate("buddyArmR", {{0, -25}, {1.0f, -35, Interp::Smooth}, {2.0f, -25, Interp::Smooth}})
+      .Rotate("buddyArmL", {{0, 150}, {1.0f, 160, Interp::Smooth}, {2.0f, 150, Interp::Smooth}})
+      .Rotate("buddyArmR", {{0, -150}, {1.0f, -160, Interp::Smooth}, {2.0f, -150, Interp::Smooth}})
+      .Move("buddyArmL", {{0, {6, -40, 0}}, {2.0f, {6, -40, 0}}})
+      .Move("buddyArmR", {{0, {-6, -40, 0}}, {2.0f, {-6, -40, 0}}})
       .Fade("buddyHappy", {{0, 0}, {2.0f, 0}});
   return b.Build();
 }
