@@ -2,10 +2,13 @@
 // What every game benchmark starts with: the whole game booted headless at
 // 1080 x 1920 (or --screen WxH) in a fresh temporary data folder, logging
 // only warnings. The folder goes when the BenchGame goes.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "game/game.h"
@@ -34,6 +37,7 @@ struct BenchGame {
   }
   // False (with a line on stderr) when the game would not start.
   bool Start(const char* argv0) {
+    eng::SetIdentity(nail::GameIdentity());
     app = std::make_unique<eng::App>(options);
     eng::App* a = app.get();
     app->onBoot = [a] { nail::Boot(*a); };
@@ -51,4 +55,16 @@ inline int IntFlag(int argc, char** argv, const std::string& flag, int fallback)
   for (int i = 1; i + 1 < argc; i += 2)
     if (argv[i] == flag) return std::stoi(argv[i + 1]);
   return fallback;
+}
+
+// Milliseconds between two readings of the steady clock.
+using BenchClock = std::chrono::steady_clock;
+inline double Ms(BenchClock::time_point a, BenchClock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The middle value of a list of timings.
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }

@@ -12,7 +12,7 @@
 #include "engine/app/app.h"
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
-#include "bench/bench_game.h"
+#include "bench_game.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_layout.h"
 

@@ -13,7 +13,7 @@
 #include "engine/app/app.h"
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
-#include "bench/bench_game.h"
+#include "bench_game.h"
 
 int main(int argc, char** argv) {
   BenchGame game(argc, argv, "nailsalon-bench");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_game.h"
+#include "bench_game.h"
 #include "engine/app/object_locator.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"

@@ -9,25 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_game.h"
+#include "bench_game.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/gallery/gallery_manager.h"
 #include "game/gallery/picture_store.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-}  // namespace
+using Clock = BenchClock;
 
 int main(int argc, char** argv) {
   BenchGame game(argc, argv, "nailsalon-picture-bench");

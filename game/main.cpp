@@ -8,6 +8,7 @@
 #include "game/game.h"
 
 int main(int argc, char** argv) {
+  eng::SetIdentity(nail::GameIdentity());
   std::vector<std::string> args(argv + 1, argv + argc);
   eng::AppOptions options;
   std::string error;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in tools/debian-packages.txt that are
 # missing, then configures and builds. Shared by ./run and ./test.
+#   NAILSALON_BUILD_DIR   the build folder (default: build/)
+#   NAILSALON_CMAKE_ARGS  extra configure arguments (CI: -DNS_WERROR=ON)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${NAILSALON_BUILD_DIR:-$here/build}"
@@ -21,5 +23,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# shellcheck disable=SC2086  # the extra arguments are words
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release ${NAILSALON_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$jobs" "$@"

@@ -21,7 +21,7 @@ int trailing_number(const std::string& name) {
 }
 
 void add_family(FamilyOutput& out, const nlohmann::json& family, const std::vector<sticker::Subject>& subjects,
-                int px, const std::string& what) {
+                int px, double ppu, const std::string& what) {
     const std::string folder = family.at("picture").get<std::string>();
     for (const auto& item : family.at("items")) {
         const std::string name = item.get<std::string>();
@@ -33,7 +33,7 @@ void add_family(FamilyOutput& out, const nlohmann::json& family, const std::vect
         kit::Rng rng(kit::seed_of(name));
         s.draw(art, rng);
         out.pictures.push_back({folder + name, "baker/gen_stickers.cpp: " + what + " " + name + " (" + s.what + ")",
-                                sticker::sticker_svg(art, px, 250, s.outline)});
+                                sticker::sticker_svg(art, px, ppu, s.outline)});
     }
 }
 
@@ -43,9 +43,11 @@ FamilyOutput generate_stickers(const FamilyInput& in) {
     FamilyOutput out;
     const auto& families = in.items.at("families");
     // Nail stickers: 300 px = 1.2 units, about half a nail plate wide.
-    add_family(out, families.at("sticker"), sticker::nail_subjects(), 300, "sticker");
-    // Workshop stamps: 256 px = 1.02 units on the big template nail.
-    add_family(out, families.at("workshopSticker"), sticker::face_subjects(), 256, "workshop sticker");
+    add_family(out, families.at("sticker"), sticker::nail_subjects(), 300, 250, "sticker");
+    // Workshop stamps: 120 px = 1.2 units. The template nail is shown at one
+    // unit per 100 canvas pixels and a saved design takes each stamp at its
+    // own pixel size, so what the child sees is what she keeps.
+    add_family(out, families.at("workshopSticker"), sticker::face_subjects(), 120, 100, "workshop sticker");
     return out;
 }
 

@@ -100,22 +100,6 @@ Baked bake_svg(const Job& job) {
 std::vector<Job> collect_jobs(const Options& o) {
     std::vector<Job> jobs;
 
-    const fs::path art = o.source / "art";
-    if (fs::exists(art)) {
-        std::vector<fs::path> files;
-        for (const auto& e : fs::recursive_directory_iterator(art))
-            if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& f : files) {
-            fs::path rel = fs::relative(f, art);
-            rel.replace_extension();
-            jobs.push_back({resource_key(rel), "art/" + fs::relative(f, art).generic_string(), read_file(f), bake_svg, {}});
-        }
-    }
-
-    for (auto& g : generate_round_buttons(o.source / "generators"))
-        jobs.push_back({g.key, g.origin, std::move(g.svg), bake_svg, {}});
-
     // Data tables go into the store as they are, once they parse.
     const auto data_job = [&jobs](std::string key, std::string origin, std::string text) {
         jobs.push_back({std::move(key), std::move(origin), std::move(text), [](const Job& job) {
@@ -125,6 +109,28 @@ std::vector<Job> collect_jobs(const Options& o) {
                         },
                         {}});
     };
+
+    // Pictures, and the texts that belong to a picture folder (the built-in
+    // promotion description), keep their path under art/.
+    const fs::path art = o.source / "art";
+    if (fs::exists(art)) {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::recursive_directory_iterator(art))
+            if (e.is_regular_file() && (e.path().extension() == ".svg" || e.path().extension() == ".json"))
+                files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) {
+            fs::path rel = fs::relative(f, art);
+            rel.replace_extension();
+            const std::string origin = "art/" + fs::relative(f, art).generic_string();
+            if (f.extension() == ".json") data_job(resource_key(rel), origin, read_file(f));
+            else jobs.push_back({resource_key(rel), origin, read_file(f), bake_svg, {}});
+        }
+    }
+
+    for (auto& g : generate_round_buttons(o.source / "generators"))
+        jobs.push_back({g.key, g.origin, std::move(g.svg), bake_svg, {}});
+
     const fs::path catalog = o.source / "catalog";
     FamilyInput family_input{o.source, json::object()};
     if (fs::exists(catalog)) {

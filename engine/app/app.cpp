@@ -14,10 +14,13 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
+#include "engine/platform/link_opener.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/share.h"
 #include "engine/platform/resource_store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/core/identity.h"
 
 namespace eng {
 
@@ -73,6 +76,16 @@ bool App::Start(const char* argv0) {
     // Headless runs never need a display or a sound card.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Nor a browser, a store or a share sheet: what would leave the game is
+    // logged, so play scripts and tests can see it.
+    SetLinkOpenerForTesting([](const std::string& url) {
+      log::info("Link handed to the link opener: {}", url);
+      return true;
+    });
+    SetShareForTesting([](const std::string& subject, const std::string& text) {
+      log::info("Shared '{}': {}", subject, text);
+      return true;
+    });
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log::error("SDL could not start: {}", SDL_GetError());
@@ -88,7 +101,7 @@ bool App::Start(const char* argv0) {
   if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
   if (!options_.headless) {
     window_ = std::make_unique<Window>();
-    window_->window = SDL_CreateWindow("Nail Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_->window = SDL_CreateWindow(Identity().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options_.screenWidth, options_.screenHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_->window) {
@@ -105,7 +118,9 @@ bool App::Start(const char* argv0) {
   AudioDevice::Open(options_.headless);
 
   world_ = std::make_unique<World>();
-  if (options_.draw) world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+  world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+  // A window always shows its frames; headless runs may skip drawing them.
+  world_->SetRendering(options_.render || !options_.headless);
 
   if (!options_.script.empty()) {
     std::string error;
@@ -296,6 +311,9 @@ bool App::Screenshot(const std::string& file, std::string& why) const {
   Image img;
   img.width = Screen::width();
   img.height = Screen::height();
+  // Without per-frame drawing the screen is drawn now, as the last frame
+  // would have drawn it.
+  if (!world_->rendering()) Graphics::RenderFrame();
   img.rgba = Graphics::ReadScreen();
   // Screenshots are opaque like the screen itself.
   for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/identity.h"
+
 namespace eng {
 namespace {
 
@@ -14,8 +16,10 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n"
-         "                 [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n";
+  const std::string& exe = Identity().executable;
+  const std::string pad(exe.size(), ' ');
+  return "usage: " + exe + " [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n" + "       " + pad +
+         " [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n" + "       " + pad + " [--no-render]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -32,6 +36,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
     std::string v;
     if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--no-render") {
+      out.render = false;
     } else if (a == "--fps") {
       out.fps = true;
     } else if (a == "--screen") {

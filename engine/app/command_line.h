@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line:
-//   nailsalon [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
+//   <executable> [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
+//             [--no-render]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,10 +18,8 @@ struct AppOptions {
   std::string script;
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
+  bool render = true;  // false: frames run without rasterising (headless tests)
   std::string logLevel = "info";
-  // False: frames run without being drawn (logic-only tests and simulations;
-  // not on the command line, screenshots then show nothing).
-  bool draw = true;
 };
 
 // Fills `out`; on a bad argument returns false with a message in `error`.

@@ -47,6 +47,12 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     if (!(words >> c.verb) || c.verb[0] == '#') continue;
     std::string w;
     while (words >> w) c.args.push_back(w);
+    // A one-argument command takes the rest of the line: object names from
+    // the game's texts have spaces ("tap @Pet Spa").
+    if (Verbs().count(c.verb) && ArgCount(c.verb) == 1 && c.verb != "wait" && c.args.size() > 1) {
+      for (std::size_t i = 1; i < c.args.size(); ++i) c.args[0] += " " + c.args[i];
+      c.args.resize(1);
+    }
     if (!Verbs().count(c.verb)) {
       error = "line " + std::to_string(number) + ": unknown command '" + c.verb + "'";
       return std::nullopt;

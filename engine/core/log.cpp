@@ -2,8 +2,10 @@
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace eng::log {
@@ -19,7 +21,7 @@ class MemorySink final : public spdlog::sinks::base_sink<std::mutex> {
     std::lock_guard<std::mutex> lock(mutex_);
     lines_.clear();
   }
-  bool enabled = false;
+  std::atomic<bool> enabled{false};
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
@@ -37,8 +39,7 @@ struct LogSetup {
       std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
   std::shared_ptr<MemorySink> memory = std::make_shared<MemorySink>();
   LogSetup() {
-    auto logger = std::make_shared<spdlog::logger>(
-        "nailsalon", spdlog::sinks_init_list{console, memory});
+    auto logger = std::make_shared<spdlog::logger>("log", spdlog::sinks_init_list{console, memory});
     logger->set_level(spdlog::level::trace);
     console->set_level(spdlog::level::info);
     memory->set_level(spdlog::level::trace);
@@ -51,6 +52,10 @@ LogSetup& Setup() {
   static LogSetup setup;
   return setup;
 }
+
+constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::trace, spdlog::level::debug, spdlog::level::info,
+                                                 spdlog::level::warn,  spdlog::level::err,   spdlog::level::off};
+spdlog::level::level_enum ToSpd(Level level) { return kLevels[static_cast<int>(level)]; }
 
 // Installed before main so that the very first line goes through our sinks.
 [[maybe_unused]] const bool kInstalled = (Setup(), true);
@@ -70,11 +75,22 @@ bool SetLevel(const std::string& name) {
   return false;
 }
 
-void SetLevel(Level level) {
-  static const spdlog::level::level_enum kMap[] = {
-      spdlog::level::trace, spdlog::level::debug, spdlog::level::info,
-      spdlog::level::warn,  spdlog::level::err,   spdlog::level::off};
-  Setup().console->set_level(kMap[static_cast<int>(level)]);
+void SetLevel(Level level) { Setup().console->set_level(ToSpd(level)); }
+
+void SetName(const std::string& name) {
+  Setup();
+  spdlog::set_default_logger(spdlog::default_logger()->clone(name));
+}
+
+bool Enabled(Level level) {
+  if (level == Level::Off) return false;
+  LogSetup& s = Setup();
+  return s.memory->enabled || s.console->should_log(ToSpd(level));
+}
+
+void Write(Level level, std::string_view line) {
+  if (level == Level::Off) return;
+  spdlog::default_logger_raw()->log(ToSpd(level), "{}", line);
 }
 
 void StartCapture() { Setup().memory->enabled = true; }

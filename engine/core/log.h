@@ -1,13 +1,17 @@
 #pragma once
-// The engine's log: a thin layer over spdlog so that game code never names
-// the logging library, and tests can read back the lines that were written.
+// The engine's log: formatting is checked at compile time ({fmt}'s light
+// core header); the sinks (spdlog) live in log.cpp alone, so the many files
+// that log never compile the logging library. Tests can read back the lines
+// that were written.
 //
 //   eng::log::info("Set selected handtype:{}", name);
 //
-// Thread-safe (spdlog's multi-threaded sinks); file writers may log.
-#include <spdlog/spdlog.h>
+// Thread-safe; file writers may log.
+#include <fmt/core.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng::log {
@@ -18,6 +22,8 @@ enum class Level { Trace, Debug, Info, Warn, Error, Off };
 // warn, error, off. Returns false for an unknown name (the level is kept).
 bool SetLevel(const std::string& name);
 void SetLevel(Level level);
+// The logger's name (the program's identity sets it).
+void SetName(const std::string& name);
 
 // Every line logged from now on is also kept in memory (for tests and play
 // scripts); Clear empties it.
@@ -28,25 +34,37 @@ void ClearCaptured();
 // True when a captured line contains `text`.
 bool CapturedContains(const std::string& text);
 
+// Writes one formatted line at `level` (any thread).
+void Write(Level level, std::string_view line);
+// Whether a line at `level` goes anywhere (the console's level, or capture).
+bool Enabled(Level level);
+
+namespace detail {
 template <typename... Args>
-void trace(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  spdlog::trace(fmt, std::forward<Args>(args)...);
+void Log(Level level, fmt::format_string<Args...> format, Args&&... args) {
+  if (Enabled(level)) Write(level, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+}  // namespace detail
+
+template <typename... Args>
+void trace(fmt::format_string<Args...> format, Args&&... args) {
+  detail::Log(Level::Trace, format, std::forward<Args>(args)...);
 }
 template <typename... Args>
-void debug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  spdlog::debug(fmt, std::forward<Args>(args)...);
+void debug(fmt::format_string<Args...> format, Args&&... args) {
+  detail::Log(Level::Debug, format, std::forward<Args>(args)...);
 }
 template <typename... Args>
-void info(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  spdlog::info(fmt, std::forward<Args>(args)...);
+void info(fmt::format_string<Args...> format, Args&&... args) {
+  detail::Log(Level::Info, format, std::forward<Args>(args)...);
 }
 template <typename... Args>
-void warn(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  spdlog::warn(fmt, std::forward<Args>(args)...);
+void warn(fmt::format_string<Args...> format, Args&&... args) {
+  detail::Log(Level::Warn, format, std::forward<Args>(args)...);
 }
 template <typename... Args>
-void error(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  spdlog::error(fmt, std::forward<Args>(args)...);
+void error(fmt::format_string<Args...> format, Args&&... args) {
+  detail::Log(Level::Error, format, std::forward<Args>(args)...);
 }
 
 }  // namespace eng::log

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/contract.h"
+
 namespace eng {
 namespace {
 
@@ -45,6 +47,7 @@ Object::~Object() {
 }
 
 Object* Object::Resolve(Handle h) {
+  contract::ExpectMainThread("handles are resolved on the main thread");
   Registry& r = registry();
   if (h.index == 0 || h.index >= r.slots.size()) return nullptr;
   const Slot& slot = r.slots[h.index];

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -97,6 +98,8 @@ AsyncOperationPtr UnloadSceneAsync(const std::string& name) {
 
 void LoadScene(const std::string& name, LoadSceneMode mode) {
   World* w = World::current();
+  contract::ExpectMainThread("scenes load on the main thread");
+  contract::Expect(!w || !w->inStep(), "no immediate scene load inside a frame (use LoadSceneAsync)");
   auto it = registry().find(Lower(name));
   if (!w || it == registry().end()) {
     log::error("Scene '{}' couldn't be loaded because it has not been added to the build", name);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/input.h"
+#include "engine/core/contract.h"
 #include "engine/core/log.h"
 #include "engine/routine/scheduler.h"
 
@@ -20,6 +21,8 @@ std::string Lower(std::string s) {
 World::World() : routines_(std::make_unique<RoutineScheduler>()) {
   static unsigned long serials = 0;
   serial_ = ++serials;
+  contract::NoteMainThread();
+  contract::ExpectMainThread("worlds live on the main thread");
   if (gCurrent) log::warn("A second world replaces the current one");
   gCurrent = this;
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -142,6 +145,8 @@ void World::RunPhase(void (Component::*fn)()) {
 }
 
 void World::Step(double dt) {
+  contract::ExpectMainThread("frames run on the main thread");
+  contract::Expect(!inStep_, "a frame does not start inside another");
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
@@ -162,6 +167,7 @@ void World::Step(double dt) {
   RunPhase(&Component::LateUpdate);
 
   for (FramePhase phase : {FramePhase::Input, FramePhase::Tween, FramePhase::Render}) {
+    if (phase == FramePhase::Render && !rendering_) continue;
     // Copy: a hook may add or remove hooks.
     auto hooks = hooks_;
     for (auto& h : hooks)

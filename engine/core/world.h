@@ -55,6 +55,15 @@ class World {
   // Called after every FixedUpdate pass (physics steps here).
   int AddFixedStepHook(std::function<void(double)> hook);
 
+  // With rendering off, frames run everything but the Render-phase hooks:
+  // the game behaves the same, nothing is rasterised. For tests and tools
+  // that read no pixels; an explicit camera render (a picture being taken)
+  // still draws.
+  void SetRendering(bool on) { rendering_ = on; }
+  // True while Step runs (the frame's updates, callbacks and hooks).
+  bool inStep() const { return inStep_; }
+  bool rendering() const { return rendering_; }
+
   RoutineScheduler& routines() { return *routines_; }
 
   // Calls f for every object of every loaded scene (survivors too), roots in
@@ -111,6 +120,7 @@ class World {
   };
   std::vector<SceneOp> sceneOps_;
   bool inStep_ = false;
+  bool rendering_ = true;
   struct Hook {
     int id;
     FramePhase phase;

@@ -156,6 +156,8 @@ void Rigidbody2D::ApplyMass() {
     md.I = 0;
   }
   md.mass = kg;
+  // Box2D's inertia is about the body's origin.
+  if (inertia > 0) md.I = inertia + kg * b2Dot(md.center, md.center);
   body_->SetMassData(&md);
 }
 
@@ -188,7 +190,11 @@ Vec2 Rigidbody2D::velocity() const {
   if (!body_) return {};
   return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y};
 }
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0; }
+float Rigidbody2D::angularVelocity() const {
+  if (!body_) return 0;
+  const float rad = body_->GetAngularVelocity();
+  return rad == setAngularRadians_ ? setAngularDegrees_ : rad * kRad2Deg;
+}
 
 void Rigidbody2D::SetPosition(Vec2 p) {
   if (!body_) {
@@ -196,6 +202,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
     return;
   }
   body_->SetTransform({p.x, p.y}, body_->GetAngle());
+  body_->SetAwake(true);
   AfterStep();
 }
 void Rigidbody2D::SetRotation(float degrees) {
@@ -204,13 +211,17 @@ void Rigidbody2D::SetRotation(float degrees) {
     return;
   }
   body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
+  body_->SetAwake(true);
   AfterStep();
 }
 void Rigidbody2D::SetVelocity(Vec2 v) {
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+  if (!body_) return;
+  body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+  setAngularDegrees_ = degreesPerSecond;
+  setAngularRadians_ = body_->GetAngularVelocity();
 }
 void Rigidbody2D::SetGravityScale(float scale) {
   gravityScale = scale;

@@ -30,6 +30,9 @@ class Rigidbody2D final : public Component {
   // below change a live body.
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   float mass = 1;          // kg, shared out over the colliders by density
+  // Rotational inertia about the centre of mass (kg m^2); 0 takes it from
+  // the shapes. A larger one turns slower under the same torque.
+  float inertia = 0;
   float gravityScale = 1;  // times the world's gravity
   float linearDrag = 0;
   float angularDrag = 0.05f;
@@ -42,7 +45,7 @@ class Rigidbody2D final : public Component {
   Vec2 position() const;
   float rotation() const;  // degrees, not wrapped
   Vec2 velocity() const;
-  float angularVelocity() const;  // degrees per second
+  float angularVelocity() const;  // degrees per second; a value just set reads back exactly
   // Sets the pose at once (a teleport; the transform follows).
   void SetPosition(Vec2 p);
   void SetRotation(float degrees);
@@ -89,6 +92,9 @@ class Rigidbody2D final : public Component {
   float moveRotation_ = 0;
   Vec2 savedVelocity_;
   float savedAngular_ = 0;
+  // The last angular velocity set, in both units: read back exactly as set
+  // until the body's own changes (degrees to radians and back may round).
+  float setAngularDegrees_ = 0, setAngularRadians_ = 0;
 };
 
 }  // namespace eng

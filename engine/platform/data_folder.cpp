@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/identity.h"
 
 namespace eng {
 namespace {
@@ -27,13 +28,14 @@ bool CreateFolder(const std::filesystem::path& path) {
 
 std::filesystem::path DefaultFolder() {
   // SDL creates the folder itself and answers with a trailing separator.
-  if (char* pref = SDL_GetPrefPath("Tarvin", "NailSalon")) {
+  const AppIdentity& id = Identity();
+  if (char* pref = SDL_GetPrefPath(id.organisation.c_str(), id.name.c_str())) {
     std::string text = pref;
     SDL_free(pref);
     while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
     return text;
   }
-  std::filesystem::path fallback = std::filesystem::absolute("NailSalonData");
+  std::filesystem::path fallback = std::filesystem::absolute(id.name + "Data");
   log::warn("No per-user data folder ({}); using '{}'", SDL_GetError(),
             fallback.string());
   CreateFolder(fallback);

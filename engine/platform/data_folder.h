@@ -1,7 +1,8 @@
 #pragma once
 // The folder where the game keeps what it writes: preferences, pictures,
 // templates, the unpacked promotion. By default the per-user data folder
-// (SDL_GetPrefPath("Tarvin", "NailSalon")); --data-dir replaces it.
+// (SDL_GetPrefPath with the identity's organisation and name); --data-dir
+// replaces it.
 #include <filesystem>
 
 namespace eng {
@@ -14,7 +15,7 @@ class DataFolder {
   // Any thread (guarded), but meant for start-up.
   static bool Set(const std::filesystem::path& path);
 
-  // The folder, created. Falls back to "./NailSalonData" with a log line if
+  // The folder, created. Falls back to "./<name>Data" with a log line if
   // the system gives no per-user folder. Any thread; the answer is cached.
   static std::filesystem::path Path();
 

@@ -13,14 +13,24 @@ std::function<bool(const std::string&)>& Override() {
   return opener;
 }
 
+// What the system is handed for an accepted link.
+std::string SystemAddress(const std::string& url) {
+#ifdef __ANDROID__
+  return url;  // the store app answers market: links itself
+#else
+  return IsStoreUrl(url) ? StoreWebPage(url) : url;
+#endif
+}
+
 }  // namespace
 
-bool OpenLink(const std::string& url) {
-  if (!IsWebUrl(url)) {
-    log::warn("Refused to open link '{}': only http and https addresses are opened",
-              url);
+bool OpenLink(const std::string& link) {
+  if (!IsWebUrl(link) && !IsStoreUrl(link)) {
+    log::warn("Refused to open link '{}': only http, https and store addresses are opened",
+              link);
     return false;
   }
+  const std::string url = SystemAddress(link);
   if (auto& opener = Override()) return opener(url);
   // SDL_OpenURL starts the handler directly (xdg-open, an Android intent),
   // never through a shell, so the address cannot be read as a command.

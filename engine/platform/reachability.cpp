@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 
 #include "engine/core/log.h"
+#include "engine/core/identity.h"
 
 namespace eng {
 
@@ -38,8 +39,8 @@ void SetReachabilityOverride(std::optional<bool> answer) { gOverride.store(answe
 bool IsInternetReachable() {
   const int forced = gOverride.load();
   if (forced >= 0) return forced == 1;
-  if (SwitchIsOn("NAILSALON_OFFLINE")) return false;
-  if (SwitchIsOn("NAILSALON_ONLINE")) return true;
+  if (SwitchIsOn(EnvName("OFFLINE").c_str())) return false;
+  if (SwitchIsOn(EnvName("ONLINE").c_str())) return true;
 #if defined(__ANDROID__)
   // ANDROID: ConnectivityManager.getActiveNetworkInfo() through JNI goes here.
 #endif

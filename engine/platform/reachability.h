@@ -12,8 +12,8 @@ namespace eng {
 
 // The first rule that applies decides:
 //   1. the answer set with SetReachabilityOverride;
-//   2. environment NAILSALON_OFFLINE=1: not reachable (tests, offline play);
-//   3. environment NAILSALON_ONLINE=1: reachable (a network this check
+//   2. environment <prefix>OFFLINE=1 (the identity's prefix): not reachable (tests, offline play);
+//   3. environment <prefix>ONLINE=1: reachable (a network this check
 //      misjudges);
 //   4. desktop: reachable when an interface other than loopback is up and
 //      has an address that is not link-local (AnyUsableAddress).

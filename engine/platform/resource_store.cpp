@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
+#include "engine/core/identity.h"
 
 namespace eng::Resources {
 namespace {
@@ -69,7 +70,7 @@ bool Mount(const std::filesystem::path& rootDir) {
 std::filesystem::path root() { return store().root; }
 
 std::filesystem::path DefaultRoot(const char* argv0) {
-  if (const char* env = std::getenv("NAILSALON_RESOURCES"); env && *env) return env;
+  if (const char* env = std::getenv(EnvName("RESOURCES").c_str()); env && *env) return env;
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);

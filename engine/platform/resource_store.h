@@ -28,7 +28,7 @@ struct Entry {
 bool Mount(const std::filesystem::path& root);
 // The folder the store was mounted from ("" before Mount).
 std::filesystem::path root();
-// Finds the store: $NAILSALON_RESOURCES, else resources/ next to the program.
+// Finds the store: $<prefix>RESOURCES (the identity's prefix), else resources/ next to the program.
 std::filesystem::path DefaultRoot(const char* argv0);
 
 std::optional<Entry> Find(const std::string& path);

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/web_url.h"
+#include "engine/core/identity.h"
 
 namespace eng {
 namespace {
@@ -93,7 +94,7 @@ DownloadResult Download(const std::string& url, std::size_t maxBytes,
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Receive);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &receiver);
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(h, CURLOPT_USERAGENT, "NailSalon");
+  curl_easy_setopt(h, CURLOPT_USERAGENT, Identity().userAgent.c_str());
 
   const CURLcode code = curl_easy_perform(h);
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);

@@ -6,6 +6,8 @@
 namespace eng {
 namespace {
 
+constexpr std::string_view kStorePrefix = "market://details?id=";
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
@@ -39,6 +41,33 @@ bool IsWebUrl(std::string_view url) {
   }
   // "http://:80/" and "http://@/" name no host.
   return !authority.empty() && authority.front() != ':';
+}
+
+bool IsStoreUrl(std::string_view url) {
+  if (!url.starts_with(kStorePrefix)) return false;
+  const std::string_view id = url.substr(kStorePrefix.size());
+  if (id.empty() || id.size() > 255) return false;
+  int words = 0;
+  std::size_t start = 0;
+  while (start <= id.size()) {
+    std::size_t end = std::min(id.find('.', start), id.size());
+    const std::string_view word = id.substr(start, end - start);
+    if (word.empty() || !std::isalpha(static_cast<unsigned char>(word.front()))) return false;
+    if (!std::all_of(word.begin(), word.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        })) {
+      return false;
+    }
+    ++words;
+    start = end + 1;
+  }
+  return words >= 2;  // Android package names have at least one dot
+}
+
+std::string StoreWebPage(std::string_view url) {
+  if (!IsStoreUrl(url)) return {};
+  return "https://play.google.com/store/apps/details?id=" +
+         std::string(url.substr(kStorePrefix.size()));
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -127,6 +128,9 @@ class Extractor {
       if (ec || !Inside(base_, resolved)) {
         return Reject("unsafe entry '" + std::string(name) + "': lands outside the target");
       }
+      if (auto why = CheckSize(st); !why.empty()) {
+        return Reject("unsafe entry '" + std::string(name) + "': " + why);
+      }
       total += entry.size;
       if (total > limits_.maxTotalBytes) {
         return Reject("the archive unpacks to more than " +
@@ -144,6 +148,21 @@ class Extractor {
       }
     }
     return true;
+  }
+
+  std::string CheckSize(const zip_stat_t& st) const {
+    if (st.size > limits_.maxEntryBytes) {
+      return "unpacks to " + std::to_string(st.size) + " bytes, more than " +
+             std::to_string(limits_.maxEntryBytes);
+    }
+    if (limits_.maxCompressionRatio == 0 || st.size == 0) return {};
+    // Without a compressed size the ratio cannot be trusted either way.
+    if (!(st.valid & ZIP_STAT_COMP_SIZE)) return "no compressed size";
+    if (st.size > limits_.maxCompressionRatio * std::max<zip_uint64_t>(st.comp_size, 1)) {
+      return "compression ratio over " + std::to_string(limits_.maxCompressionRatio) +
+             " (a zip bomb)";
+    }
+    return {};
   }
 
   bool Write() {

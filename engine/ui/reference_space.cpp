@@ -17,4 +17,9 @@ Vec2 ScreenToReference(Vec2 screen, int w, int h) {
 Vec2 ReferenceToScreen(Vec2 ref) { return ReferenceToScreen(ref, Screen::width(), Screen::height()); }
 Vec2 ScreenToReference(Vec2 screen) { return ScreenToReference(screen, Screen::width(), Screen::height()); }
 
+float ReferenceToScreenX(float d) { return static_cast<float>(Screen::width()) / kReferenceWidth * d; }
+float ReferenceToScreenY(float d) { return static_cast<float>(Screen::height()) / kReferenceHeight * d; }
+float ScreenToReferenceX(float d) { return d / static_cast<float>(Screen::width()) * kReferenceWidth; }
+float ScreenToReferenceY(float d) { return d / static_cast<float>(Screen::height()) * kReferenceHeight; }
+
 }  // namespace eng

@@ -17,4 +17,12 @@ Vec2 ScreenToReference(Vec2 screen, int screenWidth, int screenHeight);
 Vec2 ReferenceToScreen(Vec2 ref);
 Vec2 ScreenToReference(Vec2 screen);
 
+// Distances on the current Screen (no flip of the y axis): a slide or an
+// offset of `d` reference pixels across (X) or up (Y) the screen, in screen
+// pixels, and back.
+float ReferenceToScreenX(float d);
+float ReferenceToScreenY(float d);
+float ScreenToReferenceX(float d);
+float ScreenToReferenceY(float d);
+
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/resource_loader.h"
@@ -48,24 +49,23 @@ eng::Button* NailChooser::ButtonOf(NailType t) const {
 void NailChooser::Awake() {
   handType_ = GameData::Instance().handType();
   GameData::Instance().setNailType(NailType::OVAL);
-  moveY = static_cast<float>(eng::Screen::height()) / 1334.0f * 300.0f;
+  moveY = eng::ReferenceToScreenY(300);
   babyNail = eng::FindWithTag("Baby");
   ringNail = eng::FindWithTag("Ring");
   middleNail = eng::FindWithTag("Middle");
   indexNail = eng::FindWithTag("Index");
   thumbNail = eng::FindWithTag("Thumb");
   hand = eng::FindWithTag("Hand");
-  eng::Ref<NailChooser> self(this);
   for (NailType t : kShapes)
     if (eng::Button* b = ButtonOf(t))
-      b->onClick.AddListener([self, t] {
-        if (self) self->UpdateNailType(t);
+      b->onClick.AddListener(this, [this, t] {
+        UpdateNailType(t);
       });
-  if (backBtn) backBtn->onClick.AddListener([self] {
-    if (self) self->Leave("handchooser");
+  if (backBtn) backBtn->onClick.AddListener(this, [this] {
+    Leave("handchooser");
   });
-  if (nextBtn) nextBtn->onClick.AddListener([self] {
-    if (self) self->Leave("naildecorator");
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
+    Leave("naildecorator");
   });
   SetSelected(ovalNailBtn.get(), true);
 }
@@ -97,16 +97,16 @@ void NailChooser::ShowToolGuide() {
   if (!handGuidePf || !canvasObj || !ovalNailBtn || !squareNailBtn) return;
   eng::GameObject* guide = handGuidePf(&canvasObj->transform());
   if (!guide) return;
-  const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
   eng::Vec2 size = GuideSizeOf(guide);
   eng::Vec3 oval = ovalNailBtn->transform().position(), square = squareNailBtn->transform().position();
-  guide->transform().SetPosition({oval.x + 0.5f * size.x * W / 730, oval.y + 0.5f * size.y * H / 1334, 0});
+  guide->transform().SetPosition(
+      {oval.x + eng::ReferenceToScreenX(0.5f * size.x), oval.y + eng::ReferenceToScreenY(0.5f * size.y), 0});
   guide->transform().SetEulerAngles({180, 0, 0});  // pointing up
   eng::log::info("Square nail x: {}", square.x);
   eng::log::info("Oval nail x: {}", oval.x);
   if (auto* anim = guide->GetComponent<HandGuideAnimation>()) {
     anim->identity = "NailChooser_Button_Tool";
-    anim->moveX = (oval.x - square.x) / W * 730;
+    anim->moveX = eng::ScreenToReferenceX(oval.x - square.x);
     anim->moveY = 0;
     anim->animationDuration = 1;
     anim->StartAnimation();
@@ -117,11 +117,10 @@ void NailChooser::UpdateNailType(NailType nailType) {
   if (base_scene_) base_scene_->AnalyticsLogEvent("NailType" + ToString(nailType));
   if (eng::Preferences::GetInt("HandGuide_NailChooser_Next", 0) == 0 && handGuidePf && canvasObj && nextBtn) {
     if (eng::GameObject* guide = handGuidePf(&canvasObj->transform())) {
-      const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
       eng::Vec2 size = GuideSizeOf(guide);
       eng::Vec3 at = nextBtn->transform().position();
-      guide->transform().SetPosition({at.x - 0.5f * size.x * W / 730 - 50 * W / 730,
-                                      at.y - 0.5f * size.y * H / 1334 - 50 * H / 1334, 0});
+      guide->transform().SetPosition({at.x - eng::ReferenceToScreenX(0.5f * size.x + 50),
+                                      at.y - eng::ReferenceToScreenY(0.5f * size.y + 50), 0});
       if (auto* anim = guide->GetComponent<HandGuideAnimation>()) {
         anim->identity = "NailChooser_Next";
         anim->isLeft = false;

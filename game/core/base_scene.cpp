@@ -4,35 +4,40 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/core/scene_loading_manager.h"
-#include "game/unlock/lock_item_manager.h"
 
 namespace nail {
 
+namespace {
+template <class Interface>
+eng::Component* FindServing() {
+  return dynamic_cast<eng::Component*>(eng::FindObjectOfType<Interface>());
+}
+}  // namespace
+
+Advertising* BaseScene::Ads() const { return dynamic_cast<Advertising*>(ads_.get()); }
+
 void BaseScene::Start() {
-  ads = eng::FindObjectOfType<AdsManager>();
-  if (ads) {
+  ads_ = FindServing<Advertising>();
+  if (Advertising* ads = Ads()) {
     eng::log::info("BaseScene found the ads manager");
     ads->RequestInterstitial();
     ads->RequestRewardBasedVideo();
   }
-  analytics = eng::FindObjectOfType<AnalyticsManager>();
-  if (analytics) eng::log::info("find analytics");
-  eng::Ref<BaseScene> self(this);
-  interstitialSub_ = AdsManager::interstitialEvent.Subscribe([self](int status) {
-    if (self) self->onInterstitialEvent(status);
-  });
-  rewardedSub_ = AdsManager::rewardedVideoEvent.Subscribe([self](int status, double amount) {
-    if (self) self->onRewardedVideoEvent(status, amount);
-  });
+  if (!analytics_) analytics_ = FindServing<Analytics>();
+  if (analytics_) eng::log::info("find analytics");
+  // Both end with this behaviour (and OnDestroy drops them at once).
+  interstitialSub_ = Advertising::interstitialEvent.Connect([this](int status) { onInterstitialEvent(status); });
+  rewardedSub_ = Advertising::rewardedVideoEvent.Connect(
+      [this](int status, double amount) { onRewardedVideoEvent(status, amount); });
 }
 
 void BaseScene::OnDestroy() {
-  AdsManager::interstitialEvent.Unsubscribe(interstitialSub_);
-  AdsManager::rewardedVideoEvent.Unsubscribe(rewardedSub_);
-  interstitialSub_ = rewardedSub_ = 0;
+  interstitialSub_.Disconnect();
+  rewardedSub_.Disconnect();
 }
 
 void BaseScene::ShowInterstitial(bool is_switch_scene, bool is_unlock_item, const std::string& scene_name) {
+  Advertising* ads = Ads();
   _is_switch_scene = is_switch_scene;
   _is_unlock_item = is_unlock_item;
   _scene_name = scene_name;
@@ -53,6 +58,7 @@ void BaseScene::ShowInterstitial(bool is_switch_scene, bool is_unlock_item, cons
 }
 
 void BaseScene::ShowRewardedVideo() {
+  Advertising* ads = Ads();
   _is_switch_scene = false;
   _is_unlock_item = true;
   if (ads && ads->IsLoadedInterstitial()) {
@@ -70,9 +76,13 @@ void BaseScene::ShowRewardedVideo() {
   eng::log::info("ads null");
 }
 
-bool BaseScene::IsLoadedAds() const { return ads && (ads->IsLoadedRewardedVideo() || ads->IsLoadedInterstitial()); }
+bool BaseScene::IsLoadedAds() const {
+  Advertising* ads = Ads();
+  return ads && (ads->IsLoadedRewardedVideo() || ads->IsLoadedInterstitial());
+}
 
 void BaseScene::onInterstitialEvent(int) {
+  Advertising* ads = Ads();
   eng::Scene* active = eng::SceneManager::GetActiveScene();
   eng::log::info("ads onInterstitialEvent parrent : {}:{}:{}", _scene_name, active ? active->name() : "",
                  _is_unlock_item ? "True" : "False");
@@ -80,7 +90,7 @@ void BaseScene::onInterstitialEvent(int) {
     eng::log::info("ads SceneLoadingManager.LoadAsyncScene");
     StartRoutine(SceneLoadingManager::LoadAsyncScene("home"));
   } else if (_is_unlock_item) {
-    LockItemManager::UnlockCurrentItem();
+    unlockEarned.Raise();
     eng::log::info("UnlockCurrentItem{}", _scene_name);
   } else if (_scene_name != "abc") {
     eng::log::info("ads UnloadSceneAsync{}", _scene_name);
@@ -90,8 +100,9 @@ void BaseScene::onInterstitialEvent(int) {
 }
 
 void BaseScene::onRewardedVideoEvent(int, double amount) {
+  Advertising* ads = Ads();
   eng::log::info("onRewardedVideoEvent parent{}", _is_unlock_item ? "True" : "False");
-  if (_is_unlock_item) LockItemManager::UnlockCurrentItem();
+  if (_is_unlock_item) unlockEarned.Raise();
   if (amount == 0 && ads) ads->RequestRewardBasedVideo();
 }
 
@@ -102,21 +113,21 @@ eng::Routine BaseScene::LoadMiniGame() {
   eng::SceneManager::LoadSceneAsync(name, eng::LoadSceneMode::Additive);
 }
 
-AnalyticsManager* BaseScene::Analytics() {
+Analytics* BaseScene::analytics() {
   // A screen may report before this behaviour's own start (home does, from
   // its manager's start): look the manager up then.
-  if (!analytics) analytics = eng::FindObjectOfType<AnalyticsManager>();
-  return analytics.get();
+  if (!analytics_) analytics_ = FindServing<Analytics>();
+  return dynamic_cast<Analytics*>(analytics_.get());
 }
 
 void BaseScene::AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className) {
-  if (AnalyticsManager* a = Analytics()) a->AnalyticsLogCurrentScreen(screenName, className);
+  if (Analytics* a = analytics()) a->AnalyticsLogCurrentScreen(screenName, className);
 }
 void BaseScene::AnalyticsLogEvent(const std::string& name) {
-  if (AnalyticsManager* a = Analytics()) a->AnalyticsLogEvent(name);
+  if (Analytics* a = analytics()) a->AnalyticsLogEvent(name);
 }
 void BaseScene::AnalyticsLogItemViewEvent(const std::string& item_param, const std::string& item_value) {
-  if (AnalyticsManager* a = Analytics()) a->AnalyticsLogItemViewEvent(item_param, item_value);
+  if (Analytics* a = analytics()) a->AnalyticsLogItemViewEvent(item_param, item_value);
 }
 
 }  // namespace nail

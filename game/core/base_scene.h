@@ -3,19 +3,25 @@
 // analytics. Not a base class: controllers find it with FindObjectOfType.
 // A pending advertisement's follow-up (go home, unlock the pending item,
 // restart a mini-game) lives in the process-wide flags below.
+//
+// It reaches advertising and analytics through their interfaces in core and
+// announces an earned unlock through `unlockEarned`; the composition root
+// connects that to the locked-item store.
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
-#include "game/unlock/ads_manager.h"
-#include "game/unlock/analytics_manager.h"
+#include "engine/core/signal.h"
+#include "game/core/advertising.h"
+#include "game/core/analytics.h"
 
 namespace nail {
 
 class BaseScene : public eng::Component {
  public:
-  eng::Ref<AdsManager> ads;
-  eng::Ref<AnalyticsManager> analytics;
+  // An advertisement's follow-up asks for the pending item to be freed.
+  static inline eng::Signal<> unlockEarned;
   static inline bool _is_switch_scene = false;
   static inline bool _is_unlock_item = false;
   std::string _scene_name = "abc";
@@ -37,8 +43,11 @@ class BaseScene : public eng::Component {
   void OnDestroy() override;
 
  private:
-  AnalyticsManager* Analytics();
-  int interstitialSub_ = 0, rewardedSub_ = 0;
+  Advertising* Ads() const;
+  Analytics* analytics();
+  // The managers survive scene changes; the handles read empty once gone.
+  eng::Ref<eng::Component> ads_, analytics_;
+  eng::Connection interstitialSub_, rewardedSub_;
 };
 
 }  // namespace nail

@@ -49,24 +49,22 @@ eng::GameObject* CreateLoadingOverlay(eng::Camera* camera, const std::string& na
   ui::CreateCover(ct, "loadingBackdrop", ui::Sprite("UI/loading/backdrop"))->raycastTarget = true;
   canvas->gameObject().AddComponent<eng::SkeletonAnimation>(LoadingSkeleton());
   canvas->gameObject().AddComponent<LoadingMotion>();
-  auto* bottle = ui::CreateImage(ct, "loadingBottle", ui::Sprite("UI/loading/bottle"), {-40, 40}, {200, 260});
+  auto* bottle = ui::CreateImage(ct, "loadingBottle", {.sprite = ui::Sprite("UI/loading/bottle"), .pos = {-40, 40}, .size = {200, 260}});
   bottle->preserveAspect = true;
   bottle->raycastTarget = false;
-  auto* brush = ui::CreateImage(ct, "loadingBrush", ui::Sprite("UI/loading/brush"), {90, 150}, {120, 200});
+  auto* brush = ui::CreateImage(ct, "loadingBrush", {.sprite = ui::Sprite("UI/loading/brush"), .pos = {90, 150}, .size = {120, 200}});
   brush->preserveAspect = true;
   brush->raycastTarget = false;
   const eng::Vec2 starAt[3] = {{-190, 200}, {180, 260}, {160, -40}};
   for (int i = 0; i < 3; ++i) {
-    auto* star = ui::CreateImage(ct, "loadingStar" + std::to_string(i), ui::Sprite("UI/loading/star"), starAt[i],
-                                 {70, 70});
+    auto* star = ui::CreateImage(ct, "loadingStar" + std::to_string(i), {.sprite = ui::Sprite("UI/loading/star"), .pos = starAt[i], .size = {70, 70}});
     star->preserveAspect = true;
     star->raycastTarget = false;
-    auto* drop = ui::CreateImage(ct, "loadingDrop" + std::to_string(i), ui::Sprite("UI/loading/drop"),
-                                 {70.0f + 28 * i, 70}, {44, 56});
+    auto* drop = ui::CreateImage(ct, "loadingDrop" + std::to_string(i), {.sprite = ui::Sprite("UI/loading/drop"), .pos = {70.0f + 28 * i, 70}, .size = {44, 56}});
     drop->preserveAspect = true;
     drop->raycastTarget = false;
   }
-  ui::CreateText(ct, "loadingText", "Loading...", 44, ui::kInk, {0, -190}, {500, 80});
+  ui::CreateText(ct, "loadingText", {.text = "Loading...", .fontSize = 44, .color = ui::kInk, .pos = {0, -190}, .size = {500, 80}});
   canvas->gameObject().SetActive(false);
   return &canvas->gameObject();
 }

@@ -93,4 +93,16 @@ eng::Text* CreateText(eng::Transform* parent, const std::string& name, const std
   return Anchor(eng::ui::CreateText(parent, name, text, fontSize, color, rect), pos, anchor);
 }
 
+eng::Image* CreateImage(eng::Transform* parent, const std::string& name, ImageSpec spec) {
+  return CreateImage(parent, name, std::move(spec.sprite), spec.pos, spec.size, spec.anchor);
+}
+
+eng::Button* CreateButton(eng::Transform* parent, const std::string& name, ButtonSpec spec) {
+  return CreateButton(parent, name, std::move(spec.sprite), spec.pos, spec.size, std::move(spec.onClick), spec.anchor);
+}
+
+eng::Text* CreateText(eng::Transform* parent, const std::string& name, TextSpec spec) {
+  return CreateText(parent, name, spec.text, spec.fontSize, spec.color, spec.pos, spec.size, spec.anchor);
+}
+
 }  // namespace nail::ui

@@ -37,6 +37,33 @@ inline constexpr eng::Color kCream{1.0f, 0.98f, 0.95f, 1};
 eng::Canvas* CreateCanvas(const std::string& name, eng::Camera* camera, int sortingOrder, bool overlay = false);
 // Fills the parent.
 eng::GameObject* CreatePanel(eng::Transform* parent, const std::string& name);
+// What a UI piece shows and where it sits, in reference pixels: name only
+// what differs from the defaults, e.g.
+//   ui::CreateButton(ct, "closeBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {290, 320},
+//                                     .size = {100, 100}});
+struct ImageSpec {
+  eng::SpritePtr sprite;
+  eng::Vec2 pos, size;
+  eng::Vec2 anchor = kCentre;
+};
+struct ButtonSpec {
+  eng::SpritePtr sprite;
+  eng::Vec2 pos, size;
+  std::function<void()> onClick;  // besides the listeners added later
+  eng::Vec2 anchor = kCentre;
+};
+struct TextSpec {
+  std::string text;
+  float fontSize = 30;
+  eng::Color color = kInk;
+  eng::Vec2 pos, size;
+  eng::Vec2 anchor = kCentre;
+};
+eng::Image* CreateImage(eng::Transform* parent, const std::string& name, ImageSpec spec);
+eng::Button* CreateButton(eng::Transform* parent, const std::string& name, ButtonSpec spec);
+eng::Text* CreateText(eng::Transform* parent, const std::string& name, TextSpec spec);
+
+// The positional forms, going away once every layout uses the specs.
 eng::Image* CreateImage(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
                         eng::Vec2 size, eng::Vec2 anchor = kCentre);
 // An image that covers the whole parent, keeping its shape (cropped).

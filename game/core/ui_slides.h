@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/reference_space.h"
 #include "engine/ui/selectable.h"
 
 namespace nail::ui {
@@ -13,8 +14,8 @@ inline eng::GameObject* ObjectOf(const eng::Ref<eng::Button>& b) { return b ? &b
 
 // Screen pixels for a distance in reference pixels (730 x 1334): across
 // the screen, and up it.
-inline float AcrossScreen(float reference) { return static_cast<float>(eng::Screen::width()) / 730.0f * reference; }
-inline float UpScreen(float reference) { return static_cast<float>(eng::Screen::height()) / 1334.0f * reference; }
+inline float AcrossScreen(float reference) { return eng::ReferenceToScreenX(reference); }
+inline float UpScreen(float reference) { return eng::ReferenceToScreenY(reference); }
 
 // A relative move of half a second; nullptr when there is nothing to move.
 inline eng::tween::TweenerHandle SlideBy(eng::GameObject* g, eng::Vec3 by) {

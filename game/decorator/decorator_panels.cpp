@@ -10,14 +10,17 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_slides.h"
+#include "game/decorator/decorator_stage.h"
 #include "game/decorator/populate_pickers.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_guide_animation.h"
+#include "game/hand/hand_stage.h"
 #include "game/paint/paint_manager.h"
 #include "game/core/singleton.h"
 
@@ -26,18 +29,26 @@ namespace nail {
 eng::Ref<NailDecorUIManager> NailDecorUIManager::instance;
 eng::Ref<PaintToolManager> PaintToolManager::instance;
 
-namespace {
-
-float H() { return static_cast<float>(eng::Screen::height()); }
-
-}  // namespace
-
 // ---- NailDecorUIManager ----
 
 void NailDecorUIManager::Awake() {
   if (!BecomeSingleton(instance, this)) return;
   moveX = ui::AcrossScreen(300);
   moveY = ui::UpScreen(400);
+  // What the hand and the pickers announce; heard while this panel lives.
+  stage::aFingerBtnsShown.Connect(this, [this] { ShowAFingerBtns(); });
+  stage::aFingerUIShown.Connect(this, [this] { ShowAFingerUI(); });
+  stage::fullHandUIShown.Connect(this, [this] { ShowFullHandUI(); });
+  auto enablePaintTool = [this](bool enabled) {
+    if (enabled)
+      EnablePaintToolButton();
+    else
+      DisablePaintToolButton();
+  };
+  stage::paintToolEnabled.Connect(this, enablePaintTool);
+  decorator_stage::paintToolEnabled.Connect(this, enablePaintTool);
+  decorator_stage::stickerGuideAsked.Connect(this, [this](eng::GameObject* s) { ShowStickerHandGuilde(s); });
+  decorator_stage::stickerToolPanelGuideAsked.Connect(this, [this] { ShowStickerToolPanelGuide(); });
 }
 
 void NailDecorUIManager::OnDestroy() { ReleaseSingleton(instance, this); }
@@ -156,7 +167,7 @@ void NailDecorUIManager::ShowStickerToolPanelGuide() {
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = "StickerToolPanelGuide";
     a->isLeft = false;
-    a->moveY = (stickerRemoveBtn->transform().position().y - plusBtn->transform().position().y) / H() * 1334;
+    a->moveY = eng::ScreenToReferenceY(stickerRemoveBtn->transform().position().y - plusBtn->transform().position().y);
     a->moveX = 0;
     a->animationDuration = 1;
     a->StartAnimation();
@@ -169,6 +180,9 @@ void PaintToolManager::Awake() {
   if (!BecomeSingleton(instance, this)) return;
   moveX = ui::AcrossScreen(300);
   moveY = ui::UpScreen(300);
+  stage::paintToolGuideAsked.Connect(this, [this] { ShowPaintToolGuide(); });
+  decorator_stage::toolButtonSelected.Connect(this, [this](const std::string& name) { UpdateButtonAnimation(name); });
+  decorator_stage::stickerToolPanelAsked.Connect(this, [this] { ShowStickerToolPanel(); });
 }
 
 void PaintToolManager::OnDestroy() { ReleaseSingleton(instance, this); }
@@ -267,7 +281,8 @@ void PaintToolManager::ShowPaintToolGuide() {
   guide->transform().SetEulerAngles({0, 180, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = "HandGuide_PaintToolChooser";
-    a->moveX = (workshopBtn->transform().position().x - colorBtn->transform().position().x) / H() * -1334;
+    // Measured across, counted in the screen's height as the panels do.
+    a->moveX = -eng::ScreenToReferenceY(workshopBtn->transform().position().x - colorBtn->transform().position().x);
     a->moveY = 0;
     a->animationDuration = 1;
     a->StartAnimation();
@@ -277,21 +292,18 @@ void PaintToolManager::ShowPaintToolGuide() {
 // ---- ConfirmationDialog ----
 
 void ConfirmationDialog::Start() {
-  eng::Ref<ConfirmationDialog> self(this);
-  if (yesBtn) yesBtn->onClick.AddListener([self] {
-    if (!self) return;
-    if (self->canvasObj) self->canvasObj->SetActive(false);
-    if (self->loadingSceneAnimation) self->loadingSceneAnimation->SetActive(true);
+  if (yesBtn) yesBtn->onClick.AddListener(this, [this] {
+    if (canvasObj) canvasObj->SetActive(false);
+    if (loadingSceneAnimation) loadingSceneAnimation->SetActive(true);
     PlayClick();
     if (PopulatePickers::instance) PopulatePickers::instance->ClearAllTextures();
     if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
     if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
-    self->StartRoutine(SceneLoadingManager::LoadAsyncScene("nailchooser"));
+    StartRoutine(SceneLoadingManager::LoadAsyncScene("nailchooser"));
   });
-  if (noBtn) noBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (noBtn) noBtn->onClick.AddListener(this, [this] {
     PlayClick();
-    if (self->confirmationPanel) self->confirmationPanel->SetActive(false);
+    if (confirmationPanel) confirmationPanel->SetActive(false);
     if (NailDecorUIManager::instance) NailDecorUIManager::instance->EnablePaintToolButton();
   });
 }

@@ -18,6 +18,7 @@
 #include "game/decorator/populate_pickers.h"
 #include "game/hand/hand.h"
 #include "game/paint/paint_manager.h"
+#include "game/workshop/workshop_canvas.h"
 
 namespace nail {
 
@@ -53,15 +54,14 @@ void NailDecorator::Start() {
   isFullHand_ = true;
   currentPlayMode_ = PlayMode::NailDecorator;
   wholeHand_ = {23.3f, 232.2f, 1, 1, 1, Finger::Type::MIDDLE};
-  eng::Ref<NailDecorator> self(this);
-  if (nextBtn) nextBtn->onClick.AddListener([self] {
-    if (self) self->OnNext();
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
+    OnNext();
   });
-  if (backToNailChooserBtn) backToNailChooserBtn->onClick.AddListener([self] {
-    if (self) self->OnBackToNailChooser();
+  if (backToNailChooserBtn) backToNailChooserBtn->onClick.AddListener(this, [this] {
+    OnBackToNailChooser();
   });
-  if (showHandBtn) showHandBtn->onClick.AddListener([self] {
-    if (self) self->OnShowHand();
+  if (showHandBtn) showHandBtn->onClick.AddListener(this, [this] {
+    OnShowHand();
   });
   if (colorPaintBtn)
     if (auto* a = colorPaintBtn->gameObject().GetComponent<eng::Animator>()) a->SetBool("isSelected", true);
@@ -166,7 +166,10 @@ void NailDecorator::UpdateNailFromWorkshop(eng::TexturePtr texture, eng::Texture
   material->SetTexture("_MaskTex", std::move(maskTexture));
   GameData::Instance().setDecorType(DecorType::EASER);
   if (PaintToolManager::instance) PaintToolManager::instance->UpdateButtonAnimation("EaserBtn");
-  if (face) eng::tween::Fade(*face, 1, 0);  // the overlay's fade starts from full
+  if (face) {
+    eng::tween::Fade(*face, 1, 0);  // a reused overlay shows at full again
+    if (auto* fade = face->GetComponent<WorkshopNailTemplateController>()) fade->ResetFadeValue();
+  }
   if (eng::GameObject* c1 = Child(nail, 1)) {
     if (auto* sr = RendererOf(c1)) sr->SetSprite(ResourceLoader::GetWorkshopNailFrontShadow(type));
     c1->transform().SetLocalPosition({0, -0.05f, 0});

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/loading_overlay.h"
@@ -36,6 +37,8 @@
 #include "game/paint/paint_manager.h"
 #include "game/paint/pigmentor.h"
 #include "game/unlock/lock_item_manager.h"
+#include "game/workshop/workshop_canvas.h"
+#include "game/workshop/workshop_scene.h"
 
 namespace nail {
 
@@ -51,48 +54,22 @@ eng::Camera* SceneCamera() {
 
 eng::Button* ToolButton(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 pos,
                         eng::Vec2 anchor = ui::kCentre, float size = 104) {
-  eng::Button* b = ui::CreateButton(parent, name, ui::Sprite(art), pos, {size, size}, nullptr, anchor);
+  eng::Button* b = ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {size, size}, .anchor = anchor});
   b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected", 1.14f, 0.9f));
   return b;
-}
-
-// The workshop's stand-in: a card over the decorator that closes again.
-eng::GameObject* CreateWorkshopStandIn() {
-  eng::Canvas* c = ui::CreateCanvas("Workshop", nullptr, 150, true);
-  eng::GameObject* root = &c->gameObject();
-  ui::CreatePanel(&c->transform(), "workshopDim")->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.5f});
-  eng::Image* card = ui::CreateImage(&c->transform(), "workshopCard", ui::Sprite("UI/decorator/workshop_panel"), {0, 0},
-                                     {600, 760});
-  card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "workshopTitle", "Nail workshop", 46, ui::kInk, {0, 240}, {520, 80});
-  ui::CreateText(&card->transform(), "workshopText", "Design a nail of your own here.\nIt opens very soon!", 30,
-                 ui::kInk, {0, 40}, {500, 200});
-  eng::Ref<eng::GameObject> ref(root);
-  ui::CreateButton(&card->transform(), "closeWorkshopBtn", ui::Sprite("UI/common/close"), {260, 340}, {100, 100}, [ref] {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-    if (PaintToolManager::instance && PaintToolManager::instance->mainCanvas)
-      PaintToolManager::instance->mainCanvas->SetActive(true);
-    if (PaintManager::instance) PaintManager::instance->SetPaintable(true);
-    if (ref) eng::Destroy(ref.get());
-  });
-  return root;
 }
 
 void BuildConfirmation(eng::Transform* canvas, NailDecorator* decorator, eng::GameObject* mainCanvas,
                        eng::GameObject* loading, eng::GameObject* owner) {
   eng::GameObject* panel = ui::CreatePanel(canvas, "confirmationPanel");
   panel->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.5f});
-  eng::Image* card = ui::CreateImage(&panel->transform(), "dialogCard", ui::Sprite("UI/decorator/dialog"), {0, 40},
-                                     {560, 420});
+  eng::Image* card = ui::CreateImage(&panel->transform(), "dialogCard", {.sprite = ui::Sprite("UI/decorator/dialog"), .pos = {0, 40}, .size = {560, 420}});
   card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "dialogText", "Start again with\na new nail shape?", 38, ui::kInk, {0, 10},
-                 {480, 140});
+  ui::CreateText(&card->transform(), "dialogText", {.text = "Start again with\na new nail shape?", .fontSize = 38, .color = ui::kInk, .pos = {0, 10}, .size = {480, 140}});
   // On the scene's managers, not under the canvas it hides on the way out.
   auto* dialog = owner->AddComponent<ConfirmationDialog>();
-  dialog->yesBtn = ui::CreateButton(&card->transform(), "yesBtn", ui::Sprite("UI/decorator/yes"), {-100, -150},
-                                    {120, 120}, nullptr);
-  dialog->noBtn = ui::CreateButton(&card->transform(), "noBtn", ui::Sprite("UI/decorator/no"), {100, -150}, {120, 120},
-                                   nullptr);
+  dialog->yesBtn = ui::CreateButton(&card->transform(), "yesBtn", {.sprite = ui::Sprite("UI/decorator/yes"), .pos = {-100, -150}, .size = {120, 120}});
+  dialog->noBtn = ui::CreateButton(&card->transform(), "noBtn", {.sprite = ui::Sprite("UI/decorator/no"), .pos = {100, -150}, .size = {120, 120}});
   dialog->canvasObj = mainCanvas;
   dialog->confirmationPanel = panel;
   dialog->loadingSceneAnimation = loading;
@@ -117,12 +94,13 @@ void BuildNailDecoratorScene() {
   auto* paint = managers->AddComponent<PaintManager>();
   for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>()) paint->pigmentors.push_back(p);
 
-  eng::Canvas* canvas = ui::CreateCanvas("MainCanvas", nullptr, 10, true);
+  // "UICanvas": the workshop and the mini-games' return find it by name.
+  eng::Canvas* canvas = ui::CreateCanvas("UICanvas", nullptr, 10, true);
   canvas->gameObject().SetTag("MainCanvas");
   eng::Transform* ct = &canvas->transform();
   const float scale = canvas->scaleFactor();
   // The slides move by screen pixels; in reference pixels that is:
-  const float slideX = static_cast<float>(eng::Screen::width()) / 730.0f * 300.0f / scale;
+  const float slideX = eng::ReferenceToScreenX(300) / scale;
 
   auto* decorator = managers->AddComponent<NailDecorator>();
   auto* ui = managers->AddComponent<NailDecorUIManager>();
@@ -132,29 +110,32 @@ void BuildNailDecoratorScene() {
   ui->canvasObj = &canvas->gameObject();
   tools->handGuidePf = guide;
   tools->mainCanvas = &canvas->gameObject();
-  tools->workshopTemplate = [] { return CreateWorkshopStandIn(); };
+  managers->SetTag("NailDecorator");
+  tools->workshopTemplate = [] {
+    return CreateWorkshop([](eng::TexturePtr texture, eng::TexturePtr mask, WorkshopNailType shape) {
+      eng::GameObject* g = eng::FindWithTag("NailDecorator");
+      if (auto* d = g ? g->GetComponent<NailDecorator>() : nullptr) d->UpdateNailFromWorkshop(texture, mask, shape);
+    });
+  };
 
   // Navigation: laid out one slide out of sight, the UI manager brings them in.
-  eng::Button* back = ui::CreateButton(ct, "backBtn", ui::Sprite("UI/common/back"), {95 - slideX, -95}, {120, 120},
-                                       nullptr, ui::kTopLeft);
-  eng::Button* next = ui::CreateButton(ct, "nextBtn", ui::Sprite("UI/common/next"), {-95 + slideX, -95}, {130, 130},
-                                       nullptr, ui::kTopRight);
+  eng::Button* back = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95 - slideX, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  eng::Button* next = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-95 + slideX, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
   decorator->backBtn = decorator->backToNailChooserBtn = back;
   decorator->nextBtn = next;
   ui->backBtn = back;
   ui->nextBtn = next;
 
-  eng::Button* showHand = ui::CreateButton(ct, "showHandBtn", ui::Sprite("UI/common/hand"), {75, 560}, {116, 116},
-                                           nullptr, ui::kBottomLeft);
+  eng::Button* showHand = ui::CreateButton(ct, "showHandBtn", {.sprite = ui::Sprite("UI/common/hand"), .pos = {75, 560}, .size = {116, 116}, .anchor = ui::kBottomLeft});
   eng::Button* eraser = ToolButton(ct, "EaserBtn", "UI/decorator/tool_eraser", {75, 420}, ui::kBottomLeft);
+  eraser->gameObject().SetTag("EaserBtn");
   decorator->showHandBtn = showHand;
   ui->showFullHandBtn = showHand;
   ui->earseBtn = eraser;
   tools->easerBtn = eraser;
 
   // The tool bar.
-  eng::Image* bar = ui::CreateImage(ct, "paintToolPanel", ui::Sprite("UI/decorator/tool_panel"), {0, 92}, {700, 150},
-                                    ui::kBottom);
+  eng::Image* bar = ui::CreateImage(ct, "paintToolPanel", {.sprite = ui::Sprite("UI/decorator/tool_panel"), .pos = {0, 92}, .size = {700, 150}, .anchor = ui::kBottom});
   bar->type = eng::Image::Type::Sliced;
   ui->paintToolPanel = &bar->gameObject();
   const std::pair<const char*, const char*> barTools[] = {{"ColorBtn", "UI/decorator/tool_color"},
@@ -186,14 +167,12 @@ void BuildNailDecoratorScene() {
   }
 
   // Brush types: a dial with the three brushes round its upper half.
-  eng::Image* typePanel = ui::CreateImage(ct, "paintTypePanel", ui::Sprite("UI/decorator/brush_panel"), {-160, 300},
-                                          {290, 250}, ui::kBottomRight);
+  eng::Image* typePanel = ui::CreateImage(ct, "paintTypePanel", {.sprite = ui::Sprite("UI/decorator/brush_panel"), .pos = {-160, 300}, .size = {290, 250}, .anchor = ui::kBottomRight});
   typePanel->type = eng::Image::Type::Sliced;
   ui->paintTypePanel = &typePanel->gameObject();
   tools->paintTypePanel = &typePanel->gameObject();
   auto* handler = typePanel->gameObject().AddComponent<PaintTypeHandler>();
-  eng::Image* dial = ui::CreateImage(&typePanel->transform(), "dial", ui::Sprite("UI/decorator/dial"), {0, -50},
-                                     {116, 116});
+  eng::Image* dial = ui::CreateImage(&typePanel->transform(), "dial", {.sprite = ui::Sprite("UI/decorator/dial"), .pos = {0, -50}, .size = {116, 116}});
   dial->gameObject().AddComponent<DragableRotation>();
   dial->transform().SetLocalEulerAngles({0, 0, 68});  // bold, as the canvases start
   handler->rotationImg = &dial->rectTransform();
@@ -201,18 +180,16 @@ void BuildNailDecoratorScene() {
   const float r = 102;
   auto brush = [&](const char* name, const char* art, float degrees, void (PaintTypeHandler::*fn)()) {
     float a = degrees * 3.14159265f / 180.0f;
-    ui::CreateButton(&typePanel->transform(), name, ui::Sprite(art), {r * std::cos(a), -50 + r * std::sin(a)},
-                     {78, 78}, [href, fn] {
+    ui::CreateButton(&typePanel->transform(), name, {.sprite = ui::Sprite(art), .pos = {r * std::cos(a), -50 + r * std::sin(a)}, .size = {78, 78}, .onClick = [href, fn] {
                        if (href) (href.get()->*fn)();
-                     });
+                     }});
   };
   brush("sprayBrushBtn", "UI/decorator/brush_spray", 25, &PaintTypeHandler::OnEruptBrushButtonClickListener);
   brush("boldBrushBtn", "UI/decorator/brush_bold", 68, &PaintTypeHandler::OnBoldBrushButtonClickListener);
   brush("thinBrushBtn", "UI/decorator/brush_thin", 112, &PaintTypeHandler::OnThinBrushButtonClickListener);
 
   // The sticker bar takes the dial's place for stickers.
-  eng::Image* stickerBar = ui::CreateImage(ct, "stickerToolPanel", ui::Sprite("UI/decorator/sticker_panel"),
-                                           {-250, 300}, {480, 120}, ui::kBottomRight);
+  eng::Image* stickerBar = ui::CreateImage(ct, "stickerToolPanel", {.sprite = ui::Sprite("UI/decorator/sticker_panel"), .pos = {-250, 300}, .size = {480, 120}, .anchor = ui::kBottomRight});
   stickerBar->type = eng::Image::Type::Sliced;
   tools->stickerToolPanel = &stickerBar->gameObject();
   const std::pair<const char*, const char*> stickerButtons[] = {
@@ -221,8 +198,7 @@ void BuildNailDecoratorScene() {
       {"StickerRightRotateBtn", "UI/decorator/sticker_rotate_right"},
       {"StickerDeleteBtn", "UI/decorator/sticker_delete"}};
   for (int i = 0; i < 5; ++i) {
-    eng::Button* b = ui::CreateButton(&stickerBar->transform(), stickerButtons[i].first, ui::Sprite(stickerButtons[i].second),
-                                      {(static_cast<float>(i) - 2) * 88, 0}, {80, 80}, nullptr);
+    eng::Button* b = ui::CreateButton(&stickerBar->transform(), stickerButtons[i].first, {.sprite = ui::Sprite(stickerButtons[i].second), .pos = {(static_cast<float>(i) - 2) * 88, 0}, .size = {80, 80}});
     b->gameObject().SetTag(stickerButtons[i].first);
     if (i == 0) ui->plusBtn = b;
     if (i == 4) ui->stickerRemoveBtn = b;
@@ -259,6 +235,7 @@ void BuildNailDecoratorScene() {
     quad->size = {3.1f, 7.18f};
     quad->SetSortingLayerName("Hand");
     quad->SetSortingOrder(6);
+    face->AddComponent<WorkshopNailTemplateController>();
     return overlay;
   };
 }

@@ -21,13 +21,12 @@ namespace {
 // A grid cell: a clear button over the item picture (child 0) with a lock
 // in its corner (child 1).
 eng::Button* MakeCell(eng::Transform* content, eng::Vec2 size) {
-  eng::Button* b = ui::CreateButton(content, "cell", nullptr, {0, 0}, size, nullptr);
+  eng::Button* b = ui::CreateButton(content, "cell", {.size = size});
   if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->SetColor({1, 1, 1, 0.001f});
-  eng::Image* item = ui::CreateImage(&b->transform(), "item", nullptr, {0, 0}, {size.x - 8, size.y - 8});
+  eng::Image* item = ui::CreateImage(&b->transform(), "item", {.size = {size.x - 8, size.y - 8}});
   item->preserveAspect = true;
   item->raycastTarget = false;
-  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", ui::Sprite("UI/common/lock"),
-                                     {size.x / 2 - 24, -size.y / 2 + 24}, {52, 52});
+  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", {.sprite = ui::Sprite("UI/common/lock"), .pos = {size.x / 2 - 24, -size.y / 2 + 24}, .size = {52, 52}});
   lock->raycastTarget = false;
   lock->gameObject().SetActive(false);
   return b;
@@ -37,14 +36,12 @@ eng::Button* MakeCell(eng::Transform* content, eng::Vec2 size) {
 
 PopulatePickers* CreateItemPicker(eng::Transform* canvas, eng::GameObject* owner) {
   auto* picker = owner->AddComponent<PopulatePickers>();
-  eng::Image* panel = ui::CreateImage(canvas, "pickerPanel", ui::Sprite("UI/common/panel"), {0, 420}, {716, 760},
-                                      ui::kBottom);
+  eng::Image* panel = ui::CreateImage(canvas, "pickerPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 420}, .size = {716, 760}, .anchor = ui::kBottom});
   panel->type = eng::Image::Type::Sliced;
   eng::ScrollRect* grid = eng::ui::CreateScrollGrid(&panel->transform(), "pickerGrid", {0, -30}, {672, 660},
                                                     {120.5f, 268.2f}, {12, 12}, 5);
   picker->contentPanelTransform = &grid->content->transform();
-  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn", ui::Sprite("UI/common/close"), {330, 350},
-                                      {96, 96}, nullptr);
+  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {330, 350}, .size = {96, 96}});
   picker->panel = &panel->gameObject();
   picker->buttonTemplate = [](eng::Transform* content) { return MakeCell(content, {120.5f, 268.2f}); };
   picker->stickerButtonTemplate = [](eng::Transform* content) { return MakeCell(content, {120.5f, 120.5f}); };

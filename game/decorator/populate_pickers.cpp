@@ -14,7 +14,7 @@
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/item_catalog.h"
-#include "game/core/picker_cells.h"
+#include "game/unlock/picker_cells.h"
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/decorator/decorator_stage.h"
@@ -85,9 +85,8 @@ const std::vector<eng::SpritePtr>& PopulatePickers::GetDecorSprites(DecorType ty
 void PopulatePickers::Start() {
   lockedItems_ = LockItemManager::GetLockedItems(GetItemType(decorType_));
   base_scene_ = eng::FindObjectOfType<BaseScene>();
-  eng::Ref<PopulatePickers> self(this);
-  if (closeBtn) closeBtn->onClick.AddListener([self] {
-    if (self) self->OnClose();
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
+    OnClose();
   });
   // The desktop and the phones we lay out for have no unsafe strip at the
   // top, so the grid's frame keeps its top offset.
@@ -127,26 +126,10 @@ void PopulatePickers::PopulateGrid(const std::string& name) {
   const std::vector<eng::SpritePtr>& items = GetDecorSprites(decorType_);
   eng::Transform* content = contentPanelTransform.get();
   if (!content) return;
-  for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
   if (auto* grid = content->gameObject().GetComponent<eng::GridLayoutGroup>())
     grid->cellSize = decorType_ == DecorType::STICKER ? eng::Vec2{120.5f, 120.5f} : eng::Vec2{120.5f, 268.2f};
   const CellTemplate& make = decorType_ == DecorType::STICKER ? stickerButtonTemplate : buttonTemplate;
-  if (!make) return;
-  eng::Ref<PopulatePickers> self(this);
-  for (const auto& sprite : items) {
-    eng::Button* cell = make(content);
-    if (!cell) continue;
-    cell->gameObject().SetName(sprite->name);
-    if (eng::GameObject* lock = LockMarkOf(cell))
-      lock->SetActive(std::find(lockedItems_.begin(), lockedItems_.end(), sprite->name) != lockedItems_.end());
-    eng::Image* image = ItemImageOf(cell);
-    if (image) image->SetSprite(sprite);
-    eng::Ref<eng::Image> imageRef(image);
-    cell->onClick.AddListener([self, imageRef] {
-      if (self && imageRef) self->OnCellTapped(imageRef.get());
-    });
-    buttons_.push_back(cell);
-  }
+  buttons_ = FillGrid(content, items, make, lockedItems_, this, [this](eng::Image* image) { OnCellTapped(image); });
 }
 
 void PopulatePickers::OnCellTapped(eng::Image* image) {

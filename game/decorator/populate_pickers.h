@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
 #include "game/core/enums.h"
+#include "game/unlock/picker_cells.h"
 
 namespace eng {
 class Button;
@@ -30,7 +31,7 @@ class PopulatePickers : public eng::Component {
   // A grid cell under the given content: child 0 an image of the item,
   // child 1 the lock mark (inactive). Named after nothing yet; the picker
   // names each cell after its item.
-  using CellTemplate = std::function<eng::Button*(eng::Transform* content)>;
+  using CellTemplate = nail::CellTemplate;
   CellTemplate stickerButtonTemplate, buttonTemplate;
   eng::Ref<eng::Button> closeBtn;
   // Builds a sticker placed on a nail (a child of `nail`).

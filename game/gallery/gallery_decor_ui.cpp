@@ -6,6 +6,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/ui_slides.h"
 #include "game/hand/hand_guide_animation.h"
 #include "game/core/singleton.h"
@@ -97,11 +98,10 @@ void GalleryDecorUIManager::ShowGuide(eng::GameObject* anchor, bool toTheRight, 
   if (!handGuidePf || !canvas || !anchor) return;
   eng::GameObject* guide = handGuidePf(&canvas->transform());
   if (!guide) return;
-  const float s = static_cast<float>(eng::Screen::width()) / 730.0f, t = static_cast<float>(eng::Screen::height()) / 1334.0f;
   const eng::Vec2 size = GuideSizeOf(guide);
   const eng::Vec3 at = anchor->transform().position();
-  const float dx = (toTheRight ? 1 : -1) * (size.x / 2 * s + 50 * s);
-  guide->transform().SetPosition({at.x + dx, at.y + size.y / 2 * t + 50 * t, 0});
+  const float dx = (toTheRight ? 1 : -1) * eng::ReferenceToScreenX(size.x / 2 + 50);
+  guide->transform().SetPosition({at.x + dx, at.y + eng::ReferenceToScreenY(size.y / 2 + 50), 0});
   guide->transform().SetEulerAngles({rotX, rotY, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = identity;

@@ -46,53 +46,49 @@ void GalleryManager::Start() {
   if (takenPic) previewHome_ = takenPic->transform().localPosition();
   eng::Ref<GalleryManager> self(this);
   auto bind = [&](eng::Ref<eng::Button>& b, void (GalleryManager::*fn)()) {
-    if (b) b->onClick.AddListener([self, fn] {
-      if (self) (self.get()->*fn)();
+    if (b) b->onClick.AddListener(this, [this, self, fn] {
+      (self.get()->*fn)();
     });
   };
   bind(captureBtn, &GalleryManager::TakePicture);
   bind(yesBtn, &GalleryManager::SavePicture);
-  if (noBtn) noBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (noBtn) noBtn->onClick.AddListener(this, [this] {
     PlayClick();
-    if (self->captureImagePanel) self->captureImagePanel->SetActive(false);
-    if (self->takenPic) self->takenPic->SetActive(false);
-    self->ShowButtons(true, true);
-    self->screenImage_.clear();
-    self->preview_.reset();
+    if (captureImagePanel) captureImagePanel->SetActive(false);
+    if (takenPic) takenPic->SetActive(false);
+    ShowButtons(true, true);
+    screenImage_.clear();
+    preview_.reset();
   });
-  if (galleryBtn) galleryBtn->onClick.AddListener([self] {
-    if (!self) return;
-    StopFireworks(self->fireworks.get());
+  if (galleryBtn) galleryBtn->onClick.AddListener(this, [this] {
+    StopFireworks(fireworks.get());
     PlayClick();
     if (eng::GameObject* canvas = eng::FindObject("canvasObj")) CreateGalleryPanel(&canvas->transform());
   });
-  if (homeBtn) homeBtn->onClick.AddListener([self] {
-    if (!self) return;
-    if (GalleryDecorUIManager::instance) {
+  if (homeBtn) homeBtn->onClick.AddListener(this, [this] {
+      if (GalleryDecorUIManager::instance) {
       GalleryDecorUIManager::instance->DisableAllButton();
       GalleryDecorUIManager::instance->HideAll();
     }
-    if (self->loadingAnimation) self->loadingAnimation->SetActive(true);
+    if (loadingAnimation) loadingAnimation->SetActive(true);
     eng::log::info("Load Home Scene");
     if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
     if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
     if (Sounds()) Sounds()->StopFireworkSound();
     PlayClick();
     // Home goes through an advertisement when one is ready.
-    if (self->baseScene_) {
+    if (baseScene_) {
       eng::log::info("find base scene");
-      self->baseScene_->ShowInterstitial(true, false, "home");
+      baseScene_->ShowInterstitial(true, false, "home");
     } else {
       eng::log::info("find base scene false");
-      self->StartRoutine(SceneLoadingManager::LoadAsyncScene("home"));
+      StartRoutine(SceneLoadingManager::LoadAsyncScene("home"));
     }
   });
-  if (backBtn) backBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (backBtn) backBtn->onClick.AddListener(this, [this] {
     if (Sounds()) Sounds()->StopFireworkSound();
     eng::log::info("Load Hand Decorator Scene");
-    self->Leave("handdecorator");
+    Leave("handdecorator");
   });
 }
 

@@ -27,17 +27,14 @@ eng::Image* FrameOf(eng::Button* b) {
 
 void GalleryPanelManager::Start() {
   LoadGalleryImages();
-  eng::Ref<GalleryPanelManager> self(this);
-  if (backBtn) backBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (backBtn) backBtn->onClick.AddListener(this, [this] {
     PlayClick();
-    self->texture2D_.reset();
-    eng::Destroy(&self->gameObject());
+    texture2D_.reset();
+    eng::Destroy(&gameObject());
   });
-  if (deleteBtn) deleteBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (deleteBtn) deleteBtn->onClick.AddListener(this, [this] {
     PlayClick();
-    self->DeleteFile();
+    DeleteFile();
   });
 }
 
@@ -48,7 +45,6 @@ void GalleryPanelManager::LoadGalleryImages() {
   cells_.clear();
   selected_ = -1;
   std::vector<GalleryFile> shown;
-  eng::Ref<GalleryPanelManager> self(this);
   for (const auto& f : files_) {
     eng::TexturePtr thumb = PictureStore::LoadPicture(f.path);
     if (!thumb || !imageButtonTemplate || !scrollViewContent) {
@@ -61,10 +57,9 @@ void GalleryPanelManager::LoadGalleryImages() {
       raw->SetMaterial(ui::MaskedMaterial(thumb, mask));
     if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
     const int index = static_cast<int>(shown.size());
-    cell->onClick.AddListener([self, index] {
-      if (!self) return;
+    cell->onClick.AddListener(this, [this, index] {
       PlayClick();
-      self->Select(index);
+      Select(index);
     });
     cells_.push_back(cell);
     shown.push_back(f);
@@ -143,10 +138,9 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   eng::GameObject* root = ui::CreatePanel(parent, "GalleryPanel");
   root->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.6f});  // dims and blocks what is below
   auto* gm = root->AddComponent<GalleryPanelManager>();
-  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard", ui::Sprite("UI/decorator/workshop_panel"),
-                                     {0, 0}, {680, 1200});
+  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard", {.sprite = ui::Sprite("UI/decorator/workshop_panel"), .size = {680, 1200}});
   card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "galleryTitle", "My pictures", 44, ui::kInk, {0, 500}, {500, 70});
+  ui::CreateText(&card->transform(), "galleryTitle", {.text = "My pictures", .fontSize = 44, .color = ui::kInk, .pos = {0, 500}, .size = {500, 70}});
   eng::GameObject* viewer = eng::CreateObject("galleryImage", &card->transform());
   auto* vrt = viewer->AddComponent<eng::RectTransform>();
   vrt->SetSizeDelta({430, 600});
@@ -160,12 +154,12 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   row->vertical = false;
   gm->scrollViewContent = &row->content->transform();
   gm->imageButtonTemplate = [](eng::Transform* content) {
-    eng::Button* b = ui::CreateButton(content, "cell", nullptr, {0, 0}, {120, 168}, nullptr);
+    eng::Button* b = ui::CreateButton(content, "cell", {.size = {120, 168}});
     if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->SetColor({1, 1, 1, 0.001f});
     eng::GameObject* pic = eng::CreateObject("thumb", &b->transform());
     pic->AddComponent<eng::RectTransform>()->SetSizeDelta({104, 150});
     pic->AddComponent<eng::RawImage>()->raycastTarget = false;
-    eng::Image* frame = ui::CreateImage(&b->transform(), "frame", nullptr, {0, 0}, {120, 168});
+    eng::Image* frame = ui::CreateImage(&b->transform(), "frame", {.size = {120, 168}});
     frame->type = eng::Image::Type::Sliced;
     frame->raycastTarget = false;
     return b;
@@ -175,10 +169,8 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   gm->unSelectedFrame = ui::Sprite("UI/gallery/frame");
   gm->mask = ui::Sprite("UI/gallery/thumb_mask");
   gm->galleryImageMask = ui::Sprite("UI/gallery/picture_mask");
-  gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn", ui::Sprite("UI/common/close"), {300, 560},
-                                 {100, 100}, nullptr);
-  gm->deleteBtn = ui::CreateButton(&card->transform(), "galleryDeleteBtn", ui::Sprite("UI/decorator/sticker_delete"),
-                                   {250, -190}, {100, 100}, nullptr);
+  gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {300, 560}, .size = {100, 100}});
+  gm->deleteBtn = ui::CreateButton(&card->transform(), "galleryDeleteBtn", {.sprite = ui::Sprite("UI/decorator/sticker_delete"), .pos = {250, -190}, .size = {100, 100}});
   return root;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/game_data.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/singleton.h"
@@ -66,11 +67,10 @@ void Hand::PlayOpening() {
     h->mainCanvas = eng::FindWithTag("MainCanvas");
     eng::GameObject* guide = h->NewGuide();
     if (!guide) return;
-    const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
     eng::Vec2 size = GuideSizeOf(guide);
     eng::Vec2 at = ScreenPointOf(h->nailButtons[2].get());
-    at.x += -0.5f * size.x * W / 730 - 50 * W / 730;
-    at.y += -0.5f * size.y * H / 1334 - 50 * H / 1334;
+    at.x += eng::ReferenceToScreenX(-0.5f * size.x - 50);
+    at.y += eng::ReferenceToScreenY(-0.5f * size.y - 50);
     guide->transform().SetPosition({at.x, at.y, 0});
     if (auto* anim = guide->GetComponent<HandGuideAnimation>()) {
       anim->identity = "Nail_Decor_Click_Middle_Finger_Guide";

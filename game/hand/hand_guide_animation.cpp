@@ -9,13 +9,14 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/ui_kit.h"
 
 namespace nail {
 
 void HandGuideAnimation::Awake() {
-  scaleX = static_cast<float>(eng::Screen::width()) / 730.0f;
-  scaleY = static_cast<float>(eng::Screen::height()) / 1334.0f;
+  scaleX = eng::ReferenceToScreenX(1);
+  scaleY = eng::ReferenceToScreenY(1);
 }
 
 void HandGuideAnimation::Start() {
@@ -57,8 +58,8 @@ eng::Vec2 GuideSizeOf(eng::GameObject* g) {
 void PointGuideAt(eng::GameObject* guide, eng::Vec3 at) {
   if (!guide) return;
   const eng::Vec2 size = GuideSizeOf(guide);
-  const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
-  guide->transform().SetPosition({at.x - size.x / 2 * W / 730, at.y - size.y / 2 * H / 1334, 0});
+  guide->transform().SetPosition(
+      {at.x - eng::ReferenceToScreenX(size.x / 2), at.y - eng::ReferenceToScreenY(size.y / 2), 0});
 }
 
 void ShowGuideOverWorldObject(eng::GameObject* guide, eng::GameObject* over, const std::string& identity, float moveY) {
@@ -74,8 +75,7 @@ void ShowGuideOverWorldObject(eng::GameObject* guide, eng::GameObject* over, con
 }
 
 eng::GameObject* CreateHandGuide(eng::Transform* parent) {
-  eng::Image* img = ui::CreateImage(parent, "handGuide", ui::Sprite("UI/guide/hand"), {0, 0},
-                                    {kHandGuideWidth, kHandGuideHeight});
+  eng::Image* img = ui::CreateImage(parent, "handGuide", {.sprite = ui::Sprite("UI/guide/hand"), .size = {kHandGuideWidth, kHandGuideHeight}});
   img->raycastTarget = false;
   eng::GameObject* g = &img->gameObject();
   g->AddComponent<HandGuideAnimation>();

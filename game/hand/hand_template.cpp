@@ -63,7 +63,7 @@ void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* picture, eng::Game
 void BuildDecoratedNail(eng::GameObject* nail, Finger::Type f, float layoutScale) {
   const float s = f == Finger::Type::BABY ? layoutScale / 0.85f : layoutScale;
   nail->transform().SetLocalScale({s, s, 1});
-  eng::GameObject* picture = eng::CreateObject("nailPicture", &nail->transform());
+  eng::GameObject* picture = eng::CreateObject("NailBackground", &nail->transform());
   AddSprite(picture, kNail);
   picture->AddComponent<LoadNailSprite>()->fingerType = f;
   eng::GameObject* front = eng::CreateObject("frontShadow", &nail->transform());

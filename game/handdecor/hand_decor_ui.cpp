@@ -11,12 +11,14 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/resource_loader.h"
 #include "game/core/scene_loading_manager.h"
 #include "game/core/ui_slides.h"
 #include "game/hand/hand_guide_animation.h"
+#include "game/hand/hand_stage.h"
 #include "game/handdecor/populate_decors.h"
 #include "game/core/singleton.h"
 
@@ -24,16 +26,11 @@ namespace nail {
 
 eng::Ref<HandDecorUIManager> HandDecorUIManager::instance;
 
-namespace {
-
-float H() { return static_cast<float>(eng::Screen::height()); }
-
-}  // namespace
-
 void HandDecorUIManager::Awake() {
   if (!BecomeSingleton(instance, this)) return;
   moveX = ui::AcrossScreen(300);
   moveY = ui::UpScreen(400);
+  stage::decorToolEnabled.Connect(this, [this] { EnableDecorToolButton(); });
 }
 
 void HandDecorUIManager::OnDestroy() { ReleaseSingleton(instance, this); }
@@ -121,7 +118,8 @@ void HandDecorUIManager::ShowDecorToolGuide() {
   guide->transform().SetEulerAngles({180, 0, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = "Hand_Decor_Tool";
-    a->moveX = -1334 * (tatooBtn->transform().position().x - ringBtn->transform().position().x) / H();
+    // Measured across, counted in the screen's height as the panels do.
+    a->moveX = -eng::ScreenToReferenceY(tatooBtn->transform().position().x - ringBtn->transform().position().x);
     a->moveY = 0;
     a->animationDuration = 1;
     a->StartAnimation();
@@ -156,12 +154,11 @@ void HandDecoratorController::Start() {
   }
   eng::Resources::UnloadUnusedAssets();
   GameData::Instance().setPlayMode(PlayMode::HandDecorator);
-  eng::Ref<HandDecoratorController> self(this);
-  if (backBtn) backBtn->onClick.AddListener([self] {
-    if (self) self->Leave(false);
+  if (backBtn) backBtn->onClick.AddListener(this, [this] {
+    Leave(false);
   });
-  if (nextBtn) nextBtn->onClick.AddListener([self] {
-    if (self) self->Leave(true);
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
+    Leave(true);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/reference_space.h"
 #include "game/core/base_scene.h"
 #include "game/core/game_data.h"
 #include "game/core/loading_overlay.h"
@@ -35,12 +36,12 @@ namespace nail {
 namespace {
 
 eng::Button* DecorCell(eng::Transform* content) {
-  eng::Button* b = ui::CreateButton(content, "cell", ui::Sprite("UI/common/button"), {0, 0}, {120.5f, 120.5f}, nullptr);
+  eng::Button* b = ui::CreateButton(content, "cell", {.sprite = ui::Sprite("UI/common/button"), .size = {120.5f, 120.5f}});
   if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->type = eng::Image::Type::Sliced;
-  eng::Image* item = ui::CreateImage(&b->transform(), "item", nullptr, {0, 0}, {104, 104});
+  eng::Image* item = ui::CreateImage(&b->transform(), "item", {.size = {104, 104}});
   item->preserveAspect = true;
   item->raycastTarget = false;
-  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", ui::Sprite("UI/common/lock"), {36, -36}, {46, 46});
+  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", {.sprite = ui::Sprite("UI/common/lock"), .pos = {36, -36}, .size = {46, 46}});
   lock->raycastTarget = false;
   lock->gameObject().SetActive(false);
   return b;
@@ -88,8 +89,8 @@ void BuildHandDecoratorScene() {
 
   eng::Canvas* canvas = ui::CreateCanvas("MainCanvas", nullptr, 10, true);
   eng::Transform* ct = &canvas->transform();
-  const float slideX = static_cast<float>(eng::Screen::width()) / 730.0f * 300.0f / canvas->scaleFactor();
-  const float slideY = static_cast<float>(eng::Screen::height()) / 1334.0f * 400.0f / canvas->scaleFactor();
+  const float slideX = eng::ReferenceToScreenX(300) / canvas->scaleFactor();
+  const float slideY = eng::ReferenceToScreenY(400) / canvas->scaleFactor();
   eng::GameObject* managers = eng::CreateObject("HandDecorManagers", ct);
   auto* ui = managers->AddComponent<HandDecorUIManager>();
   auto* controller = managers->AddComponent<HandDecoratorController>();
@@ -97,17 +98,14 @@ void BuildHandDecoratorScene() {
 
   // Laid out where they show, then pushed out by one slide (the manager's
   // start-up moves): back, next and the item bar sideways, the kind bar down.
-  eng::Button* back = ui::CreateButton(ct, "backBtn", ui::Sprite("UI/common/back"), {95, -95}, {120, 120}, nullptr,
-                                       ui::kTopLeft);
-  eng::Button* next = ui::CreateButton(ct, "nextBtn", ui::Sprite("UI/common/next"), {-95, -95}, {130, 130}, nullptr,
-                                       ui::kTopRight);
+  eng::Button* back = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  eng::Button* next = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-95, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
   (void)slideX;
   (void)slideY;
   ui->backBtn = controller->backBtn = back;
   ui->nextBtn = controller->nextBtn = next;
 
-  eng::Image* kinds = ui::CreateImage(ct, "decorToolPanel", ui::Sprite("UI/decorator/tool_panel"), {0, 92}, {520, 150},
-                                      ui::kBottom);
+  eng::Image* kinds = ui::CreateImage(ct, "decorToolPanel", {.sprite = ui::Sprite("UI/decorator/tool_panel"), .pos = {0, 92}, .size = {520, 150}, .anchor = ui::kBottom});
   kinds->type = eng::Image::Type::Sliced;
   ui->decorToolPanel = &kinds->gameObject();
   auto* picker = managers->AddComponent<PopulateDecors>();
@@ -119,18 +117,16 @@ void BuildHandDecoratorScene() {
   eng::Button* made[3];
   for (int i = 0; i < 3; ++i) {
     auto [name, art, fn] = kindButtons[i];
-    made[i] = ui::CreateButton(&kinds->transform(), name, ui::Sprite(art), {(static_cast<float>(i) - 1) * 150, 4},
-                               {112, 112}, [pref, fn] {
+    made[i] = ui::CreateButton(&kinds->transform(), name, {.sprite = ui::Sprite(art), .pos = {(static_cast<float>(i) - 1) * 150, 4}, .size = {112, 112}, .onClick = [pref, fn] {
                                  if (pref) (pref.get()->*fn)();
-                               });
+                               }});
   }
   ui->ringBtn = made[0];
   ui->braceletBtn = made[1];
   ui->tatooBtn = made[2];
 
   // A column at the right edge, so one slide takes it out of sight.
-  eng::Image* bar = ui::CreateImage(ct, "stickerToolPanel", ui::Sprite("UI/decorator/sticker_panel"), {-72, 600},
-                                    {120, 470}, ui::kBottomRight);
+  eng::Image* bar = ui::CreateImage(ct, "stickerToolPanel", {.sprite = ui::Sprite("UI/decorator/sticker_panel"), .pos = {-72, 600}, .size = {120, 470}, .anchor = ui::kBottomRight});
   bar->type = eng::Image::Type::Sliced;
   ui->stickerToolPanel = &bar->gameObject();
   const std::pair<const char*, const char*> itemButtons[] = {
@@ -139,20 +135,17 @@ void BuildHandDecoratorScene() {
       {"StickerRightRotateBtn", "UI/decorator/sticker_rotate_right"},
       {"StickerDeleteBtn", "UI/decorator/sticker_delete"}};
   for (int i = 0; i < 5; ++i) {
-    eng::Button* b = ui::CreateButton(&bar->transform(), itemButtons[i].first, ui::Sprite(itemButtons[i].second),
-                                      {0, (2 - static_cast<float>(i)) * 88}, {80, 80}, nullptr);
+    eng::Button* b = ui::CreateButton(&bar->transform(), itemButtons[i].first, {.sprite = ui::Sprite(itemButtons[i].second), .pos = {0, (2 - static_cast<float>(i)) * 88}, .size = {80, 80}});
     b->gameObject().SetTag(itemButtons[i].first);
   }
 
   // The picker's grid.
-  eng::Image* panel = ui::CreateImage(ct, "decorPickerPanel", ui::Sprite("UI/common/panel"), {0, 400}, {716, 720},
-                                      ui::kBottom);
+  eng::Image* panel = ui::CreateImage(ct, "decorPickerPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 400}, .size = {716, 720}, .anchor = ui::kBottom});
   panel->type = eng::Image::Type::Sliced;
   eng::ScrollRect* grid = eng::ui::CreateScrollGrid(&panel->transform(), "decorGrid", {0, -26}, {672, 620},
                                                     {120.5f, 120.5f}, {12, 12}, 5);
   picker->contentPanelTransform = &grid->content->transform();
-  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn", ui::Sprite("UI/common/close"), {330, 330},
-                                      {96, 96}, nullptr);
+  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {330, 330}, .size = {96, 96}});
   picker->panel = &panel->gameObject();
   picker->stickerButtonTemplate = [](eng::Transform* content) { return DecorCell(content); };
   picker->stickerTemplate = [] { return DecorItem(); };

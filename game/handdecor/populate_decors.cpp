@@ -15,7 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_data.h"
 #include "game/core/item_catalog.h"
-#include "game/core/picker_cells.h"
+#include "game/unlock/picker_cells.h"
 #include "game/core/resource_loader.h"
 #include "game/core/sound_manager.h"
 #include "game/handdecor/hand_decor_ui.h"
@@ -55,9 +55,8 @@ void PopulateDecors::LoadThumbnailsFromCatalog() {
 }
 
 void PopulateDecors::Start() {
-  eng::Ref<PopulateDecors> self(this);
-  if (closeBtn) closeBtn->onClick.AddListener([self] {
-    if (self) self->OnClose();
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
+    OnClose();
   });
   if (panel) panel->SetActive(false);
   if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
@@ -110,24 +109,10 @@ void PopulateDecors::PopulateGrid(const std::vector<eng::SpritePtr>& toPopulateS
   if (nextBtn) nextBtn->SetInteractable(false);
   eng::Transform* content = contentPanelTransform.get();
   if (!content) return;
-  for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
   if (auto* grid = content->gameObject().GetComponent<eng::GridLayoutGroup>()) grid->cellSize = {120.5f, 120.5f};
   lockedItems_ = LockItemManager::GetLockedItems(GetItemType(currentDecorType_));
-  eng::Ref<PopulateDecors> self(this);
-  for (const auto& sprite : items) {
-    eng::Button* cell = stickerButtonTemplate ? stickerButtonTemplate(content) : nullptr;
-    if (!cell) continue;
-    cell->gameObject().SetName(sprite->name);
-    if (eng::GameObject* lock = LockMarkOf(cell))
-      lock->SetActive(std::find(lockedItems_.begin(), lockedItems_.end(), sprite->name) != lockedItems_.end());
-    eng::Image* image = ItemImageOf(cell);
-    if (image) image->SetSprite(sprite);
-    eng::Ref<eng::Image> imageRef(image);
-    cell->onClick.AddListener([self, imageRef] {
-      if (self && imageRef) self->OnCellTapped(imageRef.get());
-    });
-    buttons_.push_back(cell);
-  }
+  buttons_ = FillGrid(content, items, stickerButtonTemplate, lockedItems_, this,
+                      [this](eng::Image* image) { OnCellTapped(image); });
   if (panel) panel->SetActive(true);
 }
 

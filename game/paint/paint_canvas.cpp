@@ -190,73 +190,66 @@ void PaintCanvas::DrawCircle(int x, int y) {
   FillSpans(base, spans, count, v);
 }
 
-void PaintCanvas::DrawPatternCircle(int x, int y) {
-  SoftAlphaFactor();
+template <class Texel>
+void PaintCanvas::WalkPatternDisc(int x, int y, Texel texel) {
   const int TW = customPatternWidth, TH = customPatternHeight;
   if (patternBrushBytes.empty() || TW <= 0 || TH <= 0) return;
   if (patternRows_.size() != patternBrushBytes.size()) BuildPatternRows();
   const std::uint8_t* tile = patternRows_.data();
   std::uint8_t* base = pixels.data();
   const int W = texWidth;
-  const bool soft = drawType == DrawType::Eject;
-  const float L = brushAlphaLerpVal;
   DiscRows(x, y, [&](int py, int x0, int x1) {
     const std::uint8_t* tileRow = tile + static_cast<size_t>(py % TH) * TW * 4;
     std::uint8_t* p = base + (static_cast<size_t>(py) * W + x0) * 4;
     int cx = x0 % TW;
-    for (int px = x0; px <= x1; ++px, p += 4, cx = cx + 1 == TW ? 0 : cx + 1) {
-      const std::uint8_t* c = tileRow + static_cast<size_t>(cx) * 4;
-      if (c[3] <= 5) continue;
-      if (soft) {
-        p[0] = Soft(p[0], c[0]);
-        p[1] = Soft(p[1], c[1]);
-        p[2] = Soft(p[2], c[2]);
-        p[3] = ByteLerp(p[3], c[3], L);
-      } else {
-        std::memcpy(p, c, 4);
-      }
+    for (int px = x0; px <= x1; ++px, p += 4, cx = cx + 1 == TW ? 0 : cx + 1)
+      texel(p, tileRow + static_cast<size_t>(cx) * 4);
+  });
+}
+
+void PaintCanvas::DrawPatternCircle(int x, int y) {
+  SoftAlphaFactor();
+  const bool soft = drawType == DrawType::Eject;
+  const float L = brushAlphaLerpVal;
+  WalkPatternDisc(x, y, [&](std::uint8_t* p, const std::uint8_t* c) {
+    if (c[3] <= 5) return;
+    if (soft) {
+      p[0] = Soft(p[0], c[0]);
+      p[1] = Soft(p[1], c[1]);
+      p[2] = Soft(p[2], c[2]);
+      p[3] = ByteLerp(p[3], c[3], L);
+    } else {
+      std::memcpy(p, c, 4);
     }
   });
 }
 
 void PaintCanvas::DrawEmulsionCircle(int x, int y) {
   SoftAlphaFactor();
-  const int TW = customPatternWidth, TH = customPatternHeight;
-  if (patternBrushBytes.empty() || TW <= 0 || TH <= 0) return;
-  if (patternRows_.size() != patternBrushBytes.size()) BuildPatternRows();
-  const std::uint8_t* tile = patternRows_.data();
-  std::uint8_t* base = pixels.data();
-  const int W = texWidth;
   const bool soft = drawType == DrawType::Eject;
   const float L = brushAlphaLerpVal;
   const auto paintAlpha = AlphaTable(paintColor.a, L);
   const std::uint32_t paint = Pack(paintColor);
-  DiscRows(x, y, [&](int py, int x0, int x1) {
-    const std::uint8_t* tileRow = tile + static_cast<size_t>(py % TH) * TW * 4;
-    std::uint8_t* p = base + (static_cast<size_t>(py) * W + x0) * 4;
-    int cx = x0 % TW;
-    for (int px = x0; px <= x1; ++px, p += 4, cx = cx + 1 == TW ? 0 : cx + 1) {
-      const std::uint8_t* c = tileRow + static_cast<size_t>(cx) * 4;
-      if (c[3] > 5) {
-        if (soft) {
-          p[0] = Soft(p[0], c[0]);
-          p[1] = Soft(p[1], c[1]);
-          p[2] = Soft(p[2], c[2]);
-          p[3] = ByteLerp(p[3], c[3], L);
-        } else {
-          p[0] = c[0];
-          p[1] = c[1];
-          p[2] = c[2];
-          p[3] = 255;
-        }
-      } else if (soft) {
-        p[0] = Soft(p[0], paintColor.r);
-        p[1] = Soft(p[1], paintColor.g);
-        p[2] = Soft(p[2], paintColor.b);
-        p[3] = paintAlpha[p[3]];
+  WalkPatternDisc(x, y, [&](std::uint8_t* p, const std::uint8_t* c) {
+    if (c[3] > 5) {
+      if (soft) {
+        p[0] = Soft(p[0], c[0]);
+        p[1] = Soft(p[1], c[1]);
+        p[2] = Soft(p[2], c[2]);
+        p[3] = ByteLerp(p[3], c[3], L);
       } else {
-        std::memcpy(p, &paint, 4);
+        p[0] = c[0];
+        p[1] = c[1];
+        p[2] = c[2];
+        p[3] = 255;
       }
+    } else if (soft) {
+      p[0] = Soft(p[0], paintColor.r);
+      p[1] = Soft(p[1], paintColor.g);
+      p[2] = Soft(p[2], paintColor.b);
+      p[3] = paintAlpha[p[3]];
+    } else {
+      std::memcpy(p, &paint, 4);
     }
   });
 }

@@ -109,6 +109,11 @@ class PaintCanvas {
   void DiscRows(int x, int y, Row row);
   void SoftAlphaFactor() { brushAlphaLerpVal = brushAlphaStrength * 255.0f * 0.01f; }
   void BuildPatternRows();
+  // The disc at (x, y) over the repeating pattern tile: `texel(p, c)` for
+  // each canvas pixel p and the tile's pixel c under it. Nothing without a
+  // pattern.
+  template <class Texel>
+  void WalkPatternDisc(int x, int y, Texel texel);
   const std::vector<int>& DiscHalfWidths();
 
   // The tile again, a row of cells after another, for the stamps.

@@ -89,29 +89,11 @@ void PaintManager::SetClearPaint() {
     if (p) p->SetDrawModeEraser();
 }
 
-const std::vector<std::pair<std::string, std::string>>& PaintColors::spriteColors() {
-  static const std::vector<std::pair<std::string, std::string>> table = [] {
-    std::vector<std::pair<std::string, std::string>> t;
-    const std::pair<const char*, std::vector<const char*>> groups[] = {
-        {"1_hong", {"eecae1", "e097c2", "a5529f", "9354a1", "6d4fa0", "ff3ab0", "ff79c9"}},
-        {"2_do", {"fac8be", "f3766a", "ed2524", "c12026", "911a1c"}},
-        {"3_green", {"dfeab0", "b5d777", "59ba48", "0db14b", "0a6b37", "36e700"}},
-        {"4_nau", {"ffe5c3", "face84", "cd8338", "a15524", "904324"}},
-        {"5_vang", {"fbf5ab", "f9ef59", "fcd305", "fba61c", "d15c27", "ff6600"}},
-        {"6_blue", {"c6e9f1", "6ecde1", "43c7f0", "488dcb", "4260ac", "007eff"}},
-        {"7_den", {"ffffff", "d3d3d3", "929191", "676767", "272727"}},
-        {"8_color", {"412933", "514338", "2a0004", "03e2e1", "10615c", "e3c1a6", "591551", "c5a5aa", "0823b2"}},
-    };
-    for (const auto& [prefix, hexes] : groups)
-      for (size_t i = 0; i < hexes.size(); ++i) t.emplace_back(prefix + std::to_string(i + 1), hexes[i]);
-    return t;
-  }();
-  return table;
-}
+const std::vector<CatalogColor>& PaintColors::spriteColors() { return ItemCatalog::Get().colorTable(); }
 
 Rgba PaintColors::GetColor(const std::string& spriteName) {
   for (const auto& [name, hex] : spriteColors()) {
-    if (name != spriteName) continue;
+    if (name != spriteName || (hex.size() != 6 && hex.size() != 8)) continue;
     auto byte = [&hex](size_t at) {
       unsigned v = 0;
       std::from_chars(hex.data() + at, hex.data() + at + 2, v, 16);

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/render/texture.h"
 #include "game/core/enums.h"
+#include "game/core/item_catalog.h"
 #include "game/paint/paint_types.h"
 
 namespace nail {
@@ -36,14 +37,15 @@ class PaintManager : public eng::Component {
   void OnDestroy() override;
 };
 
-// The colour items' colours, by item name ("1_hong1" ... "8_color9").
+// The colour items' colours, by item name ("1_hong1" ... "8_color9"), as
+// the item catalog lists them (the art is drawn from the same table).
 class PaintColors {
  public:
   // The item's colour; a name that is not a colour item gives opaque white
   // and a log line.
   static Rgba GetColor(const std::string& spriteName);
   // The table in its order, as hex text ("eecae1").
-  static const std::vector<std::pair<std::string, std::string>>& spriteColors();
+  static const std::vector<CatalogColor>& spriteColors();
 };
 
 }  // namespace nail

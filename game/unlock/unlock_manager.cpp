@@ -122,11 +122,9 @@ void InfoPanelController::Awake() { BecomeSingleton(instance, this); }
 void InfoPanelController::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void InfoPanelController::Start() {
-  eng::Ref<InfoPanelController> self(this);
-  if (closeBtn) closeBtn->onClick.AddListener([self] {
-    if (!self) return;
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
     if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-    self->gameObject().SetActive(false);
+    gameObject().SetActive(false);
   });
 }
 

@@ -10,49 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/child_process.h"
-#include "support/game_fixture.h"
+#include "program_scripts.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Played {
-  int status = -1;
-  std::string log;
-  nlohmann::json prefs;
-};
-
-// Plays one of the program scripts at 1080 x 1920 in a fresh folder; the
-// script ends with "dump-prefs prefs.json".
-// `env` ("NAME=value") is set for the child only.
-Played Play(const std::string& script, const std::vector<std::string>& env = {}) {
-  const fs::path dir = test::MakeTempDir("unlock-" + script);
-  std::vector<std::string> args{"--headless", "--screen", "1080x1920", "--seed", "3", "--data-dir",
-                                (dir / "data").string(), "--script", std::string(NS_PROGRAM_SCRIPTS) + "/" + script};
-  for (const auto& e : env) {
-    auto eq = e.find('=');
-    setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-  }
-  test::Child c = test::Spawn(NS_GAME_EXE, args, dir.string());
-  Played p;
-  p.status = test::Finish(c, &p.log);
-  for (const auto& e : env) unsetenv(e.substr(0, e.find('=')).c_str());
-  std::ifstream in(dir / "prefs.json");
-  p.prefs = nlohmann::json::parse(in, nullptr, false);
-  fs::remove_all(dir);
-  return p;
-}
-
-std::vector<std::string> LockedPatterns(const nlohmann::json& prefs) {
-  if (!prefs.is_object() || !prefs.contains("Pattern_locked_item_list_key")) return {};
-  auto list = nlohmann::json::parse(prefs["Pattern_locked_item_list_key"].get<std::string>(), nullptr, false);
-  return list.is_array() ? list.get<std::vector<std::string>>() : std::vector<std::string>{};
-}
-
-bool Holds(const std::vector<std::string>& v, const std::string& name) {
-  return std::find(v.begin(), v.end(), name) != v.end();
-}
+using test::Holds;
+using test::LockedPatterns;
+using test::Play;
+using test::Played;
 
 // Each mini-game lost once, replayed through an interstitial and won.
 struct MiniGameScript {
@@ -86,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Games, UnlockByMiniGameTest,
                          });
 
 TEST(UnlockProgramTest, AWatchedVideoFreesTheTappedPattern) {
-  Played p = Play("unlock_by_video.txt", {"NAILSALON_ADS=video", "NAILSALON_ONLINE=1"});
+  Played p = Play("unlock_by_video.txt", {.env = {"NAILSALON_ADS=video", "NAILSALON_ONLINE=1"}});
   ASSERT_EQ(p.status, 0) << p.log.substr(p.log.size() > 3000 ? p.log.size() - 3000 : 0);
   auto locked = LockedPatterns(p.prefs);
   ASSERT_FALSE(locked.empty());

@@ -34,7 +34,7 @@ void GameFixture::Boot(int width, int height, bool freshData) {
   o.dataDir = dataDir.string();
   o.seed = 7;
   o.logLevel = "warn";
-  o.draw = draw;
+  o.render = drawFrames;
   app = std::make_unique<eng::App>(o);
   app->onBoot = [this] { nail::Boot(*app); };
   ASSERT_TRUE(app->Start(nullptr));

@@ -29,9 +29,9 @@ class GameFixture : public ::testing::Test {
   // scene did not open.
   bool OpenFromHome(const std::string& scene, double settle = 0);
 
-  // Set before Boot: false runs frames without drawing them (tests that
-  // read no pixels).
-  bool draw = true;
+  // Frames run without drawing unless a test reads what is drawn: set
+  // before Boot (in the constructor) to draw every frame.
+  bool drawFrames = false;
   std::unique_ptr<eng::App> app;
   std::filesystem::path dataDir;
 };

@@ -56,6 +56,15 @@ TEST(PlayScript, UnknownCommandsAndBadArgumentsNameTheirLine) {
   auto ok = eng::PlayScript::Parse("# a comment\nwait 0.5\ntap 365,667\nexpect-scene home\nquit\n", err);
   ASSERT_TRUE(ok) << err;
   EXPECT_EQ(ok->commands().size(), 4u);
+
+  // Names with spaces: a one-argument command takes the rest of the line.
+  auto spaced = eng::PlayScript::Parse("tap @Pet  Spa\nexpect-active Ice Cream Shop\nwait 1 2\n", err);
+  EXPECT_FALSE(spaced);
+  EXPECT_EQ(err, "line 3: 'wait' takes 1 argument(s), got 2");
+  spaced = eng::PlayScript::Parse("tap @Pet Spa\nexpect-active Ice Cream Shop\n", err);
+  ASSERT_TRUE(spaced) << err;
+  EXPECT_EQ(spaced->commands()[0].args, std::vector<std::string>{"@Pet Spa"});
+  EXPECT_EQ(spaced->commands()[1].args, std::vector<std::string>{"Ice Cream Shop"});
 }
 
 TEST(PlayScript, RunsCommandsOverFramesAndReportsFailures) {

@@ -33,13 +33,15 @@ C* AddShape(eng::GameObject* go, const std::function<void(C&)>& set) {
 
 // A body made the way scene builders make one: colliders first, then the body.
 Rigidbody2D* MakeBody(const std::string& name, Vec2 at, RigidbodyType2D type,
-                      const std::function<void(eng::GameObject&)>& shapes) {
+                      const std::function<void(eng::GameObject&)>& shapes,
+                      const std::function<void(Rigidbody2D&)>& settings = {}) {
   eng::World::current()->BeginBuild(nullptr);
   eng::GameObject* go = eng::CreateObject(name);
   go->transform().SetPosition({at.x, at.y, 0});
   shapes(*go);
   auto* body = go->AddComponent<Rigidbody2D>();
   body->bodyType = type;
+  if (settings) settings(*body);
   eng::World::current()->EndBuild();
   return body;
 }
@@ -80,11 +82,24 @@ TEST_F(PhysicsTest, ForcesActForOneStepImpulsesAtOnceInTheWorldsUnits) {
   world.Step(0.02);
   EXPECT_FLOAT_EQ(pushed->velocity().x, 1.0f) << "the force is gone after its step";
 
+  Rigidbody2D* heavy = MakeBody(
+      "heavy", {-5, 0}, RigidbodyType2D::Dynamic,
+      [](eng::GameObject& g) { AddShape<eng::BoxCollider2D>(&g, [](auto& b) { b.size = {1, 1}; }); },
+      [](Rigidbody2D& b) {
+        b.inertia = 0.5f;
+        b.angularDrag = 0;
+      });
+  heavy->AddTorque(-10);
+  world.Step(0.02);
+  EXPECT_NEAR(heavy->angularVelocity(), -10 / 0.5f * 0.02f * eng::kRad2Deg, 1e-3) << "the inertia set, not the shape's";
+
   Rigidbody2D* kicked = Box("kicked", {5, 0});
   kicked->AddForce({3, 0}, eng::ForceMode2D::Impulse);
   EXPECT_FLOAT_EQ(kicked->velocity().x, 3.0f) << "1 kg, impulse 3";
-  kicked->SetAngularVelocity(90);
-  EXPECT_NEAR(kicked->angularVelocity(), 90, 1e-3);
+  for (float set : {90.0f, 0.1f, -0.01f}) {
+    kicked->SetAngularVelocity(set);
+    EXPECT_EQ(kicked->angularVelocity(), set) << "read back exactly as set, for thresholds compared at once";
+  }
 }
 
 TEST_F(PhysicsTest, GravityScaleScalesTheFall) {
@@ -244,6 +259,19 @@ TEST_F(PhysicsTest, MovingTheTransformTeleportsAndMovePositionSweepsKinematicBod
   box->MoveRotation(0);
   world.Step(0.02);
   EXPECT_NEAR(box->position().x, -3 + 0.02f, 1e-5) << "a dynamic body is placed, then keeps its velocity";
+}
+
+TEST_F(PhysicsTest, PlacingASleepingBodyWakesItWhereItWasPut) {
+  Floor();
+  Rigidbody2D* box = Box("box", {0, 0.5f});
+  RunFrames(world, 120);
+  ASSERT_TRUE(box->IsSleeping());
+  box->SetPosition({2, 3});
+  box->SetRotation(30);
+  EXPECT_EQ(box->transform().position().xy(), Vec2(2, 3)) << "the transform follows at once";
+  EXPECT_NEAR(box->transform().eulerAngles().z, 30, 1e-3);
+  RunFrames(world, 2);
+  EXPECT_LT(box->position().y, 3) << "awake again: it falls";
 }
 
 TEST_F(PhysicsTest, AnInactiveObjectsBodyTakesNoPart) {

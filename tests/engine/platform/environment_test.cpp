@@ -58,5 +58,36 @@ TEST(DeviceLanguage, IsTheIsoCodeOfTheFirstPreference) {
   EXPECT_EQ(DeviceLanguage(), "en");
 }
 
+TEST(DeviceLanguage, NamesTheLanguageTheWayTextTablesDo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en", "English"},
+      {"EN-us", "English"},
+      {"vi", "Vietnamese"},
+      {"pt_BR", "Portuguese"},
+      {"nb", "Norwegian"},
+      {"iw", "Hebrew"},
+      {"zh", "ChineseSimplified"},
+      {"zh-Hans", "ChineseSimplified"},
+      {"zh-CN", "ChineseSimplified"},
+      {"zh-Hans-HK", "ChineseSimplified"},
+      {"zh-Hant", "ChineseTraditional"},
+      {"zh_TW", "ChineseTraditional"},
+      {"zh-HK", "ChineseTraditional"},
+      {"tlh", "Unknown"},
+      {"", "Unknown"},
+  };
+  for (const auto& [tag, name] : cases) EXPECT_EQ(LanguageName(tag), name) << tag;
+
+  ScopedEnv env;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) env.Set(name, nullptr);
+  env.Set("LANG", "zh_TW.UTF-8");
+  EXPECT_EQ(DeviceLanguageName(), "ChineseTraditional");
+  SetDeviceLanguageForTesting("vi");
+  EXPECT_EQ(DeviceLanguageName(), "Vietnamese");
+  EXPECT_EQ(DeviceLanguage(), "vi");
+  SetDeviceLanguageForTesting(std::nullopt);
+  EXPECT_EQ(DeviceLanguage(), "zh");
+}
+
 }  // namespace
 }  // namespace eng

@@ -73,6 +73,37 @@ TEST_F(LinkOpenerTest, HandsOnWebLinksAndRefusesTheRestWithALogLine) {
   }
 }
 
+TEST(IsStoreUrl, AcceptsOnlyOneAppsStorePage) {
+  const std::pair<const char*, bool> cases[] = {
+      {"market://details?id=com.tarvin.pets", true},
+      {"market://details?id=com.tarvin.pet_spa2", true},
+      {"market://details?id=com", false},  // a package name has a dot
+      {"market://details?id=", false},
+      {"market://details?id=com..x", false},
+      {"market://details?id=com.1x", false},
+      {"market://details?id=.com.x", false},
+      {"market://details?id=com.x.", false},
+      {"market://details?id=com.x&url=file:///etc", false},
+      {"market://details?id=com.x extra", false},
+      {"market://search?q=com.x", false},
+      {"MARKET://details?id=com.x", false},
+      {"intent://details?id=com.x", false},
+  };
+  for (const auto& [url, store] : cases) EXPECT_EQ(IsStoreUrl(url), store) << url;
+  EXPECT_EQ(StoreWebPage("market://details?id=com.tarvin.pets"),
+            "https://play.google.com/store/apps/details?id=com.tarvin.pets");
+  EXPECT_EQ(StoreWebPage("https://example.com"), "");
+}
+
+TEST_F(LinkOpenerTest, StoreLinksReachTheDesktopAsTheStoresWebPage) {
+  EXPECT_TRUE(OpenLink("market://details?id=com.tarvin.pets"));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.tarvin.pets"});
+  opened.clear();
+  EXPECT_FALSE(OpenLink("market://details?id=com.x&y=1"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(log::CapturedContains("Refused to open link"));
+}
+
 TEST_F(LinkOpenerTest, ReportsWhatTheOpenerAnswers) {
   SetLinkOpenerForTesting([](const std::string&) { return false; });
   EXPECT_FALSE(OpenLink("https://example.com"));

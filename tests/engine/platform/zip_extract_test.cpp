@@ -1,10 +1,9 @@
 #include "engine/platform/zip_extract.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include "engine/core/log.h"
+#include "support/zip_builder.h"
 #include "temp_folder.h"
 
 namespace eng {
@@ -14,36 +13,9 @@ namespace fs = std::filesystem;
 using testing::ReadText;
 using testing::TempFolder;
 
-struct ZipEntry {
-  std::string name;     // ending in '/' makes a folder entry
-  std::string content;
-  bool symlink = false;  // content is then the link target
-};
+using test::ZipEntry;
 
-// Builds the archive with libzip itself, which stores names exactly as given:
-// exactly what a hostile package would contain.
-void MakeZip(const fs::path& file, const std::vector<ZipEntry>& entries) {
-  int err = 0;
-  zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  ASSERT_NE(zip, nullptr) << err;
-  for (const auto& e : entries) {
-    zip_int64_t index;
-    if (!e.name.empty() && e.name.back() == '/') {
-      index = zip_dir_add(zip, e.name.c_str(), ZIP_FL_ENC_UTF_8);
-    } else {
-      // zip_close reads the buffers, so they must outlive this loop: the
-      // entries vector does.
-      zip_source_t* src = zip_source_buffer(zip, e.content.data(), e.content.size(), 0);
-      index = zip_file_add(zip, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
-    }
-    ASSERT_GE(index, 0) << e.name << ": " << zip_strerror(zip);
-    if (e.symlink) {
-      zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                       zip_uint32_t(S_IFLNK | 0777) << 16);
-    }
-  }
-  ASSERT_EQ(zip_close(zip), 0);
-}
+void MakeZip(const fs::path& file, const std::vector<ZipEntry>& entries) { ASSERT_TRUE(test::WriteZip(file, entries)); }
 
 std::vector<std::string> Tree(const fs::path& dir) {
   std::vector<std::string> names;
@@ -150,6 +122,28 @@ TEST_F(ZipExtractTest, SizeAndCountCapsAreCheckedBeforeWriting) {
   // Exactly at both caps is allowed.
   EXPECT_TRUE(Extract(entries, {.maxTotalBytes = 1000, .maxEntries = 2})) << error;
   EXPECT_EQ(Tree(target), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(ZipExtractTest, OneEntrysSizeAndCompressionRatioAreCapped) {
+  // Noise barely compresses; a run of one letter compresses about 1000:1.
+  std::string noise(2000, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919u) ^ (i >> 3) * 131u);
+  const std::string bomb(200000, 'z');
+
+  EXPECT_FALSE(Extract({{"a", noise}, {"b", std::string(3000, 'b')}}, {.maxEntryBytes = 2999}));
+  EXPECT_NE(error.find("'b'"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than 2999"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(target));
+
+  EXPECT_FALSE(Extract({{"noise", noise}, {"bomb", bomb}}, {.maxCompressionRatio = 100}));
+  EXPECT_NE(error.find("'bomb'"), std::string::npos) << error;
+  EXPECT_NE(error.find("zip bomb"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(target));
+
+  // Ordinary entries pass both caps; without caps the bomb is just big.
+  EXPECT_TRUE(Extract({{"noise", noise}, {"empty", ""}}, {.maxEntryBytes = 2000, .maxCompressionRatio = 100}))
+      << error;
+  EXPECT_TRUE(Extract({{"bomb", bomb}})) << error;
 }
 
 TEST_F(ZipExtractTest, AFileThatIsAlsoAFolderIsRejectedBeforeWriting) {

@@ -86,12 +86,12 @@ TEST_F(ButtonClick, HeldButtonShrinksAndTintsThenComesBack) {
 
 TEST_F(ButtonClick, ListenersCanBeRemovedAlsoWhileTheClickRuns) {
   std::vector<std::string> calls;
-  int second = 0;
-  int first = button->onClick.AddListener([&] {
+  eng::Connection second;
+  eng::Connection first = button->onClick.Connect([&] {
     calls.push_back("first");
-    button->onClick.RemoveListener(second);  // removed before its turn: not called
+    second.Disconnect();  // removed before its turn: not called
   });
-  second = button->onClick.AddListener([&] { calls.push_back("second"); });
+  second = button->onClick.Connect([&] { calls.push_back("second"); });
   button->onClick.AddListener([&] {
     calls.push_back("third");
     button->onClick.AddListener([&] { calls.push_back("added"); });  // from the next click on
@@ -101,7 +101,7 @@ TEST_F(ButtonClick, ListenersCanBeRemovedAlsoWhileTheClickRuns) {
   EXPECT_EQ(clicks, 1);
 
   calls.clear();
-  button->onClick.RemoveListener(first);
+  first.Disconnect();
   Tap(centre);
   EXPECT_EQ(calls, (std::vector<std::string>{"third", "added"}));
 

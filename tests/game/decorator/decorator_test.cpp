@@ -197,11 +197,13 @@ TEST_F(DecoratorTest, EraserWorkshopAndTheLeaveDialog) {
   EXPECT_EQ(eng::Preferences::GetInt("HandGuide_Nail_Decor_Paint_Guide_Easer", 0), 1);
 
   Tap("@WorkshopBtn");
-  EXPECT_EQ(eng::FindObject("MainCanvas"), nullptr) << "the decorator's UI hides";
+  EXPECT_EQ(eng::FindObject("UICanvas"), nullptr) << "the decorator's UI hides";
+  EXPECT_NE(eng::FindObject("Workshop"), nullptr);
   EXPECT_FALSE(nail::PaintManager::instance->pigmentors[0]->isPaintable());
-  Tap("@closeWorkshopBtn");
+  Tap("@closeButton");
   Frames(2);
-  EXPECT_NE(eng::FindObject("MainCanvas"), nullptr);
+  EXPECT_NE(eng::FindObject("UICanvas"), nullptr);
+  EXPECT_EQ(eng::FindObject("Workshop"), nullptr);
 
   // No keeps everything; yes starts over at the nail chooser without the hand.
   Tap("@backBtn");

@@ -18,7 +18,6 @@ namespace test {
 class MiniGameFixture : public GameFixture {
  protected:
   void SetUp() override {
-    draw = false;
     GameFixture::SetUp();
     ASSERT_TRUE(WaitForScene("home"));
     Frames(2);

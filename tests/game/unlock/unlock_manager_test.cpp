@@ -14,9 +14,10 @@
 #include "game/core/enums.h"
 #include "game/core/sound_manager.h"
 #include "game/decorator/populate_pickers.h"
-#include "game/minigames/placeholder_game.h"
-#include "game/unlock/ads_manager.h"
-#include "game/unlock/house_ads.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_layout.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/house_ads.h"
 #include "game/unlock/lock_item_manager.h"
 #include "game/unlock/unlock_manager.h"
 #include "support/game_fixture.h"
@@ -33,7 +34,6 @@ class UnlockTest : public test::GameFixture {
  protected:
   void SetUp() override {
     nail::AdsManager::SetProviderFactoryForTests([] { return std::unique_ptr<nail::ads::AdProvider>(); });
-    draw = false;  // nothing here reads pixels
     GameFixture::SetUp();
     eng::SetReachabilityOverride(true);
   }
@@ -94,7 +94,7 @@ TEST_F(UnlockTest, AWonMiniGameFreesTheItemOnceAndTheScreenComesBack) {
   EXPECT_EQ(eng::SceneManager::GetActiveScene(), decorator) << "the screen underneath stays the active scene";
   EXPECT_EQ(HandScale(), 0.0f);
   for (eng::GameObject* root : decorator->GetRootGameObjects()) EXPECT_FALSE(root->activeSelf()) << root->name();
-  EXPECT_FALSE(Active("MainCanvas"));
+  EXPECT_FALSE(Active("UICanvas"));
 
   ASSERT_TRUE(WaitForActive("resultPanel", 35)) << "untouched, the countdown runs out";
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9")) << "a loss frees nothing";
@@ -135,19 +135,35 @@ TEST_F(UnlockTest, TheHandComesBackAtTheHandDecoratorsSize) {
 TEST_F(UnlockTest, TheWorkshopComesBackInsteadOfTheDecoratorsUi) {
   ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
   eng::Scene* decorator = eng::SceneManager::GetActiveScene();
-  // The workshop open over the decorator's UI when its own unlock was asked.
-  eng::GameObject* workshop = eng::CreateObject("Workshop");
-  eng::GameObject* uiCanvas = eng::CreateObject("UICanvas");
-  ASSERT_EQ(workshop->scene(), decorator);
-  uiCanvas->SetActive(false);
-  AskToUnlock(ItemType::WorkshopNail, "mong20");
+  // The child opens the workshop from a finger and taps a locked shape.
+  nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(nail::Finger::Type::INDEX));
+  Seconds(3.0);
+  Tap("@WorkshopBtn");
+  Frames(2);
+  eng::GameObject* workshop = eng::FindObject("Workshop");
+  ASSERT_NE(workshop, nullptr);
+  ASSERT_EQ(workshop->scene(), decorator) << "a root of the decorator's scene";
+  Tap("@nailTool");
+  Seconds(0.7);
+  Tap("@mong10");
+  ASSERT_TRUE(Active("UnlockPanel"));
   OpenMiniGame("flappyBirdBtn", "FlappyBird");
   EXPECT_NE(eng::SceneManager::GetSceneByName("FlappyBird"), nullptr) << "names ignore letter case";
+  EXPECT_FALSE(workshop->activeSelf());
   Tap("@backBtn");
   Frames(3);
   EXPECT_EQ(eng::SceneManager::GetSceneByName("Flappybird"), nullptr);
   EXPECT_TRUE(workshop->activeSelf());
+  EXPECT_TRUE(Active("nailTool"));
+  eng::GameObject* uiCanvas = nullptr;
+  for (eng::GameObject* root : decorator->GetRootGameObjects())
+    if (root->name() == "UICanvas") uiCanvas = root;
+  ASSERT_NE(uiCanvas, nullptr) << "the decorator's interface root";
   EXPECT_FALSE(uiCanvas->activeSelf());
+  // Closing the workshop brings it back.
+  Tap("@closeButton");
+  Frames(2);
+  EXPECT_TRUE(uiCanvas->activeSelf());
 }
 
 TEST_F(UnlockTest, ClosingLeavesTheLastTappedItemPending) {
@@ -191,7 +207,6 @@ TEST_F(UnlockTest, WithoutNetworkTheVideoExplainsAndAnyTouchCloses) {
 class UnlockWithAdsTest : public UnlockTest {
  protected:
   void SetUp() override {
-    draw = false;
     GameFixture::SetUp();
     eng::SetReachabilityOverride(true);
   }

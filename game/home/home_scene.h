@@ -1,0 +1,5 @@
+#pragma once
+// The home screen's layout.
+namespace nail {
+void BuildHomeScene();
+}  // namespace nail
