@@ -125,7 +125,7 @@ eng::GameObject* ColumnPairTemplate(eng::Transform* parent) {
 }
 
 eng::GameObject* HeartTemplate(eng::Transform* parent) {
-  eng::SpriteRenderer* sr = AddSprite(parent, "heart", "UI/minigames/heart", {}, 20);
+  eng::SpriteRenderer* sr = AddSprite(parent, "heart", "UI/minigames/heart", {}, 8);  // under the HUD canvas
   sr->transform().SetLocalScale({0.6f, 0.6f, 1});
   return &sr->gameObject();
 }

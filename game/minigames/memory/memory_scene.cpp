@@ -64,9 +64,12 @@ void BuildMemoryScene() {
   eng::SpriteRenderer* backdrop =
       CreateBackdrop(cam, "memoryBackground", std::string(kCardArt) + "background");
   backdrop->transform().SetPosition({kCameraAt.x, kCameraAt.y, 5});
-  AddSprite(nullptr, "memoryBoard", ui::Sprite(std::string(kCardArt) + "board"), "Background", -50)
-      ->transform()
-      .SetPosition({0.2f, 1.26f, 4});
+  // The cloth spans every layout: from the four-pair board's bottom row to
+  // the two-pair board's top row.
+  eng::Transform& board =
+      AddSprite(nullptr, "memoryBoard", ui::Sprite(std::string(kCardArt) + "board"), "Background", -50)->transform();
+  board.SetPosition({0.2f, 0.96f, 4});
+  board.SetLocalScale({1, 1.07f, 1});
 
   eng::GameObject* managerObj = eng::CreateObject("MemorySceneManager");
   auto* m = managerObj->AddComponent<MemorySceneManager>();

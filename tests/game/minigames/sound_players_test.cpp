@@ -75,15 +75,15 @@ TEST_F(SoundPlayersTest, AReplayLeavesExactlyOnePlayerTheNewOne) {
   for (const Game& g : games) {
     SCOPED_TRACE(g.scene);
     ASSERT_TRUE(Open(g.scene, [&] { return g.player() != nullptr; }));
-    eng::Component* old = g.player();
+    eng::Ref<eng::Component> old(g.player());  // a handle: reads empty once that player is gone
     ASSERT_NE(g.result(), nullptr);
     g.result()->replayBtn->onClick.Invoke();  // as the result panel's button does
-    for (int i = 0; i < 300 && (g.player() == old || !g.player()); ++i) {
+    for (int i = 0; i < 300 && (old || !g.player()); ++i) {
       if (Active("adCloseBtn")) Tap("@adCloseBtn");
       Frames(1);
     }
     ASSERT_NE(g.player(), nullptr);
-    EXPECT_NE(g.player(), old);
+    EXPECT_FALSE(old) << "the old player went with its scene";
     EXPECT_EQ(g.players(), 1);
     EXPECT_NE(eng::SceneManager::GetSceneByName(g.scene), nullptr);
   }
