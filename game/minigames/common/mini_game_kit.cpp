@@ -93,6 +93,15 @@ void ShowNumber(const eng::Ref<eng::Image>& firstNum, const eng::Ref<eng::Image>
   if (auto* s = secondNum.get()) s->SetSprite(numbs[static_cast<size_t>(value % 10)]);
 }
 
+eng::Routine CountDown(int& value, const bool& gameOver, const eng::Ref<eng::Image>& firstNum,
+                       const eng::Ref<eng::Image>& secondNum, const std::vector<eng::SpritePtr>& numbs) {
+  while (value >= 0 && !gameOver) {
+    ShowNumber(firstNum, secondNum, numbs, value);
+    co_await eng::WaitSeconds(1);
+    --value;
+  }
+}
+
 DigitPair CreateDigitPlate(eng::Transform* parent, const std::string& name, const std::string& plate,
                            eng::Vec2 pos) {
   eng::Image* back = Part(parent, name, plate, pos, {250, 130});

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
+#include "engine/routine/routine.h"
 #include "engine/ui/selectable.h"
 
 namespace eng {
@@ -49,6 +50,13 @@ struct DigitPair {
 // two digits, at pos of the parent's top edge.
 DigitPair CreateDigitPlate(eng::Transform* parent, const std::string& name, const std::string& plate,
                            eng::Vec2 pos);
+
+// The countdown loop: shows `value` on the digits, waits a second and
+// counts down, while value >= 0 and the game is not over. The caller reads
+// the time-out afterwards: value <= 0 and still not over. Both are fields of
+// the component that runs the routine, so they outlive it.
+eng::Routine CountDown(int& value, const bool& gameOver, const eng::Ref<eng::Image>& firstNum,
+                       const eng::Ref<eng::Image>& secondNum, const std::vector<eng::SpritePtr>& numbs);
 
 // What showing the result touches (the fields every game's controller has).
 struct Result {

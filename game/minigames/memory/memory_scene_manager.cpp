@@ -237,11 +237,7 @@ eng::Routine MemorySceneManager::StartCountdown(int countdownValue) {
   currCountdownValue = countdownValue;
   mini_game::ShowNumber(firstNum, secondNum, numbs, currCountdownValue);
   co_await eng::WaitSeconds(2);
-  while (currCountdownValue >= 0 && !gameOver) {
-    mini_game::ShowNumber(firstNum, secondNum, numbs, currCountdownValue);
-    co_await eng::WaitSeconds(1);
-    --currCountdownValue;
-  }
+  co_await mini_game::CountDown(currCountdownValue, gameOver, firstNum, secondNum, numbs);
   if (currCountdownValue <= 0 && !gameOver) {
     eng::log::info("Unload the scene");
     gameOver = true;

@@ -127,11 +127,7 @@ void PuzzleGameManager::Update() {
 
 eng::Routine PuzzleGameManager::StartCountdown(int countdownValue) {
   currCountdownValue = countdownValue;
-  while (currCountdownValue >= 0 && !gameOver) {
-    mini_game::ShowNumber(firstNum, secondNum, numbs, currCountdownValue);
-    co_await eng::WaitSeconds(1);
-    --currCountdownValue;
-  }
+  co_await mini_game::CountDown(currCountdownValue, gameOver, firstNum, secondNum, numbs);
   if (currCountdownValue <= 0 && !gameOver) {
     eng::log::info("Unload the scene");
     gameOver = true;
