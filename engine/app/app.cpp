@@ -1,6 +1,9 @@
 #include "engine/app/app.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -26,8 +29,6 @@ namespace eng {
 
 struct App::Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* frame = nullptr;
   SDL_Rect letterbox{};
   bool mouseHeld = false;
   SDL_FingerID finger = -1;
@@ -41,11 +42,7 @@ App::~App() {
   world_.reset();
   Graphics::Shutdown();
   AudioDevice::Close();
-  if (window_) {
-    if (window_->frame) SDL_DestroyTexture(window_->frame);
-    if (window_->renderer) SDL_DestroyRenderer(window_->renderer);
-    if (window_->window) SDL_DestroyWindow(window_->window);
-  }
+  if (window_ && window_->window) SDL_DestroyWindow(window_->window);
   Preferences::Close();
   SDL_Quit();
 }
@@ -72,6 +69,12 @@ static void ChooseScreenSize(AppOptions& o) {
 
 bool App::Start(const char* argv0) {
   log::SetLevel(options_.logLevel);
+#ifdef __GLIBC__
+  // Picture buffers (a quarter MiB and up) are mapped one by one, so a
+  // picture let go returns its memory; glibc would otherwise raise the
+  // threshold after the first big free and keep later ones in its heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (options_.headless) {
     // Headless runs never need a display or a sound card.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -98,8 +101,9 @@ bool App::Start(const char* argv0) {
   Preferences::Open(DataFolder::Path() / "prefs.json");
   Resources::Mount(Resources::DefaultRoot(argv0));
 
-  if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
-  if (!options_.headless) {
+  if (options_.headless) {
+    if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
+  } else {
     window_ = std::make_unique<Window>();
     window_->window = SDL_CreateWindow(Identity().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options_.screenWidth, options_.screenHeight,
@@ -109,10 +113,8 @@ bool App::Start(const char* argv0) {
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!window_->renderer) window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_SOFTWARE);
-    window_->frame = SDL_CreateTexture(window_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       options_.screenWidth, options_.screenHeight);
+    if (!Graphics::InitWindow(window_->window, options_.screenWidth, options_.screenHeight, options_.renderer))
+      return false;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   }
   AudioDevice::Open(options_.headless);
@@ -194,36 +196,23 @@ void App::PumpEvents() {
 }
 
 void App::Present() {
-  if (!window_ || !window_->renderer) return;
-  SDL_Surface* s = Graphics::screenSurface();
-  SDL_UpdateTexture(window_->frame, nullptr, s->pixels, s->pitch);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(window_->renderer, &ow, &oh);
-  // Keep the picture's shape: fit and centre it, bars around.
-  float scale = std::min(ow / static_cast<float>(options_.screenWidth), oh / static_cast<float>(options_.screenHeight));
-  int w = static_cast<int>(options_.screenWidth * scale), h = static_cast<int>(options_.screenHeight * scale);
-  SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_->window, &ww, &wh);
-  float k = ow > 0 ? static_cast<float>(ww) / ow : 1.0f;  // high-DPI: output pixels -> window points
-  window_->letterbox = {static_cast<int>(dst.x * k), static_cast<int>(dst.y * k), static_cast<int>(dst.w * k),
-                        static_cast<int>(dst.h * k)};
-  SDL_SetRenderDrawColor(window_->renderer, 24, 16, 32, 255);
-  SDL_RenderClear(window_->renderer);
-  SDL_RenderCopy(window_->renderer, window_->frame, nullptr, &dst);
-  SDL_RenderPresent(window_->renderer);
+  if (window_) window_->letterbox = Graphics::Present();
 }
 
 void App::Frame() {
+  // A play script replays the same frames in a window as headless, so its
+  // screenshots can be held against each other: the clock steps as headless.
+  const bool fixedStep = options_.headless || script_.has_value();
   double dt = frameStep();
   if (!options_.headless) {
     unsigned long long now = SDL_GetPerformanceCounter();
-    dt = std::clamp(static_cast<double>(now - lastTicks_) / SDL_GetPerformanceFrequency(), 1.0 / 240, 0.1);
+    if (!fixedStep)
+      dt = std::clamp(static_cast<double>(now - lastTicks_) / SDL_GetPerformanceFrequency(), 1.0 / 240, 0.1);
     lastTicks_ = now;
     PumpEvents();
   }
   if (script_ && !failed_) {
-    auto status = script_->BeforeFrame(options_.headless ? frameStep() : dt, services_);
+    auto status = script_->BeforeFrame(dt, services_);
     if (status == PlayScript::Status::Failed) {
       log::error("Play script failed: {}", script_->failure());
       failed_ = true;
@@ -233,7 +222,7 @@ void App::Frame() {
     }
   }
   Input::BeginFrame();
-  world_->Step(options_.headless ? frameStep() : dt);
+  world_->Step(dt);
   Present();
   if (afterFrame) afterFrame();
 }
@@ -296,9 +285,11 @@ std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& w
   auto comma = target.find(',');
   char* end = nullptr;
   if (comma != std::string::npos) {
-    float x = std::strtof(target.substr(0, comma).c_str(), &end);
+    // strtof's end points into the text it read: keep both texts alive.
+    const std::string xText = target.substr(0, comma), yText = target.substr(comma + 1);
+    float x = std::strtof(xText.c_str(), &end);
     bool okX = end && *end == '\0';
-    float y = std::strtof(target.substr(comma + 1).c_str(), &end);
+    float y = std::strtof(yText.c_str(), &end);
     bool okY = end && *end == '\0';
     if (okX && okY)
       return Vec2{x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};

@@ -19,7 +19,8 @@ std::string UsageText() {
   const std::string& exe = Identity().executable;
   const std::string pad(exe.size(), ' ');
   return "usage: " + exe + " [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n" + "       " + pad +
-         " [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n" + "       " + pad + " [--no-render]\n";
+         " [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n" + "       " + pad +
+         " [--no-render] [--renderer opengles2|opengl|software]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -76,6 +77,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
       for (const char* l : kLevels) known |= out.logLevel == l;
       if (!known) {
         error = "--log-level wants trace, debug, info, warn, error or off, got '" + out.logLevel + "'";
+        return false;
+      }
+    } else if (a == "--renderer") {
+      if (!value(out.renderer)) return false;
+      if (out.renderer != "opengles2" && out.renderer != "opengl" && out.renderer != "software") {
+        error = "--renderer wants opengles2, opengl or software, got '" + out.renderer + "'";
         return false;
       }
     } else {

@@ -2,7 +2,7 @@
 // The program's command line:
 //   <executable> [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
-//             [--no-render]
+//             [--no-render] [--renderer opengles2|opengl|software]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +20,9 @@ struct AppOptions {
   bool fps = false;
   bool render = true;  // false: frames run without rasterising (headless tests)
   std::string logLevel = "info";
+  // The window's drawing backend; empty: the best the platform offers
+  // (OpenGL ES 2, then OpenGL, then software). Headless runs ignore it.
+  std::string renderer;
 };
 
 // Fills `out`; on a bad argument returns false with a message in `error`.

@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
 #include "engine/core/identity.h"
+#include "engine/render/direct_raster.h"
+#include "engine/render/sliced_copy.h"
 
 namespace eng::Resources {
 namespace {
@@ -150,6 +152,10 @@ int UnloadUnusedAssets() {
       ++it;
     }
   }
+  // The drawing caches built from pictures go with them; what is still
+  // shown rebuilds its own within a few frames.
+  ReleaseRasterCache();
+  ReleaseSlicedCopies();
   return dropped;
 }
 
