@@ -1,4 +1,5 @@
 #include "sounds.h"
+#include "timbres.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,11 +12,7 @@ namespace {
 using namespace synth;
 constexpr double kPi = std::numbers::pi;
 
-// Timbres. Upper partials die fast so nothing rings shrill.
-const std::vector<Partial> kBell{{1, 1, 0.9}, {2.0, 0.3, 0.35}, {3.0, 0.1, 0.18}, {4.16, 0.05, 0.08}};
-const std::vector<Partial> kMarimba{{1, 1, 0.45}, {3.93, 0.16, 0.045}, {0.5, 0.06, 0.3}};
-const std::vector<Partial> kBass{{1, 1, 0.9}, {2, 0.22, 0.35}, {3, 0.05, 0.15}};
-const std::vector<Partial> kPad{{1, 1, 0}, {2, 0.08, 0}};
+using namespace timbre;
 const std::vector<Partial> kPlop{{1, 1, 0.05}, {2, 0.12, 0.02}};
 
 double hump(double t, double len) {
@@ -406,7 +403,7 @@ Buffer music() {
 }  // namespace
 
 const std::vector<SoundRecipe>& sound_recipes() {
-    static const std::vector<SoundRecipe> recipes{
+    static std::vector<SoundRecipe> recipes{
         {"bottle_correct", bottle_correct},
         {"bottle_fail", bottle_fail},
         {"bottle_fly", bottle_fly},
@@ -427,6 +424,11 @@ const std::vector<SoundRecipe>& sound_recipes() {
         {"screenshot", screenshot},
         {"show_sticker", show_sticker},
     };
+    static const bool joined = [] {
+        recipes.insert(recipes.end(), minigame_sound_recipes().begin(), minigame_sound_recipes().end());
+        return true;
+    }();
+    (void)joined;
     return recipes;
 }
 

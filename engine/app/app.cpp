@@ -280,7 +280,26 @@ std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& w
   Vec2 point;
   if (target[0] == '@' || target[0] == '#') {
     std::string key = target.substr(1);
-    GameObject* g = target[0] == '@' ? FindObject(key) : FindWithTag(key);
+    // "@name[k]": the k-th active object of that name (1 is the first), for
+    // things that come in pairs, like memory cards.
+    int nth = 1;
+    if (const auto open = key.rfind('['); target[0] == '@' && open != std::string::npos && key.back() == ']') {
+      nth = std::atoi(key.substr(open + 1).c_str());
+      key = key.substr(0, open);
+    }
+    GameObject* g = nullptr;
+    if (target[0] == '#') {
+      g = FindWithTag(key);
+    } else if (nth <= 1) {
+      g = FindObject(key);
+    } else {
+      int seen = 0;
+      world_->ForEachObject(
+          [&](GameObject& o) {
+            if (!g && o.name() == key && ++seen == nth) g = &o;
+          },
+          true);
+    }
     if (!g) {
       why = std::string("no active object ") + (target[0] == '@' ? "named '" : "tagged '") + key + "'";
       return std::nullopt;

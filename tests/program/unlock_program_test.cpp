@@ -19,16 +19,36 @@ using test::LockedPatterns;
 using test::Play;
 using test::Played;
 
-TEST(UnlockProgramTest, AWonMiniGameFreesTheTappedPattern) {
-  Played p = Play("unlock_by_game.txt");
+// Each mini-game lost once, replayed through an interstitial and won.
+struct MiniGameScript {
+  const char* script;
+  const char* game;
+};
+
+class UnlockByMiniGameTest : public testing::TestWithParam<MiniGameScript> {};
+
+TEST_P(UnlockByMiniGameTest, AWonMiniGameFreesTheTappedPattern) {
+  const MiniGameScript c = GetParam();
+  Played p = Play(c.script);
   ASSERT_EQ(p.status, 0) << p.log.substr(p.log.size() > 3000 ? p.log.size() - 3000 : 0);
   auto locked = LockedPatterns(p.prefs);
   ASSERT_FALSE(locked.empty());
   EXPECT_FALSE(Holds(locked, "9"));
   EXPECT_TRUE(Holds(locked, "10")) << "only the tapped one";
-  EXPECT_NE(p.log.find("puzzle: won"), std::string::npos);
-  EXPECT_NE(p.log.find("HandleInterstitialClosed event received"), std::string::npos) << "the replay's interstitial";
+  const auto lost = p.log.find(std::string(c.game) + ": lost");
+  ASSERT_NE(lost, std::string::npos);
+  EXPECT_NE(p.log.find("HandleInterstitialClosed event received", lost), std::string::npos)
+      << "the replay's interstitial";
+  EXPECT_NE(p.log.find(std::string(c.game) + ": won", lost), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, UnlockByMiniGameTest,
+                         testing::Values(MiniGameScript{"unlock_by_game.txt", "puzzle"},
+                                         MiniGameScript{"unlock_by_memory.txt", "memory"},
+                                         MiniGameScript{"unlock_by_flying.txt", "FlappyBird"}),
+                         [](const testing::TestParamInfo<MiniGameScript>& info) {
+                           return std::string(info.param.game);
+                         });
 
 TEST(UnlockProgramTest, AWatchedVideoFreesTheTappedPattern) {
   Played p = Play("unlock_by_video.txt", {.env = {"NAILSALON_ADS=video", "NAILSALON_ONLINE=1"}});
