@@ -6,7 +6,10 @@
 #include "game/decorator/decorator_scenes.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/handdecor/hand_decorator_scenes.h"
-#include "game/minigames/placeholder_game.h"
+#include "game/minigames/bottleflip/bottle_flip_scenes.h"
+#include "game/minigames/flying/game_controller.h"
+#include "game/minigames/memory/memory_scene_manager.h"
+#include "game/minigames/puzzle/puzzle_game_manager.h"
 #include "game/loader.h"
 #include "game/promotion/download_zip_resource.h"
 #include "game/core/scene_behaviours.h"
@@ -45,7 +48,10 @@ void RegisterScenes() {
   eng::SceneManager::Register("naildecorator", BuildNailDecoratorScene);
   eng::SceneManager::Register("handdecorator", BuildHandDecoratorScene);
   eng::SceneManager::Register("screenshot", BuildScreenshotScene);
-  RegisterPlaceholderMiniGames();
+  RegisterBottleFlipScenes();
+  RegisterMemoryGame();
+  RegisterPuzzleGame();
+  RegisterFlyingGame();
 }
 
 }  // namespace nail

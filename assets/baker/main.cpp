@@ -164,7 +164,7 @@ std::vector<Job> collect_jobs(const Options& o) {
 
     // Sounds are code, so a sound's input is the code that makes it.
     std::string recipe_code;
-    for (const char* f : {"synth.h", "synth.cpp", "sounds.cpp"}) recipe_code += read_file(o.source / "baker" / f);
+    for (const char* f : {"synth.h", "synth.cpp", "timbres.h", "sounds.cpp", "sounds_minigames.cpp"}) recipe_code += read_file(o.source / "baker" / f);
     for (const auto& r : sound_recipes()) {
         jobs.push_back({"Sounds/" + r.name, "baker/sounds.cpp: " + r.name, r.name + "\n" + recipe_code,
                         [&r](const Job& job) {

@@ -1,4 +1,5 @@
 #include "sounds.h"
+#include "timbres.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,11 +12,7 @@ namespace {
 using namespace synth;
 constexpr double kPi = std::numbers::pi;
 
-// Timbres. Upper partials die fast so nothing rings shrill.
-const std::vector<Partial> kBell{{1, 1, 0.9}, {2.0, 0.3, 0.35}, {3.0, 0.1, 0.18}, {4.16, 0.05, 0.08}};
-const std::vector<Partial> kMarimba{{1, 1, 0.45}, {3.93, 0.16, 0.045}, {0.5, 0.06, 0.3}};
-const std::vector<Partial> kBass{{1, 1, 0.9}, {2, 0.22, 0.35}, {3, 0.05, 0.15}};
-const std::vector<Partial> kPad{{1, 1, 0}, {2, 0.08, 0}};
+using namespace timbre;
 const std::vector<Partial> kPlop{{1, 1, 0.05}, {2, 0.12, 0.02}};
 
 double hump(double t, double len) {
@@ -265,6 +262,90 @@ std::vector<Step> parse_line(const std::string& text) {
     return out;
 }
 
+// The bottle flip's sounds: soft, round and short, for small ears.
+Buffer bottle_fly() {
+    Buffer b = whoosh(0.55, 450, 2200, 91);
+    add_voice(b, {.start = 0.02, .length = 0.5, .hz = 392, .amp = 0.05, .attack = 0.08, .release = 0.2, .glide_to = 784},
+              {{1, 1, 0}});
+    fade_ends(b, 0.005, 0.03);
+    normalise(b, 0.4);
+    return b;
+}
+
+Buffer bottle_correct() {
+    Buffer b = silence(0.9);
+    const int notes[] = {76, 83};
+    for (int i = 0; i < 2; ++i)
+        add_voice(b, {.start = i * 0.12, .length = 0.7, .hz = midi_hz(notes[i]), .amp = 0.3, .attack = 0.003,
+                      .release = 0.3},
+                  kBell);
+    normalise(b, 0.45);
+    return b;
+}
+
+Buffer bottle_wrong() {
+    Buffer b = silence(0.6);
+    add_voice(b, {.start = 0, .length = 0.22, .hz = midi_hz(64), .amp = 0.3, .attack = 0.006, .release = 0.1},
+              kMarimba);
+    add_voice(b, {.start = 0.16, .length = 0.4, .hz = midi_hz(60), .amp = 0.3, .attack = 0.006, .release = 0.2,
+                  .glide_to = midi_hz(58)},
+              kMarimba);
+    normalise(b, 0.38);
+    return b;
+}
+
+Buffer bottle_win() {
+    constexpr double len = 2.2;
+    Buffer b = silence(len);
+    const int run[] = {67, 72, 76, 79, 84};
+    for (int i = 0; i < 5; ++i)
+        add_voice(b, {.start = i * 0.11, .length = 0.45, .hz = midi_hz(run[i]), .amp = 0.28, .attack = 0.003,
+                      .release = 0.15},
+                  kMarimba);
+    for (int note : {72, 76, 79, 84})
+        add_voice(b, {.start = 0.6, .length = len - 0.6, .hz = midi_hz(note), .amp = 0.14, .attack = 0.01, .release = 0.6},
+                  kBell);
+    normalise(b, 0.5);
+    return b;
+}
+
+Buffer bottle_fail() {
+    constexpr double len = 1.6;
+    Buffer b = silence(len);
+    const int fall[] = {72, 69, 65, 64};
+    for (int i = 0; i < 4; ++i)
+        add_voice(b, {.start = i * 0.22, .length = i == 3 ? 0.7 : 0.3, .hz = midi_hz(fall[i]), .amp = 0.26,
+                      .attack = 0.005, .release = i == 3 ? 0.4 : 0.12},
+                  kMarimba);
+    normalise(b, 0.4);
+    return b;
+}
+
+// A light, bouncy loop for the games: a marimba figure over a soft bass.
+Buffer bottle_music() {
+    constexpr double bpm = 112, beat = 60.0 / bpm;
+    constexpr int bars = 4;
+    Buffer b = silence(bars * 4 * beat);
+    const int roots[bars] = {48, 45, 41, 43};
+    const int figure[8] = {12, 16, 19, 16, 24, 19, 16, 19};
+    for (int bar = 0; bar < bars; ++bar) {
+        const double t0 = bar * 4 * beat;
+        const int third = bar == 1 ? 3 : 4;
+        for (int i = 0; i < 8; ++i) {
+            const int step = figure[i] == 16 ? 12 + third : figure[i];
+            add_voice(b, {.start = t0 + i * beat / 2, .length = 0.5, .hz = midi_hz(roots[bar] + step),
+                          .amp = i % 2 ? 0.1 : 0.14, .attack = 0.004, .release = 0.18},
+                      kMarimba, true);
+        }
+        for (int k = 0; k < 2; ++k)
+            add_voice(b, {.start = t0 + k * 2 * beat, .length = 1.8 * beat, .hz = midi_hz(roots[bar] - 12 + 7 * k),
+                          .amp = 0.22, .attack = 0.015, .release = 0.2},
+                      kBass, true);
+    }
+    normalise(b, 0.5);
+    return b;
+}
+
 Buffer music() {
     constexpr double bpm = 100, beat = 60.0 / bpm;
     constexpr int bars = 8;
@@ -322,7 +403,13 @@ Buffer music() {
 }  // namespace
 
 const std::vector<SoundRecipe>& sound_recipes() {
-    static const std::vector<SoundRecipe> recipes{
+    static std::vector<SoundRecipe> recipes{
+        {"bottle_correct", bottle_correct},
+        {"bottle_fail", bottle_fail},
+        {"bottle_fly", bottle_fly},
+        {"bottle_music", bottle_music},
+        {"bottle_win", bottle_win},
+        {"bottle_wrong", bottle_wrong},
         {"brush", brush},
         {"click", click},
         {"ejection", ejection},
@@ -337,6 +424,11 @@ const std::vector<SoundRecipe>& sound_recipes() {
         {"screenshot", screenshot},
         {"show_sticker", show_sticker},
     };
+    static const bool joined = [] {
+        recipes.insert(recipes.end(), minigame_sound_recipes().begin(), minigame_sound_recipes().end());
+        return true;
+    }();
+    (void)joined;
     return recipes;
 }
 

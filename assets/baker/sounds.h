@@ -15,5 +15,7 @@ struct SoundRecipe {
 };
 
 const std::vector<SoundRecipe>& sound_recipes();
+// The mini-games' own sounds (sounds_minigames.cpp); sound_recipes() holds them too.
+const std::vector<SoundRecipe>& minigame_sound_recipes();
 
 }  // namespace baker

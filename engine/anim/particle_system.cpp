@@ -167,6 +167,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
   // reduced copy is used only when every particle is drawn small.
   struct Source {
     SDL_Texture* tex = nullptr;
+    const Texture* pixels = nullptr;  // what tex was uploaded from
     SDL_Rect rect{};
     float aspect = 1;  // height over width
     Vec2 pivot;
@@ -183,6 +184,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     float drawScale = largest * ctx.pixelsPerUnit / static_cast<float>(sp->rect.w);
     src.tex = sp->texture->Upload(ctx.sdl, drawScale);
     if (!src.tex) return src;
+    src.pixels = &sp->texture->SourceFor(drawScale);
     int tw = 0;
     SDL_QueryTexture(src.tex, nullptr, nullptr, &tw, nullptr);
     float k = static_cast<float>(tw) / static_cast<float>(sp->texture->width());
@@ -215,7 +217,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     m.m[1][0] = -sn * h; m.m[1][1] = cs * h;
     m.t = {p.position.x - m.m[0][0] * src.pivot.x - m.m[1][0] * src.pivot.y,
            p.position.y - m.m[0][1] * src.pivot.x - m.m[1][1] * src.pivot.y, local ? 0.0f : z};
-    DrawTexturedQuad(ctx, src.tex, src.rect, local ? emitter * m : m, c);
+    DrawTexturedQuad(ctx, src.tex, src.rect, local ? emitter * m : m, c, src.pixels);
   }
 }
 

@@ -1,8 +1,14 @@
 #include "engine/app/app.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/object_locator.h"
@@ -18,6 +24,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/share.h"
 #include "engine/platform/resource_store.h"
+#include "engine/platform/safe_area.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/core/identity.h"
@@ -28,8 +35,6 @@ namespace eng {
 
 struct App::Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* frame = nullptr;
   SDL_Rect letterbox{};
   bool mouseHeld = false;
   SDL_FingerID finger = -1;
@@ -44,11 +49,7 @@ App::~App() {
   Font::ClearCache();
   Graphics::Shutdown();
   AudioDevice::Close();
-  if (window_) {
-    if (window_->frame) SDL_DestroyTexture(window_->frame);
-    if (window_->renderer) SDL_DestroyRenderer(window_->renderer);
-    if (window_->window) SDL_DestroyWindow(window_->window);
-  }
+  if (window_ && window_->window) SDL_DestroyWindow(window_->window);
   Preferences::Close();
   SDL_Quit();
 }
@@ -75,6 +76,12 @@ static void ChooseScreenSize(AppOptions& o) {
 
 bool App::Start(const char* argv0) {
   log::SetLevel(options_.logLevel);
+#ifdef __GLIBC__
+  // Picture buffers (a quarter MiB and up) are mapped one by one, so a
+  // picture let go returns its memory; glibc would otherwise raise the
+  // threshold after the first big free and keep later ones in its heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (options_.headless) {
     // Headless runs never need a display or a sound card.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -103,8 +110,16 @@ bool App::Start(const char* argv0) {
   Preferences::Open(DataFolder::Path() / "prefs.json");
   Resources::Mount(Resources::DefaultRoot(argv0));
 
-  if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
-  if (!options_.headless) {
+  // The safe area is kept from the top left and read against the screen's
+  // size when asked for, so it can be set before the screen exists.
+  if (const auto& s = options_.safeArea)
+    SafeArea::SetFromTopLeft(Rect(static_cast<float>((*s)[0]), static_cast<float>((*s)[1]), static_cast<float>((*s)[2]),
+                                  static_cast<float>((*s)[3])));
+  else
+    SafeArea::SetFromTopLeft(std::nullopt);
+  if (options_.headless) {
+    if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
+  } else {
     window_ = std::make_unique<Window>();
     window_->window = SDL_CreateWindow(Identity().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options_.screenWidth, options_.screenHeight,
@@ -114,10 +129,8 @@ bool App::Start(const char* argv0) {
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!window_->renderer) window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_SOFTWARE);
-    window_->frame = SDL_CreateTexture(window_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       options_.screenWidth, options_.screenHeight);
+    if (!Graphics::InitWindow(window_->window, options_.screenWidth, options_.screenHeight, options_.renderer))
+      return false;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   }
   AudioDevice::Open(options_.headless);
@@ -199,36 +212,23 @@ void App::PumpEvents() {
 }
 
 void App::Present() {
-  if (!window_ || !window_->renderer) return;
-  SDL_Surface* s = Graphics::screenSurface();
-  SDL_UpdateTexture(window_->frame, nullptr, s->pixels, s->pitch);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(window_->renderer, &ow, &oh);
-  // Keep the picture's shape: fit and centre it, bars around.
-  float scale = std::min(ow / static_cast<float>(options_.screenWidth), oh / static_cast<float>(options_.screenHeight));
-  int w = static_cast<int>(options_.screenWidth * scale), h = static_cast<int>(options_.screenHeight * scale);
-  SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_->window, &ww, &wh);
-  float k = ow > 0 ? static_cast<float>(ww) / ow : 1.0f;  // high-DPI: output pixels -> window points
-  window_->letterbox = {static_cast<int>(dst.x * k), static_cast<int>(dst.y * k), static_cast<int>(dst.w * k),
-                        static_cast<int>(dst.h * k)};
-  SDL_SetRenderDrawColor(window_->renderer, 24, 16, 32, 255);
-  SDL_RenderClear(window_->renderer);
-  SDL_RenderCopy(window_->renderer, window_->frame, nullptr, &dst);
-  SDL_RenderPresent(window_->renderer);
+  if (window_) window_->letterbox = Graphics::Present();
 }
 
 void App::Frame() {
+  // A play script replays the same frames in a window as headless, so its
+  // screenshots can be held against each other: the clock steps as headless.
+  const bool fixedStep = options_.headless || script_.has_value();
   double dt = frameStep();
   if (!options_.headless) {
     unsigned long long now = SDL_GetPerformanceCounter();
-    dt = std::clamp(static_cast<double>(now - lastTicks_) / SDL_GetPerformanceFrequency(), 1.0 / 240, 0.1);
+    if (!fixedStep)
+      dt = std::clamp(static_cast<double>(now - lastTicks_) / SDL_GetPerformanceFrequency(), 1.0 / 240, 0.1);
     lastTicks_ = now;
     PumpEvents();
   }
   if (script_ && !failed_) {
-    auto status = script_->BeforeFrame(options_.headless ? frameStep() : dt, services_);
+    auto status = script_->BeforeFrame(dt, services_);
     if (status == PlayScript::Status::Failed) {
       log::error("Play script failed: {}", script_->failure());
       failed_ = true;
@@ -238,7 +238,7 @@ void App::Frame() {
     }
   }
   Input::BeginFrame();
-  world_->Step(options_.headless ? frameStep() : dt);
+  world_->Step(dt);
   Present();
   if (afterFrame) afterFrame();
 }
@@ -265,34 +265,73 @@ int App::Run() {
   return 0;
 }
 
+namespace {
+
+// A whole decimal number and nothing else: no spaces, no "inf" or "nan", no
+// hex; false otherwise.
+bool ParseCoordinate(std::string_view text, float& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
 std::optional<Vec2> App::ResolveTarget(const std::string& target, std::string& why) const {
   if (target.empty()) {
     why = "empty target";
     return std::nullopt;
   }
+  Vec2 point;
   if (target[0] == '@' || target[0] == '#') {
     std::string key = target.substr(1);
-    GameObject* g = target[0] == '@' ? FindObject(key) : FindWithTag(key);
+    // "@name[k]": the k-th active object of that name (1 is the first), for
+    // things that come in pairs, like memory cards.
+    int nth = 1;
+    if (const auto open = key.rfind('['); target[0] == '@' && open != std::string::npos && key.back() == ']') {
+      nth = std::atoi(key.substr(open + 1).c_str());
+      key = key.substr(0, open);
+    }
+    GameObject* g = nullptr;
+    if (target[0] == '#') {
+      g = FindWithTag(key);
+    } else if (nth <= 1) {
+      g = FindObject(key);
+    } else {
+      int seen = 0;
+      world_->ForEachObject(
+          [&](GameObject& o) {
+            if (!g && o.name() == key && ++seen == nth) g = &o;
+          },
+          true);
+    }
     if (!g) {
       why = std::string("no active object ") + (target[0] == '@' ? "named '" : "tagged '") + key + "'";
       return std::nullopt;
     }
-    return ScreenCentreOf(*g);
+    point = ScreenCentreOf(*g);
+  } else {
+    std::string_view text = target;
+    auto comma = text.find(',');
+    float x = 0, y = 0;
+    if (comma == std::string_view::npos || !ParseCoordinate(text.substr(0, comma), x) ||
+        !ParseCoordinate(text.substr(comma + 1), y)) {
+      why = "target '" + target + "' is neither X,Y nor @name nor #tag";
+      return std::nullopt;
+    }
+    point = {x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};
   }
-  auto comma = target.find(',');
-  char* end = nullptr;
-  if (comma != std::string::npos) {
-    // Named copies: `end` points into them after strtof returns.
-    const std::string xs = target.substr(0, comma), ys = target.substr(comma + 1);
-    float x = std::strtof(xs.c_str(), &end);
-    bool okX = end && *end == '\0';
-    float y = std::strtof(ys.c_str(), &end);
-    bool okY = end && *end == '\0';
-    if (okX && okY)
-      return Vec2{x * Screen::width() / 730.0f, Screen::height() - y * Screen::height() / 1334.0f};
+  // A press off the screen would land nowhere a finger can reach; the script
+  // stops instead of tapping into the void. (Screen y counts up from the
+  // bottom, so the top row of the reference screen is y == height.)
+  if (!(point.x >= 0 && point.x < Screen::width() && point.y > 0 && point.y <= Screen::height())) {
+    char where[64];
+    std::snprintf(where, sizeof where, "%.0f,%.0f", point.x * 730.0f / Screen::width(),
+                  (Screen::height() - point.y) * 1334.0f / Screen::height());
+    why = "target '" + target + "' is off the screen (at " + where + ")";
+    return std::nullopt;
   }
-  why = "target '" + target + "' is neither X,Y nor @name nor #tag";
-  return std::nullopt;
+  return point;
 }
 
 bool App::Screenshot(const std::string& file, std::string& why) const {

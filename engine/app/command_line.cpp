@@ -20,7 +20,9 @@ std::string UsageText() {
   const std::string& exe = Identity().executable;
   const std::string pad(exe.size(), ' ');
   return "usage: " + exe + " [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n" + "       " + pad +
-         " [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n" + "       " + pad + " [--no-render]\n";
+         " [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n" + "       " + pad +
+         " [--no-render] [--renderer opengles2|opengl|software]\n" + "       " + pad +
+         " [--safe-area X,Y,W,H]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -70,6 +72,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
         error = "--frames wants a whole number, got '" + v + "'";
         return false;
       }
+    } else if (a == "--safe-area") {
+      if (!value(v)) return false;
+      std::array<int, 4> r{};
+      size_t at = 0;
+      bool ok = true;
+      for (int k = 0; k < 4 && ok; ++k) {
+        const size_t comma = k < 3 ? v.find(',', at) : v.size();
+        ok = comma != std::string::npos && ParseNumber(v.substr(at, comma - at), r[static_cast<size_t>(k)]);
+        at = comma + 1;
+      }
+      if (!ok || r[0] < 0 || r[1] < 0 || r[2] < 1 || r[3] < 1) {
+        error = "--safe-area wants X,Y,WIDTH,HEIGHT in screen pixels from the top left, got '" + v + "'";
+        return false;
+      }
+      out.safeArea = r;
     } else if (a == "--log-level") {
       if (!value(out.logLevel)) return false;
       static const char* kLevels[] = {"trace", "debug", "info", "warn", "error", "off"};
@@ -77,6 +94,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
       for (const char* l : kLevels) known |= out.logLevel == l;
       if (!known) {
         error = "--log-level wants trace, debug, info, warn, error or off, got '" + out.logLevel + "'";
+        return false;
+      }
+    } else if (a == "--renderer") {
+      if (!value(out.renderer)) return false;
+      if (out.renderer != "opengles2" && out.renderer != "opengl" && out.renderer != "software") {
+        error = "--renderer wants opengles2, opengl or software, got '" + out.renderer + "'";
         return false;
       }
     } else {

@@ -2,8 +2,9 @@
 // The program's command line:
 //   <executable> [--headless] [--screen WxH] [--data-dir DIR] [--seed N]
 //             [--script FILE] [--frames N] [--fps] [--log-level LEVEL]
-//             [--no-render]
+//             [--no-render] [--renderer opengles2|opengl|software]
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ struct AppOptions {
   bool fps = false;
   bool render = true;  // false: frames run without rasterising (headless tests)
   std::string logLevel = "info";
+  // The window's drawing backend; empty: the best the platform offers
+  // (OpenGL ES 2, then OpenGL, then software). Headless runs ignore it.
+  std::string renderer;
+  // --safe-area X,Y,W,H: the screen's safe area in screen pixels from the top
+  // left (tests of notched phones); unset: the whole screen.
+  std::optional<std::array<int, 4>> safeArea;
 };
 
 // Fills `out`; on a bad argument returns false with a message in `error`.

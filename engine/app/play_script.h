@@ -4,7 +4,8 @@
 //   screenshot FILE | expect-scene NAME | expect-active NAME
 //   dump-tree FILE | dump-prefs FILE | quit
 // A TARGET is "X,Y" in reference pixels (730 x 1334, origin top left), "@name"
-// (the centre of the active object with that name) or "#tag". Blank lines and
+// (the centre of the active object with that name; "@name[2]" the second
+// one of that name) or "#tag". Blank lines and
 // lines starting with '#' followed by a space are comments.
 #include <cstdint>
 #include <functional>

@@ -9,6 +9,8 @@ struct State {
   Vec2 position, lastPosition;
   bool held = false, down = false, up = false;
   bool multiTouch = false;
+  bool stepDown = false, stepUp = false;
+  Vec2 stepDownPosition, stepUpPosition;
 };
 State& s() {
   static State st;
@@ -32,7 +34,21 @@ void BeginFrame() {
   st.up = st.pendingUp;
   st.held = st.fedHeld;
   st.pendingDown = st.pendingUp = false;
+  if (st.down) {
+    st.stepDown = true;
+    st.stepDownPosition = st.position;
+  }
+  if (st.up) {
+    st.stepUp = true;
+    st.stepUpPosition = st.position;
+  }
 }
+
+bool GetPointerDownForStep() { return s().stepDown; }
+bool GetPointerUpForStep() { return s().stepUp; }
+Vec2 pointerDownPositionForStep() { return s().stepDownPosition; }
+Vec2 pointerUpPositionForStep() { return s().stepUpPosition; }
+void EndFixedStep() { s().stepDown = s().stepUp = false; }
 
 Vec2 pointerPosition() { return s().position; }
 Vec2 pointerDelta() { return s().position - s().lastPosition; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/input.h"
 #include "engine/core/contract.h"
 #include "engine/core/log.h"
 #include "engine/routine/scheduler.h"
@@ -18,6 +19,8 @@ std::string Lower(std::string s) {
 }  // namespace
 
 World::World() : routines_(std::make_unique<RoutineScheduler>()) {
+  static unsigned long serials = 0;
+  serial_ = ++serials;
   contract::NoteMainThread();
   contract::ExpectMainThread("worlds live on the main thread");
   if (gCurrent) log::warn("A second world replaces the current one");
@@ -157,6 +160,7 @@ void World::Step(double dt) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     RunPhase(&Component::FixedUpdate);
     for (auto& [id, hook] : fixedHooks_) hook(time_.fixedDeltaTime);
+    Input::EndFixedStep();
   }
 
   routines_->ResumeFrame(time_.time, time_.frameCount);

@@ -39,6 +39,9 @@ class World {
 
   // The world alive now; nullptr when none.
   static World* current();
+  // Unique for each world made in this process (a new world may reuse an old
+  // one's address; subsystems that keep per-world state compare this).
+  unsigned long serial() const { return serial_; }
 
   // Advances the world by one frame of `dt` seconds.
   void Step(double dt);
@@ -101,6 +104,7 @@ class World {
   void RunPhase(void (Component::*fn)());
   void CallStarts();
   Time time_;
+  unsigned long serial_ = 0;
   double fixedAccumulator_ = 0;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<Scene> persistent_;

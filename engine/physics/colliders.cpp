@@ -4,19 +4,40 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace eng {
 
-bool BoxCollider2D::OverlapPoint(Vec2 world) const {
+Vec2 Collider2D::LocalPoint(Vec2 world) const {
   Vec3 local = transform().InverseTransformPoint({world.x, world.y, transform().position().z});
-  Vec2 p = local.xy() - offset;
+  return local.xy() - offset;
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  for (const Transform* t = &transform(); t; t = t->parent())
+    if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) return body;
+  return nullptr;
+}
+
+bool BoxCollider2D::OverlapPoint(Vec2 world) const {
+  Vec2 p = LocalPoint(world);
   return std::fabs(p.x) <= size.x / 2 && std::fabs(p.y) <= size.y / 2;
 }
 
 bool CircleCollider2D::OverlapPoint(Vec2 world) const {
-  Vec3 local = transform().InverseTransformPoint({world.x, world.y, transform().position().z});
-  Vec2 p = local.xy() - offset;
+  Vec2 p = LocalPoint(world);
   return p.x * p.x + p.y * p.y <= radius * radius;
+}
+
+bool PolygonCollider2D::OverlapPoint(Vec2 world) const {
+  // Even-odd rule: correct for any simple polygon, whatever its winding.
+  Vec2 p = LocalPoint(world);
+  bool inside = false;
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const Vec2 a = points[i], b = points[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
 }
 
 namespace Physics {

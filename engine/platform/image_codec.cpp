@@ -113,6 +113,71 @@ std::vector<std::uint8_t> Encode(const Image& image, Format format, int quality)
 
 }  // namespace
 
+namespace {
+
+int BigEndian16(const std::uint8_t* p) { return (p[0] << 8) | p[1]; }
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+std::optional<ImageSize> PngSize(std::span<const std::uint8_t> b) {
+  static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  const std::uint32_t w = BigEndian32(b.data() + 16), h = BigEndian32(b.data() + 20);
+  if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
+  return ImageSize{int(w), int(h)};
+}
+
+std::optional<ImageSize> JpegSize(std::span<const std::uint8_t> b) {
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  std::size_t i = 2;
+  while (i + 4 <= b.size()) {
+    if (b[i] != 0xFF) return std::nullopt;  // markers follow each other back to back
+    const std::uint8_t m = b[i + 1];
+    if (m == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (m == 0x01 || (m >= 0xD0 && m <= 0xD8)) {  // markers without a length
+      i += 2;
+      continue;
+    }
+    if (m == 0xD9 || m == 0xDA) return std::nullopt;  // end or scan data before any frame
+    const int length = BigEndian16(b.data() + i + 2);
+    if (length < 2) return std::nullopt;
+    const bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+    if (frame) {
+      if (i + 9 > b.size() || length < 7) return std::nullopt;
+      const int h = BigEndian16(b.data() + i + 5), w = BigEndian16(b.data() + i + 7);
+      if (w == 0 || h == 0) return std::nullopt;
+      return ImageSize{w, h};
+    }
+    i += 2 + std::size_t(length);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageSize> ReadImageSize(std::span<const std::uint8_t> bytes) {
+  if (auto s = PngSize(bytes)) return s;
+  return JpegSize(bytes);
+}
+
+Image DecodeImageWithin(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight) {
+  const auto size = ReadImageSize(bytes);
+  if (!size) {
+    log::error("Cannot decode an image: {} bytes without a PNG or JPEG header", bytes.size());
+    return {};
+  }
+  if (size->width > maxWidth || size->height > maxHeight) {
+    log::warn("Refusing a {}x{} picture: larger than {}x{}", size->width, size->height, maxWidth, maxHeight);
+    return {};
+  }
+  return DecodeImage(bytes);
+}
+
 Image DecodeImage(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) {
     log::error("Cannot decode an image: no bytes");

@@ -3,6 +3,7 @@
 // (the gallery, templates, the promotion images, read-back render targets).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,19 @@ struct Image {
 // Decodes a PNG or JPEG held in memory. Anything else, or a damaged file,
 // gives an empty Image and one log line. Any thread.
 Image DecodeImage(std::span<const std::uint8_t> bytes);
+// The size a PNG or JPEG says it has, from its header alone (PNG's IHDR
+// chunk, JPEG's first start-of-frame marker): nothing is decoded. nullopt
+// for anything else or a header cut short. Any thread.
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<ImageSize> ReadImageSize(std::span<const std::uint8_t> bytes);
+// Decodes only a picture whose header says it fits in maxWidth x maxHeight;
+// a larger one is refused before any pixel is decoded (an 11000 x 11000
+// JPEG would need half a gigabyte), with a log line. Any thread.
+Image DecodeImageWithin(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight);
+
 // Reads and decodes a PNG or JPEG file; empty Image and a log line on failure.
 // Any thread.
 Image LoadImageFile(const std::filesystem::path& file);

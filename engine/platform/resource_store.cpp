@@ -8,6 +8,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
 #include "engine/core/identity.h"
+#include "engine/render/direct_raster.h"
+#include "engine/render/sliced_copy.h"
 #include "engine/platform/json_fields.h"
 
 namespace eng::Resources {
@@ -186,6 +188,10 @@ int UnloadUnusedAssets() {
       ++it;
     }
   }
+  // The drawing caches built from pictures go with them; what is still
+  // shown rebuilds its own within a few frames.
+  ReleaseRasterCache();
+  ReleaseSlicedCopies();
   return dropped;
 }
 

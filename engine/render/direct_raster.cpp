@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -46,7 +49,120 @@ inline std::uint32_t Tint(std::uint32_t c, std::uint32_t tr, std::uint32_t tg, s
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Helpers that share big quads out in bands of rows, started once and kept:
+// starting threads on every draw costs more than a small quad's drawing.
+class BandPool {
+ public:
+  static BandPool& get() {
+    static BandPool pool;
+    return pool;
+  }
+  int bands() const { return static_cast<int>(workers_.size()) + 1; }
+  // Runs work(band) for every band in 0..bands()-1; band 0 on this thread.
+  void Run(const std::function<void(int)>& work) {
+    {
+      std::lock_guard lock(mutex_);
+      work_ = &work;
+      pending_ = static_cast<int>(workers_.size());
+      ++round_;
+    }
+    wake_.notify_all();
+    work(0);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return pending_ == 0; });
+    work_ = nullptr;
+  }
+
+ private:
+  BandPool() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int helpers = static_cast<int>(std::min(4u, cores)) - 1;
+    for (int i = 0; i < helpers; ++i) workers_.emplace_back([this, i] { Loop(i + 1); });
+  }
+  ~BandPool() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+  }
+  void Loop(int band) {
+    unsigned long seen = 0;
+    for (;;) {
+      const std::function<void(int)>* work = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+        if (stop_) return;
+        seen = round_;
+        work = work_;
+      }
+      (*work)(band);
+      {
+        std::lock_guard lock(mutex_);
+        if (--pending_ == 0) done_.notify_one();
+      }
+    }
+  }
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  const std::function<void(int)>* work_ = nullptr;
+  int pending_ = 0;
+  unsigned long round_ = 0;
+  bool stop_ = false;
+};
+
+// Runs rows(a, b) over y0..y1, in bands when the area is big.
+void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& rows) {
+  if (pixels <= 250000) {
+    rows(y0, y1);
+    return;
+  }
+  BandPool& pool = BandPool::get();
+  const int bands = pool.bands();
+  const int step = (y1 - y0 + bands - 1) / bands;
+  pool.Run([&](int band) {
+    const int a = y0 + band * step, b = std::min(y1, a + step);
+    if (a < b) rows(a, b);
+  });
+}
+
+// A big quad drawn again as before (a zoomed hand while it and the camera
+// stand still) is not sampled again: its filtered, tinted texels are kept,
+// and only blended into the target.
+struct Layer {
+  unsigned long version = 0;
+  PixelRect src;
+  float quad[6] = {};
+  SDL_Rect bounds{};  // target pixels the layer covers
+  Color tint;
+  int targetW = 0, targetH = 0;
+  long lastUse = 0;
+  std::vector<std::uint32_t> texels;  // premultiplied, 0 where the quad is not
+  // A quad that has crept by less than a fiftieth of a pixel (a camera
+  // easing in to rest) is the same quad.
+  bool Matches(const Layer& o) const {
+    const bool sameQuad = std::equal(quad, quad + 6, o.quad, [](float a, float b) { return std::fabs(a - b) <= 0.02f; });
+    return version == o.version && src == o.src && sameQuad && bounds.x == o.bounds.x &&
+           bounds.y == o.bounds.y && bounds.w == o.bounds.w && bounds.h == o.bounds.h && tint.r == o.tint.r &&
+           tint.g == o.tint.g && tint.b == o.tint.b && tint.a == o.tint.a && targetW == o.targetW &&
+           targetH == o.targetH;
+  }
+};
+constexpr long kLayerPixels = 250000;  // smaller quads are sampled every time
+constexpr size_t kLayers = 6;
+constexpr long kForgetAfter = 60;  // big draws without a use before a layer goes
+std::vector<Layer>& layers() {
+  static std::vector<Layer> l;
+  return l;
+}
+long gLayerClock = 0;
+
 }  // namespace
+
+void ReleaseRasterCache() { layers().clear(); layers().shrink_to_fit(); }
 
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
                 const DirectQuad& q, Color tint) {
@@ -65,13 +181,17 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     x1 = std::min(x1, clip->x + clip->w);
     y1 = std::min(y1, clip->y + clip->h);
   }
-  // The quad's bounding rows.
+  // The quad's bounding box.
   const Vec2 c[4] = {q.p00, q.p00 + q.ex, q.p00 + q.ey, q.p00 + q.ex + q.ey};
-  float minY = c[0].y, maxY = c[0].y;
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
   for (const Vec2& p : c) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
+  x0 = std::max(x0, static_cast<int>(std::floor(minX)));
+  x1 = std::min(x1, static_cast<int>(std::ceil(maxX)));
   y0 = std::max(y0, static_cast<int>(std::floor(minY)));
   y1 = std::min(y1, static_cast<int>(std::ceil(maxY)));
   if (x0 >= x1 || y0 >= y1) return true;
@@ -83,8 +203,63 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   const auto t8 = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f); };
   const std::uint32_t tr = t8(tint.r), tg = t8(tint.g), tb = t8(tint.b), ta = t8(tint.a);
 
+  const long area = static_cast<long>(x1 - x0) * (y1 - y0);
+  Layer key;
+  Layer* layer = nullptr;
+  bool sampled = false;
+  if (area > kLayerPixels) {
+    key.version = tex.version();
+    key.src = src;
+    const float qv[6] = {q.p00.x, q.p00.y, q.ex.x, q.ex.y, q.ey.x, q.ey.y};
+    std::copy(qv, qv + 6, key.quad);
+    key.bounds = {x0, y0, x1 - x0, y1 - y0};
+    key.tint = tint;
+    key.targetW = target->w;
+    key.targetH = target->h;
+    ++gLayerClock;
+    auto& cache = layers();
+    // Layers of pictures no longer drawn give their memory back.
+    cache.erase(std::remove_if(cache.begin(), cache.end(),
+                               [](const Layer& l) { return gLayerClock - l.lastUse > kForgetAfter; }),
+                cache.end());
+    for (Layer& l : cache)
+      if (l.Matches(key)) layer = &l;
+    if (layer) {
+      sampled = true;
+    } else {
+      // Reuse the least recently used layer's buffer.
+      if (cache.size() < kLayers) cache.emplace_back();
+      layer = &*std::min_element(cache.begin(), cache.end(),
+                                 [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
+      std::vector<std::uint32_t> buffer = std::move(layer->texels);
+      *layer = key;
+      layer->texels = std::move(buffer);
+      layer->texels.assign(static_cast<size_t>(area), 0);
+    }
+    layer->lastUse = gLayerClock;
+  }
+
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   auto* base = static_cast<std::uint8_t*>(target->pixels);
+  // A layer's texels over the target, exactly as sampling straight in would.
+  auto blend = [&](int rowStart, int rowEnd) {
+    const int lw = x1 - x0;
+    for (int y = rowStart; y < rowEnd; ++y) {
+      const std::uint32_t* in = layer->texels.data() + static_cast<size_t>(y - y0) * lw;
+      auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0;
+      for (int x = 0; x < lw; ++x) {
+        const std::uint32_t s = in[x];
+        const std::uint32_t sa = s >> 24;
+        if (sa == 0) continue;
+        out[x] = sa == 255 ? s : Over(s, out[x]);
+      }
+    }
+  };
+  if (sampled) {
+    ForRows(y0, y1, area, blend);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+  }
   auto rows = [&](int rowStart, int rowEnd) {
   for (int y = rowStart; y < rowEnd; ++y) {
     const float py = static_cast<float>(y) + 0.5f - q.p00.y;
@@ -116,7 +291,8 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     std::int64_t u = static_cast<std::int64_t>(fu0 * 65536.0f), v = static_cast<std::int64_t>(fv0 * 65536.0f);
     const std::int64_t du = static_cast<std::int64_t>(da * static_cast<float>(sw) * 65536.0f);
     const std::int64_t dv = static_cast<std::int64_t>(-db * static_cast<float>(sh) * 65536.0f);
-    auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0 + ks;
+    auto* out = layer ? layer->texels.data() + static_cast<size_t>(y - y0) * (x1 - x0) + ks
+                      : reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0 + ks;
     for (int k = ks; k < ke; ++k, u += du, v += dv, ++out) {
       int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
       std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
@@ -125,29 +301,19 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
       std::uint32_t s = Bilinear(texels.data() + static_cast<size_t>(cy0) * tw,
                                  texels.data() + static_cast<size_t>(cy1) * tw, cx0, cx1, fx, fy);
       if (tinted) s = Tint(s, tr, tg, tb, ta);
+      if (layer) {
+        *out = s;
+        continue;
+      }
       std::uint32_t sa = s >> 24;
       if (sa == 0) continue;
       *out = sa == 255 ? s : Over(s, *out);
     }
   }
   };
-  // Big areas are shared out in bands of rows; each band writes only its own
-  // rows, so the bands need no locking.
-  const long pixels = static_cast<long>(x1 - x0) * (y1 - y0);
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const int bands = pixels > 250000 ? static_cast<int>(std::min(4u, cores)) : 1;
-  if (bands == 1) {
-    rows(y0, y1);
-  } else {
-    std::vector<std::thread> helpers;
-    const int step = (y1 - y0 + bands - 1) / bands;
-    for (int i = 1; i < bands; ++i) {
-      int a = y0 + i * step, b = std::min(y1, a + step);
-      if (a < b) helpers.emplace_back(rows, a, b);
-    }
-    rows(y0, std::min(y1, y0 + step));
-    for (auto& t : helpers) t.join();
-  }
+  // Each band writes only its own rows, so the bands need no locking.
+  ForRows(y0, y1, area, rows);
+  if (layer) ForRows(y0, y1, area, blend);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;
 }

@@ -12,10 +12,86 @@ namespace eng {
 
 namespace {
 int gWidth = 730, gHeight = 1334;
-SDL_Surface* gSurface = nullptr;
-SDL_Renderer* gRenderer = nullptr;
+SDL_Surface* gSurface = nullptr;    // the software screen
+SDL_Renderer* gRenderer = nullptr;  // draws the frames
+SDL_Texture* gScreen = nullptr;     // the accelerated screen: a target texture
+SDL_Window* gWindow = nullptr;
+SDL_Renderer* gPresenter = nullptr;  // software in a window: shows the surface
+SDL_Texture* gFrame = nullptr;       // the surface's copy in the window
+std::string gBackend;
 int gDrawCalls = 0, gDrawCallsLast = 0;
+unsigned long gFrameNumber = 1;
 unsigned gGeneration = 1;
+
+bool StartVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::error("Video could not start: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool StartSoftware() {
+  gSurface = SDL_CreateRGBSurfaceWithFormat(0, gWidth, gHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!gSurface) {
+    log::error("Screen surface {}x{} could not be made: {}", gWidth, gHeight, SDL_GetError());
+    return false;
+  }
+  gRenderer = SDL_CreateSoftwareRenderer(gSurface);
+  if (!gRenderer) {
+    log::error("Software renderer could not start: {}", SDL_GetError());
+    SDL_FreeSurface(gSurface);
+    gSurface = nullptr;
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+  gBackend = "software";
+  ++gGeneration;
+  return true;
+}
+
+int DriverIndex(const std::string& name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+  }
+  return -1;
+}
+
+// An accelerated renderer by SDL driver name, with its screen texture.
+bool StartAccelerated(SDL_Window* window, const std::string& name) {
+  const int index = DriverIndex(name);
+  if (index < 0) {
+    log::info("The {} renderer is not offered here", name);
+    return false;
+  }
+  // A renderer picked by name batches its draw calls only when asked to.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) {
+    log::warn("The {} renderer could not start: {}", name, SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(r, &info);
+  SDL_Texture* screen = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gWidth, gHeight);
+  if (!screen) {
+    log::warn("The {} renderer has no {}x{} screen: {}", name, gWidth, gHeight, SDL_GetError());
+    SDL_DestroyRenderer(r);
+    return false;
+  }
+  SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(screen, SDL_ScaleModeLinear);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  gRenderer = r;
+  gScreen = screen;
+  gBackend = info.name;
+  ++gGeneration;
+  log::info("Drawing with the {} renderer (accelerated, textures up to {}x{})", gBackend, info.max_texture_width,
+            info.max_texture_height);
+  return true;
+}
 }  // namespace
 
 namespace Screen {
@@ -32,40 +108,59 @@ namespace Graphics {
 bool Init(int width, int height) {
   Shutdown();
   Screen::SetSize(width, height);
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    log::error("Video could not start: {}", SDL_GetError());
+  return StartVideo() && StartSoftware();
+}
+
+bool InitWindow(SDL_Window* window, int width, int height, const std::string& forced) {
+  Shutdown();
+  Screen::SetSize(width, height);
+  if (!StartVideo() || !window) return false;
+  gWindow = window;
+  if (forced != "software") {
+    const std::vector<std::string> order =
+        forced.empty() ? std::vector<std::string>{"opengles2", "opengl"} : std::vector<std::string>{forced};
+    for (const std::string& name : order)
+      if (StartAccelerated(window, name)) return true;
+  }
+  // The last resort: frames drawn in software, shown through the window's
+  // own software renderer.
+  if (!StartSoftware()) return false;
+  gPresenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (gPresenter)
+    gFrame = SDL_CreateTexture(gPresenter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gWidth, gHeight);
+  if (!gPresenter || !gFrame) {
+    log::error("The window cannot show frames: {}", SDL_GetError());
     return false;
   }
-  gSurface = SDL_CreateRGBSurfaceWithFormat(0, gWidth, gHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!gSurface) {
-    log::error("Screen surface {}x{} could not be made: {}", gWidth, gHeight, SDL_GetError());
-    return false;
-  }
-  gRenderer = SDL_CreateSoftwareRenderer(gSurface);
-  if (!gRenderer) {
-    log::error("Software renderer could not start: {}", SDL_GetError());
-    SDL_FreeSurface(gSurface);
-    gSurface = nullptr;
-    return false;
-  }
-  SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
-  ++gGeneration;
+  log::info("Drawing with the software renderer (no accelerated renderer{})",
+            forced == "software" ? " asked for" : " started");
   return true;
 }
 
 void Shutdown() {
   ++gGeneration;
+  if (gFrame) SDL_DestroyTexture(gFrame);
+  if (gPresenter) SDL_DestroyRenderer(gPresenter);
+  if (gScreen) SDL_DestroyTexture(gScreen);
   if (gRenderer) SDL_DestroyRenderer(gRenderer);
   if (gSurface) SDL_FreeSurface(gSurface);
+  gFrame = nullptr;
+  gPresenter = nullptr;
+  gScreen = nullptr;
   gRenderer = nullptr;
   gSurface = nullptr;
+  gWindow = nullptr;
+  gBackend.clear();
 }
 
 bool ready() { return gRenderer != nullptr; }
+bool accelerated() { return gScreen != nullptr; }
+const std::string& backendName() { return gBackend; }
 unsigned generation() { return gGeneration; }
 SDL_Renderer* renderer() { return gRenderer; }
 SDL_Surface* screenSurface() { return gSurface; }
 int drawCallsLastFrame() { return gDrawCallsLast; }
+unsigned long frameNumber() { return gFrameNumber; }
 void CountDrawCall() { ++gDrawCalls; }
 
 namespace {
@@ -99,7 +194,7 @@ std::vector<Entry> CollectRenderers() {
 
 void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   SDL_Texture* target = cam.targetTexture ? cam.targetTexture->texture(gRenderer) : nullptr;
-  SDL_SetRenderTarget(gRenderer, target);
+  SDL_SetRenderTarget(gRenderer, target ? target : gScreen);
   SDL_RenderSetClipRect(gRenderer, nullptr);
   if (cam.clearFlags == Camera::Clear::SolidColor) {
     Color c = cam.backgroundColor;
@@ -111,6 +206,8 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   RenderContext ctx;
   ctx.sdl = gRenderer;
   ctx.direct = target ? nullptr : gSurface;
+  ctx.toScreen = target == nullptr;
+  ctx.accelerated = gScreen != nullptr;
   ctx.camera = &cam;
   ctx.targetWidth = cam.pixelWidth();
   ctx.targetHeight = cam.pixelHeight();
@@ -125,6 +222,7 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
 
 void RenderFrame() {
   if (!gRenderer) return;
+  ++gFrameNumber;
   gDrawCallsLast = gDrawCalls;
   gDrawCalls = 0;
   auto list = CollectRenderers();
@@ -133,38 +231,79 @@ void RenderFrame() {
   for (Camera* c : cams)
     if (!c->targetTexture && c->clearFlags == Camera::Clear::SolidColor) screenCleared = true;
   if (!screenCleared) {
-    SDL_SetRenderTarget(gRenderer, nullptr);
+    SDL_SetRenderTarget(gRenderer, gScreen);
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
   }
   for (Camera* c : cams) DrawCamera(*c, list);
   // Screen-space overlays last, in screen pixels.
-  SDL_SetRenderTarget(gRenderer, nullptr);
+  SDL_SetRenderTarget(gRenderer, gScreen);
   RenderContext ctx;
   ctx.sdl = gRenderer;
   ctx.direct = gSurface;
+  ctx.toScreen = true;
+  ctx.accelerated = gScreen != nullptr;
   ctx.overlay = true;
   ctx.targetWidth = gWidth;
   ctx.targetHeight = gHeight;
   for (const Entry& e : list)
     if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(nullptr)) e.renderer->Draw(ctx);
   SDL_RenderSetClipRect(gRenderer, nullptr);
-  SDL_RenderPresent(gRenderer);
+  // The accelerated screen is shown by Present; the software one is done.
+  if (!gScreen) SDL_RenderPresent(gRenderer);
 }
 
 void RenderCamera(Camera& cam) {
   if (!gRenderer) return;
   DrawCamera(cam, CollectRenderers());
-  SDL_SetRenderTarget(gRenderer, nullptr);
+  SDL_SetRenderTarget(gRenderer, gScreen);
 }
 
 std::vector<std::uint8_t> ReadScreen() {
   std::vector<std::uint8_t> out;
+  if (gScreen) {
+    out.resize(static_cast<size_t>(gWidth) * gHeight * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
+    SDL_SetRenderTarget(gRenderer, gScreen);
+    if (SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), gWidth * 4) != 0) {
+      log::error("The screen could not be read: {}", SDL_GetError());
+      out.clear();
+    }
+    SDL_SetRenderTarget(gRenderer, previous);
+    return out;
+  }
   if (!gSurface) return out;
   out.resize(static_cast<size_t>(gWidth) * gHeight * 4);
   SDL_ConvertPixels(gWidth, gHeight, gSurface->format->format, gSurface->pixels, gSurface->pitch,
                     SDL_PIXELFORMAT_RGBA32, out.data(), gWidth * 4);
   return out;
+}
+
+SDL_Rect Present() {
+  SDL_Renderer* r = gScreen ? gRenderer : gPresenter;
+  if (!gWindow || !r) return {};
+  SDL_Texture* picture = gScreen;
+  if (!gScreen) {
+    SDL_UpdateTexture(gFrame, nullptr, gSurface->pixels, gSurface->pitch);
+    picture = gFrame;
+  }
+  SDL_SetRenderTarget(r, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  // Keep the picture's shape: fit and centre it, bars around.
+  const float scale = std::min(ow / static_cast<float>(gWidth), oh / static_cast<float>(gHeight));
+  const int w = static_cast<int>(gWidth * scale), h = static_cast<int>(gHeight * scale);
+  const SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
+  SDL_SetRenderDrawColor(r, 24, 16, 32, 255);
+  SDL_RenderClear(r);
+  SDL_RenderCopy(r, picture, nullptr, &dst);
+  SDL_RenderPresent(r);
+  if (gScreen) SDL_SetRenderTarget(r, gScreen);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(gWindow, &ww, &wh);
+  const float k = ow > 0 ? static_cast<float>(ww) / ow : 1.0f;  // high-DPI: output pixels -> window points
+  return {static_cast<int>(dst.x * k), static_cast<int>(dst.y * k), static_cast<int>(dst.w * k),
+          static_cast<int>(dst.h * k)};
 }
 
 }  // namespace Graphics

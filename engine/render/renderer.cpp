@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/direct_raster.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sliced_copy.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -50,8 +51,20 @@ Vec2 RenderContext::ToPixels(Vec3 w) const {
           targetHeight * 0.5f - (w.y - origin.y) * pixelsPerUnit};
 }
 
+// Software screen only: SDL's software renderer turns and flips through a
+// temporary surface it allocates on every call.
+static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SDL_Rect& src, Vec2 p00, Vec2 ex,
+                             Vec2 ey, Color tint) {
+  SDL_RenderFlush(ctx.sdl);
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+  return RasterQuad(ctx.direct, clipped ? &clip : nullptr, pixels, PixelRect{src.x, src.y, src.w, src.h},
+                    DirectQuad{p00, ex, ey}, tint);
+}
+
 void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld,
-                      Color tint) {
+                      Color tint, const Texture* pixels) {
   if (!tex || src.w <= 0 || src.h <= 0) return;
   Vec2 p00 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 0, 0}));
   Vec2 p10 = ctx.ToPixels(quadToWorld.MultiplyPoint({1, 0, 0}));
@@ -65,6 +78,13 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
   float minY = std::min({p00.y, p10.y, p01.y, p11.y}), maxY = std::max({p00.y, p10.y, p01.y, p11.y});
   if (maxX < 0 || maxY < 0 || minX > ctx.targetWidth || minY > ctx.targetHeight) return;
 
+  float shear = (ex.x * ey.x + ex.y * ey.y) / (w * h);
+  // As the copy below decides: upright and not flipped.
+  const bool axisAligned = std::fabs(shear) < 1e-3f && std::fabs(std::atan2(ex.y, ex.x) * kRad2Deg) < 1e-3f && ey.y < 0;
+  if (!axisAligned && ctx.direct && pixels && pixels->width() >= src.x + src.w && pixels->height() >= src.y + src.h) {
+    Graphics::CountDrawCall();
+    if (RasterIntoScreen(ctx, *pixels, src, p00, ex, ey, tint)) return;
+  }
   SDL_SetTextureColorMod(tex, Color::To8(tint.r), Color::To8(tint.g), Color::To8(tint.b));
   SDL_SetTextureAlphaMod(tex, Color::To8(tint.a));
   // Opaque pictures copy without blending, unless this draw fades them.
@@ -81,7 +101,6 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
   } restoreGuard{tex, restore};
   Graphics::CountDrawCall();
 
-  float shear = (ex.x * ey.x + ex.y * ey.y) / (w * h);
   if (std::fabs(shear) < 1e-3f) {
     float angle = std::atan2(ex.y, ex.x);
     // Where the texture's downward axis should point for this rotation.
@@ -114,6 +133,26 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
   SDL_RenderGeometry(ctx.sdl, tex, v, 4, idx, 6);
 }
 
+bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color) {
+  Vec2 p00 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 0, 0}));
+  Vec2 p11 = ctx.ToPixels(quadToWorld.MultiplyPoint({1, 1, 0}));
+  Vec2 p10 = ctx.ToPixels(quadToWorld.MultiplyPoint({1, 0, 0}));
+  if (std::fabs(p10.y - p00.y) > 1e-3f || std::fabs(p10.x - p11.x) > 1e-3f || p11.x <= p00.x || p11.y >= p00.y)
+    return false;
+  if (color.A8() == 0) return true;
+  const int x0 = static_cast<int>(std::lround(p00.x)), x1 = static_cast<int>(std::lround(p11.x));
+  const int y0 = static_cast<int>(std::lround(p11.y)), y1 = static_cast<int>(std::lround(p00.y));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  const bool opaque = color.a >= 0.999f;
+  Graphics::CountDrawCall();
+  SDL_SetRenderDrawBlendMode(ctx.sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(ctx.sdl, color.R8(), color.G8(), color.B8(), color.A8());
+  SDL_RenderFillRect(ctx.sdl, &rect);
+  SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 static Mat4 SubQuad(const Mat4& toWorld, float x, float y, float w, float h) {
   return toWorld * Mat4::TRS({x, y, 0}, Quat::Identity(), {w, h, 1});
 }
@@ -126,12 +165,19 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   Vec2 b = ctx.ToPixels(toWorld.MultiplyPoint({size.x, 0, 0}));
   float drawScale = sprite.rect.w > 0 ? (b - a).Length() / static_cast<float>(sprite.rect.w) : 1.0f;
   if (sliced && sprite.hasBorder()) drawScale = std::max(drawScale, borderScale * sprite.pixelsPerUnit);
-  SDL_Texture* tex = sprite.texture->Upload(ctx.sdl, drawScale);
-  if (!tex) return;
-  // A reduced copy has half the pixels: scale the source rectangle with it.
-  int tw = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, nullptr);
-  float k = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+  // Uploaded only when drawn from: a picture always drawn from a copy made
+  // at its drawn size keeps no renderer copy of its own.
+  SDL_Texture* tex = nullptr;
+  float k = 1;
+  auto upload = [&] {
+    tex = sprite.texture->Upload(ctx.sdl, drawScale);
+    if (!tex) return false;
+    // A reduced copy has half the pixels: scale the source rectangle with it.
+    int tw = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, nullptr);
+    k = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+    return true;
+  };
   auto srcRect = [&](float x, float y, float w, float h) {
     return SDL_Rect{static_cast<int>(std::lround(x * k)), static_cast<int>(std::lround(y * k)),
                     std::max(1, static_cast<int>(std::lround(w * k))), std::max(1, static_cast<int>(std::lround(h * k)))};
@@ -145,13 +191,16 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     Vec2 q00 = ctx.ToPixels(quad.MultiplyPoint({0, 0, 0})), q11 = ctx.ToPixels(quad.MultiplyPoint({1, 1, 0}));
     Vec2 q10 = ctx.ToPixels(quad.MultiplyPoint({1, 0, 0}));
     bool upright = std::fabs(q10.y - q00.y) < 0.01f && q11.x > q00.x && q11.y < q00.y;
-    int pw = static_cast<int>(std::lround(q11.x - q00.x)), ph = static_cast<int>(std::lround(q00.y - q11.y));
+    // The size the blit will have: from the same rounded edges it snaps to.
+    int pw = static_cast<int>(std::lround(q11.x)) - static_cast<int>(std::lround(q00.x));
+    int ph = static_cast<int>(std::lround(q00.y)) - static_cast<int>(std::lround(q11.y));
     bool wholeTexture = r.x == 0 && r.y == 0 && r.w == sprite.texture->width() && r.h == sprite.texture->height();
-    if (upright && wholeTexture && (std::abs(pw - r.w) > 1 || std::abs(ph - r.h) > 1) && pw * ph > 256 * 256) {
+    if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && pw * ph > 256 * 256) {
       long frame = World::current() ? World::current()->time().frameCount : 0;
       if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
           DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, pw, ph}, quad, tint);
+          sprite.texture->ReleaseGpuUnlessUsedThisFrame();
           return;
         }
       }
@@ -172,7 +221,8 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
                      DirectQuad{q00, qx, qy}, tint))
         return;
     }
-    DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint);
+    if (!upload()) return;
+    DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint, &sprite.texture->SourceFor(drawScale));
     return;
   }
   const float bl = sprite.border[0], bb = sprite.border[1], br = sprite.border[2], bt = sprite.border[3];
@@ -186,6 +236,34 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   wl *= fx; wr *= fx; wb *= fy; wt *= fy;
   float tx[4] = {0, wl, size.x - wr, size.x};
   float ty[4] = {size.y, size.y - wt, wb, 0};  // matching sy rows, y up
+  if (!ctx.accelerated && ctx.toScreen) {
+    // Upright on the software screen: one copy composed at this size.
+    SliceLayout layout{r, {}, {}, {}, {}};
+    bool upright = true;
+    for (int i = 0; i < 4; ++i) {
+      layout.sx[i] = sx[i];
+      layout.sy[i] = sy[i];
+      Vec2 cx = ctx.ToPixels(toWorld.MultiplyPoint({ox + tx[i], oy, 0}));
+      Vec2 cy = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy + ty[i], 0}));
+      Vec2 c0 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0}));
+      upright = upright && std::fabs(cx.y - c0.y) < 0.01f && std::fabs(cy.x - c0.x) < 0.01f;
+      layout.px[i] = static_cast<int>(std::lround(cx.x));
+      layout.py[i] = static_cast<int>(std::lround(cy.y));
+    }
+    upright = upright && layout.px[3] > layout.px[0] && layout.py[3] > layout.py[0];
+    long frame = World::current() ? World::current()->time().frameCount : 0;
+    if (upright && (layout.px[3] - layout.px[0]) * (layout.py[3] - layout.py[0]) > 128 * 128) {
+      if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame)) {
+        if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
+          DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
+                           SubQuad(toWorld, ox, oy, size.x, size.y), tint);
+          sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+          return;
+        }
+      }
+    }
+  }
+  if (!upload()) return;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];

@@ -37,6 +37,8 @@ struct RenderContext {
   // The screen surface when drawing to the screen (nullptr into a render
   // target): turned or magnified big pictures are drawn into it directly.
   SDL_Surface* direct = nullptr;
+  bool toScreen = false;     // drawing the frame, not into a render target
+  bool accelerated = false;  // a GPU renderer: it scales and turns for free
 };
 
 class Renderer : public Component {
@@ -64,11 +66,18 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
 };
 
+class Texture;
+
 // Draws a texture region as a quad given by a local-to-world matrix applied
-// to the unit square [0,1]^2 (lower left origin). Picks a rotated copy when
-// the quad has no shear, textured triangles otherwise.
+// to the unit square [0,1]^2 (lower left origin). Upright quads are copied;
+// turned, flipped or sheared ones go straight into the software screen from
+// `pixels` (the texture `tex` was uploaded from, same size) when given, else
+// through the renderer (a GPU turns them for free).
 void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld,
-                      Color tint);
+                      Color tint, const Texture* pixels = nullptr);
+// Fills the quad (as above) with one colour when it is upright; false (and
+// nothing drawn) otherwise. Far cheaper than stretching a white picture.
+bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color);
 // Draws a sprite's texture region with a nine-slice layout when it has borders.
 void DrawSpriteQuad(RenderContext& ctx, const struct Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
                     Color tint, bool sliced, float borderScale);

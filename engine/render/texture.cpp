@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -24,9 +25,18 @@ PixelRect PixelRect::Clip(int width, int height) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+// Texture versions come from one counter (pictures may be made on loading
+// threads).
+unsigned long NextVersion() {
+  static std::atomic<unsigned long> next{0};
+  return ++next;
+}
+}  // namespace
+
 Texture::Texture(int width, int height, std::string name)
     : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0), version_(NextVersion()) {
   dirty_ = {0, 0, width_, height_};
 }
 
@@ -46,6 +56,12 @@ void Texture::ReleaseGpu() {
   for (auto& r : reduced_) r->ReleaseGpu();
   reduced_.clear();
   dirty_ = {0, 0, width_, height_};
+}
+
+void Texture::ReleaseGpuUnlessUsedThisFrame() {
+  if (!gpu_ && reduced_.empty()) return;
+  if (gpuFrame_ == Graphics::frameNumber()) return;
+  ReleaseGpu();
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -96,11 +112,11 @@ void Texture::MarkDirty(PixelRect r) {
         opaque_ = -1;  // the one clear pixel we knew of is gone: look again when asked
       }
     }
-    ++version_;
+    version_ = NextVersion();
     if (opaque_ >= 0) opaqueVersion_ = version_;
     return;
   }
-  ++version_;
+  version_ = NextVersion();
 }
 
 static void Halve(const Texture& src, Texture& dst) {
@@ -128,6 +144,7 @@ static void Halve(const Texture& src, Texture& dst) {
 
 SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   if (!r) return nullptr;
+  gpuFrame_ = Graphics::frameNumber();
   if (drawScale < 0.5f && width_ > 2 && height_ > 2) {
     if (reducedVersion_ != version_) {
       reduced_.clear();
@@ -143,7 +160,11 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   if (gpuOwner_ != r || gpuGeneration_ != Graphics::generation()) {
     if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
     gpuGeneration_ = Graphics::generation();
-    gpu_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    // The software renderer blends fastest from its native ARGB layout; a
+    // GPU takes our RGBA bytes as they are.
+    gpuRgba_ = Graphics::accelerated();
+    gpu_ = SDL_CreateTexture(r, gpuRgba_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                             width_, height_);
     if (!gpu_) {
       log::error("Texture '{}' could not be created: {}", name_, SDL_GetError());
       return nullptr;
@@ -154,9 +175,14 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   }
   // Opaque pictures (backdrops) copy straight through, without blending.
   SDL_SetTextureBlendMode(gpu_, opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!dirty_.empty() && gpuRgba_) {
+    SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
+    SDL_UpdateTexture(gpu_, &rect, pixels_.data() + (static_cast<size_t>(dirty_.y) * width_ + dirty_.x) * 4, width_ * 4);
+    uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
+    dirty_ = {};
+  }
   if (!dirty_.empty()) {
-    // The software renderer blends fastest from its native ARGB layout, so
-    // the changed rows are swizzled on the way up.
+    // The changed rows are swizzled to ARGB on the way up.
     SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
     static thread_local std::vector<std::uint32_t> staging;
     staging.resize(static_cast<size_t>(dirty_.w) * dirty_.h);
@@ -171,6 +197,12 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     dirty_ = {};
   }
   return gpu_;
+}
+
+const Texture& Texture::SourceFor(float drawScale) const {
+  if (drawScale < 0.5f && width_ > 2 && height_ > 2 && reducedVersion_ == version_ && !reduced_.empty())
+    return reduced_.front()->SourceFor(drawScale * 2.0f);
+  return *this;
 }
 
 bool Texture::opaque() const {
@@ -205,17 +237,20 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
   if (scaled_ && scaled_->width() == w && scaled_->height() == h && scaledVersion_ == version_) return scaled_.get();
   if (askedFrame_ == frame) return nullptr;  // drawn twice in a frame: no opinion
-  bool same = askedW_ == w && askedH_ == h && askedFrame_ == frame - 1;
+  bool same = askedW_ == w && askedH_ == h && askedFrame_ == frame - 1 && askedVersion_ == version_;
   steadyFrames_ = same ? steadyFrames_ + 1 : 0;
   askedW_ = w;
   askedH_ = h;
   askedFrame_ = frame;
+  askedVersion_ = version_;
   if (steadyFrames_ < 8) return nullptr;
+  // Lent to the resizer, not copied: a big picture would be held twice.
   Image src;
   src.width = width_;
   src.height = height_;
-  src.rgba = pixels_;
+  src.rgba = std::move(pixels_);
   Image out = ResizeImage(src, w, h);
+  pixels_ = std::move(src.rgba);
   if (out.empty()) return nullptr;
   scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");
   scaledVersion_ = version_;

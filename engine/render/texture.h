@@ -58,17 +58,22 @@ class Texture {
     dirty_ = {};
     return r;
   }
-  // Changes whenever the pixels change (for caches built from this texture).
+  // Changes whenever the pixels change (for caches built from this texture);
+  // never the same for two textures, so it names one state of one texture.
   unsigned long version() const { return version_; }
 
   // Renderer side: the uploaded texture, refreshed if dirty. A texture that
   // is drawn much smaller than its size is drawn from a reduced copy (box
   // filtered halvings) so it does not shimmer.
   SDL_Texture* Upload(SDL_Renderer* r, float drawScale = 1.0f);
+  // The pixels Upload(r, drawScale) draws from: this texture or one of its
+  // reduced copies (made by that Upload).
+  const Texture& SourceFor(float drawScale) const;
   // A copy resized to exactly w x h (a good filter), for pictures drawn at a
   // steady size other than their own: blitting 1:1 is far cheaper than
   // scaling every frame. Made once the same size was asked for on several
-  // frames in a row, so animated scales never pay for it; nullptr until then.
+  // frames in a row with the pixels unchanged, so animated scales and
+  // pictures being painted never pay for it; nullptr until then.
   Texture* ScaledCopy(int w, int h, long frame);
   // Every pixel fully opaque (drawn without blending).
   bool opaque() const;
@@ -78,6 +83,9 @@ class Texture {
   const std::vector<std::uint32_t>& PremultipliedArgb() const;
   // Drops renderer copies (when the renderer goes away).
   void ReleaseGpu();
+  // Drops them unless this frame drew from them (a picture now drawn only
+  // from a copy at its drawn size).
+  void ReleaseGpuUnlessUsedThisFrame();
   // Number of pixels uploaded so far (for tests and benchmarks).
   std::size_t uploadedPixels() const { return uploadedPixels_; }
 
@@ -86,16 +94,19 @@ class Texture {
   std::string name_;
   std::vector<std::uint8_t> pixels_;
   PixelRect dirty_;
-  unsigned long version_ = 1;
+  unsigned long version_;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
   unsigned gpuGeneration_ = 0;
+  bool gpuRgba_ = false;
+  unsigned long gpuFrame_ = 0;  // Graphics::frameNumber() of the last upload call  // the GPU copy holds RGBA bytes (else ARGB words)
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;
   std::unique_ptr<Texture> scaled_;
   int askedW_ = 0, askedH_ = 0;
   long askedFrame_ = -10;
+  unsigned long askedVersion_ = 0;
   int steadyFrames_ = 0;
   unsigned long scaledVersion_ = 0;
   mutable std::vector<std::uint32_t> premultiplied_;

@@ -68,6 +68,11 @@ void Image::DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect&, Color ti
     DrawSpriteQuad(ctx, cut, Translated(m, x, r.y), {dw, r.height}, {0, 0}, tint, false, 1);
     return;
   }
+  // A plain colour on the screen is a filled rectangle (captures keep the
+  // picture path, so saved pictures stay as they were).
+  if (s.texture.get() == WhiteSprite().texture.get() && ctx.toScreen &&
+      FillUprightQuad(ctx, Translated(m, r.x, r.y) * Mat4::TRS({}, Quat::Identity(), {r.width, r.height, 1}), tint))
+    return;
   bool sliced = type == Type::Sliced;
   float borderScale = 100.0f / (s.pixelsPerUnit * std::max(1e-4f, pixelsPerUnitMultiplier));
   DrawSpriteQuad(ctx, s, Translated(m, r.x, r.y), {r.width, r.height}, {0, 0}, tint, sliced, borderScale);
@@ -127,6 +132,15 @@ void RawImage::DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect& r, Col
                static_cast<int>(std::lround((1 - uvRect.y - uvRect.height) * h)),
                std::max(1, static_cast<int>(std::lround(uvRect.width * w))),
                std::max(1, static_cast<int>(std::lround(uvRect.height * h)))};
+  if (ctx.toScreen && src.x == 0 && src.y == 0 && src.w == shown->width() && src.h == shown->height()) {
+    // The whole picture on the screen: drawn as a sprite, so a steady size
+    // gets a copy made at that size instead of a stretch every frame.
+    Sprite whole;
+    whole.texture = shown;
+    whole.rect = {0, 0, shown->width(), shown->height()};
+    DrawSpriteQuad(ctx, whole, Translated(m, r.x, r.y), {r.width, r.height}, {0, 0}, tint, false, 1);
+    return;
+  }
   SDL_Texture* tex = shown->Upload(ctx.sdl, 1.0f);
   Mat4 quad = m * Mat4::TRS({r.x, r.y, 0}, Quat::Identity(), {r.width, r.height, 1});
   DrawTexturedQuad(ctx, tex, src, quad, tint);

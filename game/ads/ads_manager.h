@@ -75,6 +75,9 @@ class AdsManager : public eng::Component, public Advertising {
   // An advertisement covers the screen (opened and not yet closed): what
   // happens behind it, such as an unlock's celebration, waits.
   bool IsShowingAd() const override { return adsOnScreen_ > 0; }
+  // Whether an advertisement can only come with the network up (true with
+  // no provider: nothing to promise offline either).
+  bool NeedsNetwork() const override { return !provider_ || provider_->NeedsNetwork(); }
 
   // Null when the build serves no ads.
   ads::AdProvider* provider() const { return provider_.get(); }

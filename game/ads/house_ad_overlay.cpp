@@ -108,7 +108,7 @@ eng::GameObject* OpenInterstitialOverlay(OverlayEvents events) {
   return &overlay->gameObject();
 }
 
-eng::GameObject* OpenVideoOverlay(double seconds, const Reward& reward, OverlayEvents events) {
+eng::GameObject* OpenVideoOverlay(double seconds, const Reward& /*reward*/, OverlayEvents events) {
   HouseAdOverlay* overlay = MakeOverlay(HouseAdOverlay::Kind::Video, kBlockerPink, std::move(events));
   overlay->videoSeconds = std::max(0.0, seconds);
   eng::Transform* root = &overlay->transform();
@@ -140,14 +140,14 @@ eng::GameObject* OpenVideoOverlay(double seconds, const Reward& reward, OverlayE
   hopper->raycastTarget = false;
   overlay->hopper = ObjectOf(hopper);
 
-  eng::Text* caption = ui::CreateText(root, "adCaption", {.text = "Watch to win a coin!", .fontSize = 44, .color = ui::kInk, .pos = {0, -405}, .size = {640, 80}});
+  eng::Text* caption = ui::CreateText(root, "adCaption", {.text = "Watch to unlock it!", .fontSize = 44, .color = ui::kInk, .pos = {0, -405}, .size = {640, 80}});
   caption->wrap = false;
   caption->outlineColor = ui::kCream;
   caption->outlineWidth = 3;
   overlay->caption = caption;
-  overlay->rewardCaption = reward.type == "coins" && reward.amount == 1
-                               ? std::string("You got a coin!")
-                               : "You got " + std::to_string(static_cast<int>(reward.amount)) + " " + reward.type + "!";
+  // The network's reward is bookkeeping; what the child gets for watching is
+  // the item they asked for, and the game has no coins.
+  overlay->rewardCaption = "You got a new decoration!";
 
   eng::Image* badge = ui::CreateImage(root, "adCountdownBadge", {.sprite = ui::Sprite("UI/ads/countdown"), .pos = kCornerButtonPos, .size = kCornerButtonSize, .anchor = ui::kTopRight});
   overlay->countdownBadge = ObjectOf(badge);

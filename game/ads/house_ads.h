@@ -34,6 +34,7 @@ class HouseAdProvider final : public AdProvider {
   std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
   std::shared_ptr<RewardedVideoAd> RewardedVideo() override;
   std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) override;
+  bool NeedsNetwork() const override { return false; }
 
   // Shared by the provider and the ads it made; defined in the .cpp.
   struct Context;

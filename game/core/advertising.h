@@ -18,6 +18,9 @@ class Advertising {
   virtual void ShowRewardBasedVideo() = 0;
   // An advertisement covers the screen (opened and not yet closed).
   virtual bool IsShowingAd() const = 0;
+  // Whether an advertisement can only come with the network up (our own
+  // house ads are in the app and need none).
+  virtual bool NeedsNetwork() const { return true; }
 
   // Raised on the main thread. (status) 0: an interstitial closed.
   static inline eng::Signal<int> interstitialEvent;

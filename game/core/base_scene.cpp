@@ -16,6 +16,11 @@ eng::Component* FindServing() {
 
 Advertising* BaseScene::Ads() const { return dynamic_cast<Advertising*>(ads_.get()); }
 
+bool BaseScene::AdsNeedNetwork() const {
+  Advertising* ads = Ads();
+  return !ads || ads->NeedsNetwork();
+}
+
 void BaseScene::Start() {
   ads_ = FindServing<Advertising>();
   if (Advertising* ads = Ads()) {

@@ -33,6 +33,9 @@ class BaseScene : public eng::Component {
   void ShowInterstitial(bool is_switch_scene, bool is_unlock_item, const std::string& scene_name);
   void ShowRewardedVideo();
   bool IsLoadedAds() const;
+  // Whether the advertisements served can only come over the network (true
+  // when there is no ads manager).
+  bool AdsNeedNetwork() const;
   void AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className);
   void AnalyticsLogEvent(const std::string& name);
   void AnalyticsLogItemViewEvent(const std::string& item_param, const std::string& item_value);

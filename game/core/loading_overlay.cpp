@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite_while_shown.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_kit.h"
 
@@ -45,8 +46,14 @@ class LoadingMotion : public eng::Component {
 
 eng::GameObject* CreateLoadingOverlay(eng::Camera* camera, const std::string& name) {
   eng::Canvas* canvas = ui::CreateCanvas(name, camera, 500);
+  // Above every world layer, so nothing of the screen being left or the
+  // one being built (the hand, its nails) shows through while it loads.
+  canvas->sortingLayerName = "Overlay";
   eng::Transform* ct = &canvas->transform();
-  ui::CreateCover(ct, "loadingBackdrop", ui::Sprite("UI/loading/backdrop"))->raycastTarget = true;
+  // The cover is laid out from its picture, then holds it only while shown.
+  eng::Image* backdrop = ui::CreateCover(ct, "loadingBackdrop", ui::Sprite("UI/loading/backdrop"));
+  backdrop->raycastTarget = true;
+  backdrop->gameObject().AddComponent<eng::SpriteWhileShown>()->path = "UI/loading/backdrop";
   canvas->gameObject().AddComponent<eng::SkeletonAnimation>(LoadingSkeleton());
   canvas->gameObject().AddComponent<LoadingMotion>();
   auto* bottle = ui::CreateImage(ct, "loadingBottle", {.sprite = ui::Sprite("UI/loading/bottle"), .pos = {-40, 40}, .size = {200, 260}});

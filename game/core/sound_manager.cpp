@@ -101,15 +101,18 @@ eng::GameObject* SoundManager::Create(eng::Transform* parent) {
       {&SoundManager::nailFlySource, "nailFlySource", "Sounds/nail_fly", false, 0.8f},
       {&SoundManager::itemUnlockedSource, "itemUnlockedSource", "Sounds/item_unlocked", false, 0.9f},
   };
-  for (const Spec& s : kSources) {
-    eng::GameObject* child = eng::CreateObject(s.name, &root->transform());
-    auto* src = child->AddComponent<eng::AudioSource>();
-    src->SetClip(eng::LoadClip(s.clip));
-    src->SetLoop(s.loop);
-    src->SetVolume(s.volume);
-    sm->*(s.field) = src;
-  }
+  for (const Spec& s : kSources) sm->*(s.field) = CreateSoundSource(&root->transform(), s.name, s.clip, s.loop, s.volume);
   return root;
+}
+
+eng::AudioSource* CreateSoundSource(eng::Transform* parent, const char* name, const char* clip, bool loop,
+                                    float volume) {
+  eng::GameObject* child = eng::CreateObject(name, parent);
+  auto* src = child->AddComponent<eng::AudioSource>();
+  src->SetClip(eng::LoadClip(clip));
+  src->SetLoop(loop);
+  src->SetVolume(volume);
+  return src;
 }
 
 void PlayClick() {

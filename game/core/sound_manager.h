@@ -70,4 +70,9 @@ class SoundManager : public eng::Component {
 // The button click, when there is a sound manager.
 void PlayClick();
 
+// One audio source object named `name` under `parent`, with the baked clip
+// at `clip` (the scenes' sound players are made of these).
+eng::AudioSource* CreateSoundSource(eng::Transform* parent, const char* name, const char* clip, bool loop,
+                                    float volume);
+
 }  // namespace nail

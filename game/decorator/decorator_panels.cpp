@@ -272,15 +272,21 @@ void PaintToolManager::HideStickerToolPanel() {
 }
 
 void PaintToolManager::ShowPaintToolGuide() {
-  if (eng::Preferences::GetInt("HandGuide_PaintToolChooser", 0) != 0) return;
-  if (!handGuidePf || !colorBtn || !workshopBtn || !transform().parent()) return;
-  eng::GameObject* guide = handGuidePf(transform().parent());
+  const char* identity = "HandGuide_PaintToolChooser";
+  if (eng::Preferences::GetInt(identity, 0) != 0 ||
+      eng::Preferences::GetInt(HandGuideAnimation::MarkKey(identity), 0) != 0)
+    return;
+  // The managers sit at the scene's root; the guide then goes on the canvas
+  // the tool buttons are on.
+  eng::Transform* under = transform().parent() ? transform().parent() : mainCanvas ? &mainCanvas->transform() : nullptr;
+  if (!handGuidePf || !colorBtn || !workshopBtn || !under) return;
+  eng::GameObject* guide = handGuidePf(under);
   if (!guide) return;
   eng::Vec3 at = colorBtn->transform().position();
   guide->transform().SetPosition({at.x + 100, at.y + 100, 0});
   guide->transform().SetEulerAngles({0, 180, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
-    a->identity = "HandGuide_PaintToolChooser";
+    a->identity = identity;
     // Measured across, counted in the screen's height as the panels do.
     a->moveX = -eng::ScreenToReferenceY(workshopBtn->transform().position().x - colorBtn->transform().position().x);
     a->moveY = 0;

@@ -174,13 +174,9 @@ void NailDecorator::UpdateNailFromWorkshop(eng::TexturePtr texture, eng::Texture
     if (auto* sr = RendererOf(c1)) sr->SetSprite(ResourceLoader::GetWorkshopNailFrontShadow(type));
     c1->transform().SetLocalPosition({0, -0.05f, 0});
   }
-  const bool baby = GameData::Instance().activeFingerType() == Finger::Type::BABY;
-  if (baby) {
-    overlay->transform().SetLocalScale({0.86f, 0.86f, 1});
-    if (eng::GameObject* c3 = Child(nail, 3)) c3->transform().SetLocalScale({0.85f, 0.85f, 1});
-  } else {
-    overlay->transform().SetLocalScale({1.01f, 1.01f, 1});
-  }
+  // The baby nail is at its own size like the others (its picture is not
+  // shrunk), so its design is too.
+  overlay->transform().SetLocalScale({1.01f, 1.01f, 1});
   if (GameData::Instance().activeFingerType() == Finger::Type::THUMB)
     if (eng::GameObject* c1 = Child(nail, 1)) c1->transform().SetLocalEulerAngles({0, 0, 0.3f});
   eng::Ref<eng::GameObject> nailRef(nail);

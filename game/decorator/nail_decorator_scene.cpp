@@ -30,6 +30,7 @@
 #include "game/decorator/paint_type_handler.h"
 #include "game/decorator/picker_panel.h"
 #include "game/decorator/populate_pickers.h"
+#include "game/decorator/selected_halo.h"
 #include "game/hand/hand.h"
 #include "game/unlock/unlock_panel.h"
 #include "game/hand/hand_guide_animation.h"
@@ -56,6 +57,7 @@ eng::Button* ToolButton(eng::Transform* parent, const std::string& name, const s
                         eng::Vec2 anchor = ui::kCentre, float size = 104) {
   eng::Button* b = ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {size, size}, .anchor = anchor});
   b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected", 1.14f, 0.9f));
+  AddSelectedHalo(b->gameObject(), size * 1.3f);
   return b;
 }
 
@@ -77,144 +79,139 @@ void BuildConfirmation(eng::Transform* canvas, NailDecorator* decorator, eng::Ga
   panel->SetActive(false);
 }
 
-}  // namespace
+// The screen's buttons and panels, each made once by its panel's builder;
+// the managers are handed what they use in one place (BindManagers).
+struct Navigation {
+  eng::Button* back = nullptr;
+  eng::Button* next = nullptr;
+  eng::Button* showHand = nullptr;
+  eng::Button* eraser = nullptr;
+};
 
-void BuildNailDecoratorScene() {
-  eng::Camera* cam = SceneCamera();
-  eng::CreateObject("BaseScene")->AddComponent<BaseScene>();
-  eng::GameObject* bg = &CreateBackdrop(cam, "background", "Sprites/nail/background/bg1")->gameObject();
-  bg->SetTag("Background");
-  eng::CreateObject("backgroundDecor", &bg->transform());
+struct ToolBar {
+  eng::GameObject* panel = nullptr;
+  eng::Button *color = nullptr, *emulsion = nullptr, *pattern = nullptr, *sticker = nullptr, *workshop = nullptr;
+};
 
-  if (!Hand::instance) CreateDecoratedHand();
-  eng::CreateObject("LockItemManager")->AddComponent<LockItemManager>();
-  EnsureUnlockPanelCanvas();
+struct StickerBar {
+  eng::GameObject* panel = nullptr;
+  eng::Button* plus = nullptr;
+  eng::Button* remove = nullptr;
+};
 
-  eng::GameObject* managers = eng::CreateObject("DecoratorManagers");
-  auto* paint = managers->AddComponent<PaintManager>();
-  for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>()) paint->pigmentors.push_back(p);
+// Back (top left) and next (top right), laid out one slide out of sight for
+// the UI manager to bring in; the whole-hand and eraser buttons on the left.
+Navigation BuildNavigation(eng::Transform* ct, float slideX) {
+  Navigation n;
+  n.back = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95 - slideX, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  n.next = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-95 + slideX, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
+  n.showHand = ui::CreateButton(ct, "showHandBtn", {.sprite = ui::Sprite("UI/common/hand"), .pos = {75, 560}, .size = {116, 116}, .anchor = ui::kBottomLeft});
+  n.eraser = ToolButton(ct, "EaserBtn", "UI/decorator/tool_eraser", {75, 420}, ui::kBottomLeft);
+  n.eraser->gameObject().SetTag("EaserBtn");
+  return n;
+}
 
-  // "UICanvas": the workshop and the mini-games' return find it by name.
-  eng::Canvas* canvas = ui::CreateCanvas("UICanvas", nullptr, 10, true);
-  canvas->gameObject().SetTag("MainCanvas");
-  eng::Transform* ct = &canvas->transform();
-  const float scale = canvas->scaleFactor();
-  // The slides move by screen pixels; in reference pixels that is:
-  const float slideX = eng::ReferenceToScreenX(300) / scale;
-
-  auto* decorator = managers->AddComponent<NailDecorator>();
-  auto* ui = managers->AddComponent<NailDecorUIManager>();
-  auto* tools = managers->AddComponent<PaintToolManager>();
-  auto guide = [](eng::Transform* parent) { return CreateHandGuide(parent); };
-  ui->handGuidePf = guide;
-  ui->canvasObj = &canvas->gameObject();
-  tools->handGuidePf = guide;
-  tools->mainCanvas = &canvas->gameObject();
-  managers->SetTag("NailDecorator");
-  tools->workshopTemplate = [] {
-    return CreateWorkshop([](eng::TexturePtr texture, eng::TexturePtr mask, WorkshopNailType shape) {
-      eng::GameObject* g = eng::FindWithTag("NailDecorator");
-      if (auto* d = g ? g->GetComponent<NailDecorator>() : nullptr) d->UpdateNailFromWorkshop(texture, mask, shape);
-    });
-  };
-
-  // Navigation: laid out one slide out of sight, the UI manager brings them in.
-  eng::Button* back = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95 - slideX, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
-  eng::Button* next = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-95 + slideX, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
-  decorator->backBtn = decorator->backToNailChooserBtn = back;
-  decorator->nextBtn = next;
-  ui->backBtn = back;
-  ui->nextBtn = next;
-
-  eng::Button* showHand = ui::CreateButton(ct, "showHandBtn", {.sprite = ui::Sprite("UI/common/hand"), .pos = {75, 560}, .size = {116, 116}, .anchor = ui::kBottomLeft});
-  eng::Button* eraser = ToolButton(ct, "EaserBtn", "UI/decorator/tool_eraser", {75, 420}, ui::kBottomLeft);
-  eraser->gameObject().SetTag("EaserBtn");
-  decorator->showHandBtn = showHand;
-  ui->showFullHandBtn = showHand;
-  ui->earseBtn = eraser;
-  tools->easerBtn = eraser;
-
-  // The tool bar.
+// The tool bar along the bottom: colour, emulsion, pattern, sticker, workshop.
+ToolBar BuildToolBar(eng::Transform* ct) {
+  ToolBar t;
   eng::Image* bar = ui::CreateImage(ct, "paintToolPanel", {.sprite = ui::Sprite("UI/decorator/tool_panel"), .pos = {0, 92}, .size = {700, 150}, .anchor = ui::kBottom});
   bar->type = eng::Image::Type::Sliced;
-  ui->paintToolPanel = &bar->gameObject();
-  const std::pair<const char*, const char*> barTools[] = {{"ColorBtn", "UI/decorator/tool_color"},
-                                                          {"EmulsionBtn", "UI/decorator/tool_emulsion"},
-                                                          {"PatternBtn", "UI/decorator/tool_pattern"},
-                                                          {"StickerBtn", "UI/decorator/tool_sticker"},
-                                                          {"WorkshopBtn", "UI/decorator/tool_workshop"}};
-  std::vector<eng::Button*> made;
+  t.panel = &bar->gameObject();
+  eng::Button** slots[] = {&t.color, &t.emulsion, &t.pattern, &t.sticker, &t.workshop};
+  const std::pair<const char*, const char*> tools[] = {{"ColorBtn", "UI/decorator/tool_color"},
+                                                       {"EmulsionBtn", "UI/decorator/tool_emulsion"},
+                                                       {"PatternBtn", "UI/decorator/tool_pattern"},
+                                                       {"StickerBtn", "UI/decorator/tool_sticker"},
+                                                       {"WorkshopBtn", "UI/decorator/tool_workshop"}};
   for (int i = 0; i < 5; ++i)
-    made.push_back(ToolButton(&bar->transform(), barTools[i].first, barTools[i].second,
-                              {(static_cast<float>(i) - 2) * 132, 4}));
-  tools->colorBtn = made[0];
-  tools->emulsionBtn = made[1];
-  tools->patternBtn = made[2];
-  tools->stickerBtn = made[3];
-  tools->workshopBtn = made[4];
-  ui->colorPaintBtn = made[0];
-  ui->emulsionPaintBtn = made[1];
-  ui->patternPaintBtn = made[2];
-  ui->stickerBtn = made[3];
-  decorator->colorPaintBtn = made[0];
-  for (eng::Button* b : {made[0], made[1], made[2], made[3], eraser, made[4]}) {
-    tools->paintToolBtns.push_back(b);
-    std::string name = b->gameObject().name();
-    eng::Ref<PaintToolManager> tref(tools);
-    b->onClick.AddListener([tref, name] {
-      if (tref) tref->OnPaintTypeBtnClicked(name);
-    });
-  }
+    *slots[i] = ToolButton(&bar->transform(), tools[i].first, tools[i].second, {(static_cast<float>(i) - 2) * 132, 4});
+  return t;
+}
 
-  // Brush types: a dial with the three brushes round its upper half.
+// Brush types: a dial with the three brushes round its upper half.
+eng::GameObject* BuildBrushDial(eng::Transform* ct) {
   eng::Image* typePanel = ui::CreateImage(ct, "paintTypePanel", {.sprite = ui::Sprite("UI/decorator/brush_panel"), .pos = {-160, 300}, .size = {290, 250}, .anchor = ui::kBottomRight});
   typePanel->type = eng::Image::Type::Sliced;
-  ui->paintTypePanel = &typePanel->gameObject();
-  tools->paintTypePanel = &typePanel->gameObject();
   auto* handler = typePanel->gameObject().AddComponent<PaintTypeHandler>();
   eng::Image* dial = ui::CreateImage(&typePanel->transform(), "dial", {.sprite = ui::Sprite("UI/decorator/dial"), .pos = {0, -50}, .size = {116, 116}});
   dial->gameObject().AddComponent<DragableRotation>();
   dial->transform().SetLocalEulerAngles({0, 0, 68});  // bold, as the canvases start
   handler->rotationImg = &dial->rectTransform();
-  eng::Ref<PaintTypeHandler> href(handler);
   const float r = 102;
   auto brush = [&](const char* name, const char* art, float degrees, void (PaintTypeHandler::*fn)()) {
     float a = degrees * 3.14159265f / 180.0f;
-    ui::CreateButton(&typePanel->transform(), name, {.sprite = ui::Sprite(art), .pos = {r * std::cos(a), -50 + r * std::sin(a)}, .size = {78, 78}, .onClick = [href, fn] {
-                       if (href) (href.get()->*fn)();
-                     }});
+    eng::Button* b = ui::CreateButton(&typePanel->transform(), name, {.sprite = ui::Sprite(art), .pos = {r * std::cos(a), -50 + r * std::sin(a)}, .size = {78, 78}});
+    b->onClick.AddListener(handler, [handler, fn] { (handler->*fn)(); });
   };
   brush("sprayBrushBtn", "UI/decorator/brush_spray", 25, &PaintTypeHandler::OnEruptBrushButtonClickListener);
   brush("boldBrushBtn", "UI/decorator/brush_bold", 68, &PaintTypeHandler::OnBoldBrushButtonClickListener);
   brush("thinBrushBtn", "UI/decorator/brush_thin", 112, &PaintTypeHandler::OnThinBrushButtonClickListener);
+  return &typePanel->gameObject();
+}
 
-  // The sticker bar takes the dial's place for stickers.
-  eng::Image* stickerBar = ui::CreateImage(ct, "stickerToolPanel", {.sprite = ui::Sprite("UI/decorator/sticker_panel"), .pos = {-250, 300}, .size = {480, 120}, .anchor = ui::kBottomRight});
-  stickerBar->type = eng::Image::Type::Sliced;
-  tools->stickerToolPanel = &stickerBar->gameObject();
-  const std::pair<const char*, const char*> stickerButtons[] = {
+// The sticker bar takes the dial's place for stickers.
+StickerBar BuildStickerBar(eng::Transform* ct) {
+  StickerBar s;
+  eng::Image* bar = ui::CreateImage(ct, "stickerToolPanel", {.sprite = ui::Sprite("UI/decorator/sticker_panel"), .pos = {-250, 300}, .size = {480, 120}, .anchor = ui::kBottomRight});
+  bar->type = eng::Image::Type::Sliced;
+  s.panel = &bar->gameObject();
+  const std::pair<const char*, const char*> buttons[] = {
       {"StickerPlusBtn", "UI/decorator/sticker_plus"},         {"StickerMinusBtn", "UI/decorator/sticker_minus"},
       {"StickerLeftRotateBtn", "UI/decorator/sticker_rotate_left"},
       {"StickerRightRotateBtn", "UI/decorator/sticker_rotate_right"},
       {"StickerDeleteBtn", "UI/decorator/sticker_delete"}};
   for (int i = 0; i < 5; ++i) {
-    eng::Button* b = ui::CreateButton(&stickerBar->transform(), stickerButtons[i].first, {.sprite = ui::Sprite(stickerButtons[i].second), .pos = {(static_cast<float>(i) - 2) * 88, 0}, .size = {80, 80}});
-    b->gameObject().SetTag(stickerButtons[i].first);
-    if (i == 0) ui->plusBtn = b;
-    if (i == 4) ui->stickerRemoveBtn = b;
+    eng::Button* b = ui::CreateButton(&bar->transform(), buttons[i].first, {.sprite = ui::Sprite(buttons[i].second), .pos = {(static_cast<float>(i) - 2) * 88, 0}, .size = {80, 80}});
+    b->gameObject().SetTag(buttons[i].first);
+    if (i == 0) s.plus = b;
+    if (i == 4) s.remove = b;
   }
+  return s;
+}
 
-  PopulatePickers* picker = CreateItemPicker(ct, managers);
-  tools->populatePickers = picker;
-  tools->paintTypeChooserPanel = picker->panel;
+// The one place the managers get the buttons and panels they refer to. The
+// tool bar's clicks (and the eraser's) go to the tool manager only.
+void BindManagers(NailDecorator* decorator, NailDecorUIManager* ui, PaintToolManager* tools, const Navigation& nav,
+                  const ToolBar& bar, eng::GameObject* brushDial, const StickerBar& stickers) {
+  decorator->backBtn = decorator->backToNailChooserBtn = nav.back;
+  decorator->nextBtn = nav.next;
+  decorator->showHandBtn = nav.showHand;
+  decorator->colorPaintBtn = bar.color;
+  decorator->allButtons = {nav.back, nav.next, nav.showHand, nav.eraser, bar.color,
+                           bar.emulsion, bar.pattern, bar.sticker, bar.workshop};
 
-  eng::GameObject* loading = CreateLoadingOverlay(cam, kDecoratingLoadingName);
-  decorator->loadingSceneAnimation = loading;
-  BuildConfirmation(ct, decorator, &canvas->gameObject(), loading, managers);
-  decorator->allButtons = {back, next, showHand, eraser, made[0], made[1], made[2], made[3], made[4]};
+  ui->backBtn = nav.back;
+  ui->nextBtn = nav.next;
+  ui->showFullHandBtn = nav.showHand;
+  ui->earseBtn = nav.eraser;
+  ui->paintToolPanel = bar.panel;
+  ui->colorPaintBtn = bar.color;
+  ui->emulsionPaintBtn = bar.emulsion;
+  ui->patternPaintBtn = bar.pattern;
+  ui->stickerBtn = bar.sticker;
+  ui->paintTypePanel = brushDial;
+  ui->plusBtn = stickers.plus;
+  ui->stickerRemoveBtn = stickers.remove;
 
-  // The canvases the workshop hand-over binds to.
-  for (auto& p : paint->pigmentors) {
+  tools->easerBtn = nav.eraser;
+  tools->colorBtn = bar.color;
+  tools->emulsionBtn = bar.emulsion;
+  tools->patternBtn = bar.pattern;
+  tools->stickerBtn = bar.sticker;
+  tools->workshopBtn = bar.workshop;
+  tools->paintTypePanel = brushDial;
+  tools->stickerToolPanel = stickers.panel;
+  for (eng::Button* b : {bar.color, bar.emulsion, bar.pattern, bar.sticker, nav.eraser, bar.workshop}) {
+    tools->paintToolBtns.push_back(b);
+    const std::string name = b->gameObject().name();
+    b->onClick.AddListener(tools, [tools, name] { tools->OnPaintTypeBtnClicked(name); });
+  }
+}
+
+// The canvases the workshop hand-over binds to, and the overlay a design
+// shows in on a nail.
+void BindWorkshopHandOver(NailDecorator* decorator, const PaintManager& paint) {
+  for (auto& p : paint.pigmentors) {
     if (!p) continue;
     eng::GameObject* g = &p->gameObject();
     switch (p->fingerType) {
@@ -238,6 +235,62 @@ void BuildNailDecoratorScene() {
     face->AddComponent<WorkshopNailTemplateController>();
     return overlay;
   };
+}
+
+}  // namespace
+
+void BuildNailDecoratorScene() {
+  eng::Camera* cam = SceneCamera();
+  eng::CreateObject("BaseScene")->AddComponent<BaseScene>();
+  eng::GameObject* bg = &CreateBackdrop(cam, "background", "Sprites/nail/background/bg1")->gameObject();
+  bg->SetTag("Background");
+  eng::CreateObject("backgroundDecor", &bg->transform());
+
+  if (!Hand::instance) CreateDecoratedHand();
+  eng::CreateObject("LockItemManager")->AddComponent<LockItemManager>();
+  EnsureUnlockPanelCanvas();
+
+  eng::GameObject* managers = eng::CreateObject("DecoratorManagers");
+  auto* paint = managers->AddComponent<PaintManager>();
+  for (Pigmentor* p : eng::FindObjectsOfType<Pigmentor>()) paint->pigmentors.push_back(p);
+
+  // "UICanvas": the workshop and the mini-games' return find it by name.
+  eng::Canvas* canvas = ui::CreateCanvas("UICanvas", nullptr, 10, true);
+  canvas->gameObject().SetTag("MainCanvas");
+  eng::Transform* ct = &canvas->transform();
+  // The slides move by screen pixels; in reference pixels that is:
+  const float slideX = eng::ReferenceToScreenX(300) / canvas->scaleFactor();
+
+  auto* decorator = managers->AddComponent<NailDecorator>();
+  auto* ui = managers->AddComponent<NailDecorUIManager>();
+  auto* tools = managers->AddComponent<PaintToolManager>();
+  auto guide = [](eng::Transform* parent) { return CreateHandGuide(parent); };
+  ui->handGuidePf = guide;
+  ui->canvasObj = &canvas->gameObject();
+  tools->handGuidePf = guide;
+  tools->mainCanvas = &canvas->gameObject();
+  managers->SetTag("NailDecorator");
+  tools->workshopTemplate = [] {
+    return CreateWorkshop([](eng::TexturePtr texture, eng::TexturePtr mask, WorkshopNailType shape) {
+      eng::GameObject* g = eng::FindWithTag("NailDecorator");
+      if (auto* d = g ? g->GetComponent<NailDecorator>() : nullptr) d->UpdateNailFromWorkshop(texture, mask, shape);
+    });
+  };
+
+  const Navigation nav = BuildNavigation(ct, slideX);
+  const ToolBar bar = BuildToolBar(ct);
+  eng::GameObject* brushDial = BuildBrushDial(ct);
+  const StickerBar stickers = BuildStickerBar(ct);
+  BindManagers(decorator, ui, tools, nav, bar, brushDial, stickers);
+
+  PopulatePickers* picker = CreateItemPicker(ct, managers);
+  tools->populatePickers = picker;
+  tools->paintTypeChooserPanel = picker->panel;
+
+  eng::GameObject* loading = CreateLoadingOverlay(cam, kDecoratingLoadingName);
+  decorator->loadingSceneAnimation = loading;
+  BuildConfirmation(ct, decorator, &canvas->gameObject(), loading, managers);
+  BindWorkshopHandOver(decorator, *paint);
 }
 
 }  // namespace nail

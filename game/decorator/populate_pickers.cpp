@@ -88,8 +88,7 @@ void PopulatePickers::Start() {
   if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
     OnClose();
   });
-  // The desktop and the phones we lay out for have no unsafe strip at the
-  // top, so the grid's frame keeps its top offset.
+  KeepGridBelowSafeTop(contentPanelTransform.get());
   if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
     if (eng::Transform* p = canvas->transform().Find("UnlockPanel")) unlockPanel = &p->gameObject();
 }

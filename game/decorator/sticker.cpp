@@ -1,9 +1,12 @@
 #include "game/decorator/sticker.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
@@ -26,12 +29,27 @@ bool OverUi() {
 bool NailDecorMode() { return GameData::Instance().playMode() == PlayMode::NailDecorator; }
 bool StickerMode() { return GameData::Instance().decorType() == DecorType::STICKER; }
 
+float AlphaOf(eng::GameObject& g) {
+  auto* sr = g.GetComponent<eng::SpriteRenderer>();
+  return sr ? sr->color().a : 1.0f;
+}
+
 }  // namespace
 
 eng::Vec3 PointerWorldPoint() {
   eng::Camera* cam = eng::Camera::main();
   eng::Vec2 p = eng::Input::pointerPosition();
   return cam ? cam->ScreenToWorldPoint({p.x, p.y, 10}) : eng::Vec3{p.x, p.y, 0};
+}
+
+void BlinkOnTouch(eng::GameObject& g, std::function<void()> done) {
+  // Items are shown at full alpha, so a brighter flash would be clipped
+  // away: the item dims by 0.7 and comes back instead.
+  const float alpha = AlphaOf(g);
+  auto seq = eng::tween::NewSequence();
+  seq->Insert(0, eng::tween::Fade(g, std::max(0.0f, alpha - 0.7f), 0.5));
+  seq->Insert(0.5, eng::tween::Fade(g, alpha, 0.5));
+  seq->SetTarget(&g)->OnComplete(std::move(done));
 }
 
 void Sticker::Start() {
@@ -100,10 +118,7 @@ void Sticker::OnMouseDown() {
   if (!isFading_) {
     isFading_ = true;
     eng::Ref<Sticker> self(this);
-    auto seq = eng::tween::NewSequence();
-    seq->Insert(0, eng::tween::Fade(gameObject(), 0.7f, 0.5)->SetRelative());
-    seq->Insert(0.5, eng::tween::Fade(gameObject(), -0.7f, 0.5)->SetRelative());
-    seq->SetTarget(&gameObject())->OnComplete([self] {
+    BlinkOnTouch(gameObject(), [self] {
       if (self) self->isFading_ = false;
     });
   }

@@ -2,6 +2,8 @@
 // A sticker on a nail: dragged by finger, grown, shrunk, turned and deleted
 // with the shared sticker panel, whose five buttons always act on the
 // sticker touched or placed last. It stops reacting outside the decorator.
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -50,6 +52,10 @@ class Draggable : public eng::Component {
  private:
   eng::Vec3 offset_;
 };
+
+// The touch flash of a placed item: it dims and comes back over 1 s; `done`
+// runs when it ends (not if the item goes first).
+void BlinkOnTouch(eng::GameObject& item, std::function<void()> done);
 
 // The pointer's world point at depth 10 from the main camera.
 eng::Vec3 PointerWorldPoint();

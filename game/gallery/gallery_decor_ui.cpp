@@ -94,14 +94,16 @@ void GalleryDecorUIManager::DisableAllButton() {
 }
 
 void GalleryDecorUIManager::ShowGuide(eng::GameObject* anchor, bool toTheRight, const char* identity, float rotX,
-                                      float rotY, float moveXRef, float moveYRef) {
+                                      float rotY, float moveXRef, float moveYRef, bool beside) {
   if (!handGuidePf || !canvas || !anchor) return;
   eng::GameObject* guide = handGuidePf(&canvas->transform());
   if (!guide) return;
   const eng::Vec2 size = GuideSizeOf(guide);
   const eng::Vec3 at = anchor->transform().position();
-  const float dx = (toTheRight ? 1 : -1) * eng::ReferenceToScreenX(size.x / 2 + 50);
-  guide->transform().SetPosition({at.x + dx, at.y + eng::ReferenceToScreenY(size.y / 2 + 50), 0});
+  const float gap = beside ? 90.0f : 50.0f;
+  const float dx = (toTheRight ? 1 : -1) * eng::ReferenceToScreenX(size.x / 2 + gap);
+  const float dy = beside ? eng::ReferenceToScreenY(-25) : eng::ReferenceToScreenY(size.y / 2 + 50);
+  guide->transform().SetPosition({at.x + dx, at.y + dy, 0});
   guide->transform().SetEulerAngles({rotX, rotY, 0});
   if (auto* a = guide->GetComponent<HandGuideAnimation>()) {
     a->identity = identity;

@@ -36,8 +36,10 @@ class GalleryDecorUIManager : public eng::Component {
 
   // A pointing hand at `anchor` (guide table of the picture scene): shown
   // once per install under its identity.
+  // `beside`: the guide stands level with the anchor, further out, instead of
+  // above it (where it would cover what is written above the anchor).
   void ShowGuide(eng::GameObject* anchor, bool toTheRight, const char* identity, float rotX, float rotY, float moveXRef,
-                 float moveYRef);
+                 float moveYRef, bool beside = false);
 
   void Awake() override;
   void Start() override;

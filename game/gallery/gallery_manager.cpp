@@ -169,7 +169,9 @@ eng::Routine GalleryManager::Capture() {
       if (!self || !self->captureImagePanel) return;
       self->captureImagePanel->SetActive(true);
       if (GalleryDecorUIManager::instance && self->yesBtn)
-        GalleryDecorUIManager::instance->ShowGuide(&self->yesBtn->gameObject(), false, "SavePicture", 180, 180, -50, -50);
+        // Level with yes, on its left: above it is the question.
+        GalleryDecorUIManager::instance->ShowGuide(&self->yesBtn->gameObject(), false, "SavePicture", 0, 180, -30, 0,
+                                                   true);
     });
   }
 }

@@ -1,5 +1,7 @@
 #include "game/gallery/gallery_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/resource_store.h"
@@ -23,9 +25,22 @@ eng::Image* FrameOf(eng::Button* b) {
   return b && b->transform().childCount() > 1 ? b->transform().GetChild(1)->gameObject().GetComponent<eng::Image>() : nullptr;
 }
 
+eng::RawImage* ThumbOf(eng::Button* b) {
+  return b && b->transform().childCount() > 0 ? b->transform().GetChild(0)->gameObject().GetComponent<eng::RawImage>()
+                                              : nullptr;
+}
+
+// A picture shown whole in `box`, keeping its shape.
+void FitInside(eng::RawImage* image, eng::Vec2 box, const eng::TexturePtr& picture) {
+  if (!image || !picture || picture->width() <= 0 || picture->height() <= 0 || box.x <= 0 || box.y <= 0) return;
+  const float s = std::min(box.x / static_cast<float>(picture->width()), box.y / static_cast<float>(picture->height()));
+  image->rectTransform().SetSizeDelta({picture->width() * s, picture->height() * s});
+}
+
 }  // namespace
 
 void GalleryPanelManager::Start() {
+  if (galleryImage) viewerBox_ = galleryImage->rectTransform().sizeDelta();
   LoadGalleryImages();
   if (backBtn) backBtn->onClick.AddListener(this, [this] {
     PlayClick();
@@ -39,22 +54,27 @@ void GalleryPanelManager::Start() {
 }
 
 void GalleryPanelManager::LoadGalleryImages() {
-  files_ = ResourceLoader::GetFiles();
+  loader_.reset();
+  waiting_.clear();
   if (eng::Transform* content = scrollViewContent.get())
     for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
   cells_.clear();
   selected_ = -1;
   std::vector<GalleryFile> shown;
-  for (const auto& f : files_) {
-    eng::TexturePtr thumb = PictureStore::LoadPicture(f.path);
-    if (!thumb || !imageButtonTemplate || !scrollViewContent) {
-      eng::log::warn("Error loading files");
+  std::vector<std::filesystem::path> thumbs;
+  for (const auto& f : ResourceLoader::GetFiles()) {
+    // Only the game's own pictures are shown (and counted): a picture copied
+    // in from elsewhere would not fit the frames, and may be huge.
+    if (!PictureStore::IsOwnPicture(f.path) || !imageButtonTemplate || !scrollViewContent) {
+      eng::log::warn("Error loading files: {} is not a picture the game saved", f.name);
       continue;
     }
     eng::Button* cell = imageButtonTemplate(scrollViewContent.get());
     cell->gameObject().SetName(std::to_string(f.number));
-    if (auto* raw = cell->transform().GetChild(0)->gameObject().GetComponent<eng::RawImage>())
-      raw->SetMaterial(ui::MaskedMaterial(thumb, mask));
+    if (auto* raw = ThumbOf(cell)) {
+      if (thumbBox_.x <= 0) thumbBox_ = raw->rectTransform().sizeDelta();
+      raw->SetColor({1, 1, 1, 0});  // shown once decoded
+    }
     if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
     const int index = static_cast<int>(shown.size());
     cell->onClick.AddListener(this, [this, index] {
@@ -63,7 +83,10 @@ void GalleryPanelManager::LoadGalleryImages() {
     });
     cells_.push_back(cell);
     shown.push_back(f);
+    thumbs.push_back(f.path);
   }
+  // The thumbnails come in over the next frames, decoded off the main thread.
+  if (!thumbs.empty()) loader_ = std::make_unique<ThumbnailLoader>(std::move(thumbs));
   files_ = std::move(shown);
   // Nothing to show (or nothing readable): no bin, the default picture.
   if (files_.empty()) {
@@ -82,6 +105,43 @@ void GalleryPanelManager::LoadGalleryImages() {
   Select(0);
 }
 
+// Decoded pictures go on screen a few a frame: each one costs its upload and
+// its mask, and fifty at once would be the very hitch the worker avoids.
+void GalleryPanelManager::Update() {
+  if (viewerLoader_) {
+    for (auto& [index, image] : viewerLoader_->TakeReady()) ShowInViewer(std::move(image));
+    if (viewerLoader_ && viewerLoader_->done()) viewerLoader_.reset();
+  }
+  if (loader_) {
+    for (auto& ready : loader_->TakeReady()) waiting_.push_back(std::move(ready));
+    if (loader_->done()) loader_.reset();
+  }
+  constexpr size_t kPerFrame = 4;
+  const size_t n = std::min(kPerFrame, waiting_.size());
+  for (size_t i = 0; i < n; ++i) ShowThumbnail(waiting_[i].first, std::move(waiting_[i].second));
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void GalleryPanelManager::OnDestroy() {
+  loader_.reset();
+  viewerLoader_.reset();
+}
+
+void GalleryPanelManager::ShowThumbnail(int index, PictureStore::Pixels image) {
+  if (index < 0 || index >= static_cast<int>(cells_.size()) || !cells_[static_cast<size_t>(index)]) return;
+  if (image.empty()) {
+    eng::log::warn("Error loading files: the thumbnail of {} could not be read", files_[static_cast<size_t>(index)].name);
+    return;
+  }
+  auto thumb = std::make_shared<eng::Texture>(image.width, image.height, std::move(image.rgba),
+                                              files_[static_cast<size_t>(index)].name);
+  if (auto* raw = ThumbOf(cells_[static_cast<size_t>(index)].get())) {
+    raw->SetMaterial(ui::MaskedMaterial(thumb, mask));
+    raw->SetColor({1, 1, 1, 1});
+    FitInside(raw, thumbBox_, thumb);
+  }
+}
+
 void GalleryPanelManager::Select(int index) {
   if (index < 0 || index >= static_cast<int>(cells_.size())) return;
   if (selected_ >= 0 && selected_ != index && cells_[static_cast<size_t>(selected_)]) {
@@ -96,12 +156,29 @@ void GalleryPanelManager::Select(int index) {
   UpdateGalleryImage(index);
 }
 
+// The picture is decoded on a worker too; the viewer shows it when it is in
+// (a missing full picture leaves the viewer blank for it).
 void GalleryPanelManager::UpdateGalleryImage(int index) {
   eng::Resources::UnloadUnusedAssets();
-  texture2D_ = index >= 0 && index < static_cast<int>(files_.size()) ? PictureStore::LoadPicture(PictureStore::FullOf(files_[static_cast<size_t>(index)].path))
-                                                                   : nullptr;
-  // A missing full picture leaves the viewer blank for it.
-  if (galleryImage) galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
+  texture2D_.reset();
+  viewerLoader_.reset();
+  viewerIndex_ = index;
+  if (index < 0 || index >= static_cast<int>(files_.size())) {
+    ShowInViewer({});
+    return;
+  }
+  std::vector<std::filesystem::path> one = {PictureStore::FullOf(files_[static_cast<size_t>(index)].path)};
+  viewerLoader_ = std::make_unique<ThumbnailLoader>(std::move(one));
+}
+
+void GalleryPanelManager::ShowInViewer(PictureStore::Pixels image) {
+  texture2D_ = image.empty() ? nullptr
+                             : std::make_shared<eng::Texture>(image.width, image.height, std::move(image.rgba), "galleryPicture");
+  // Whole, in its own shape.
+  if (galleryImage) {
+    galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
+    FitInside(galleryImage.get(), viewerBox_, texture2D_);
+  }
 }
 
 void GalleryPanelManager::DeleteFile() {

@@ -3,12 +3,14 @@
 // thumbnails, the selected one large in a frame, and a bin that throws the
 // shown picture away (it spins into the bin). Opened over the hand chooser
 // and the picture scene; the back button closes it.
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
 #include "game/core/resource_loader.h"
+#include "game/gallery/thumbnail_loader.h"
 
 namespace eng {
 class Button;
@@ -37,13 +39,23 @@ class GalleryPanelManager : public eng::Component {
   void DeleteFile();
 
   void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  // True while thumbnails or the viewer's picture are still on their way.
+  bool loadingThumbnails() const { return loader_ || !waiting_.empty() || viewerLoader_; }
 
  private:
   void Select(int index);
+  void ShowThumbnail(int index, PictureStore::Pixels image);
+  void ShowInViewer(PictureStore::Pixels image);
   std::vector<GalleryFile> files_;
   std::vector<eng::Ref<eng::Button>> cells_;
   int selected_ = -1;
   eng::TexturePtr texture2D_;
+  std::unique_ptr<ThumbnailLoader> loader_, viewerLoader_;
+  int viewerIndex_ = -1;  // the picture viewerLoader_ is decoding
+  std::vector<std::pair<int, PictureStore::Pixels>> waiting_;  // decoded, not yet shown
+  eng::Vec2 viewerBox_{0, 0}, thumbBox_{0, 0};  // the viewer's and a cell's picture area
 };
 
 // The panel under `parent` (a screen-pixel canvas).

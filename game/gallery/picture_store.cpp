@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -114,12 +115,59 @@ std::int64_t PictureStore::TicksNow() {
   return ((fromEpoch + epochFromYear1) * 86400LL + secondsOfDay) * 10000000LL + sub;
 }
 
-eng::TexturePtr PictureStore::LoadPicture(const std::filesystem::path& file) {
+PictureStore::Pixels PictureStore::LoadPicturePixels(const std::filesystem::path& file) {
   auto bytes = eng::ReadFileBytes(file);
-  if (!bytes) return nullptr;
-  eng::Image img = eng::DecodeImage(*bytes);
+  if (!bytes) return {};
+  eng::Image img = eng::DecodeImageWithin(*bytes, kMaxDecodeWidth, kMaxDecodeHeight);
+  return {img.width, img.height, std::move(img.rgba)};
+}
+
+eng::TexturePtr PictureStore::LoadPicture(const std::filesystem::path& file) {
+  Pixels img = LoadPicturePixels(file);
   if (img.empty()) return nullptr;
   return std::make_shared<eng::Texture>(img.width, img.height, std::move(img.rgba), file.filename().string());
+}
+
+namespace {
+
+// The size in a picture file's header. The game's JPEGs have it in their
+// first kilobyte; others (with a large EXIF block first) within 64 KiB.
+std::optional<eng::ImageSize> HeaderSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> head;
+  for (size_t want : {size_t{4096}, size_t{64 * 1024}}) {
+    const size_t had = head.size();
+    head.resize(want);
+    in.read(reinterpret_cast<char*>(head.data() + had), static_cast<std::streamsize>(want - had));
+    head.resize(had + static_cast<size_t>(in.gcount()));
+    if (auto size = eng::ReadImageSize(head)) return size;
+    if (head.size() < want) break;  // the whole file was read
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool PictureStore::IsOwnPicture(const std::filesystem::path& thumbnail) {
+  const auto thumb = HeaderSize(thumbnail);
+  if (!thumb || thumb->width != 201 || thumb->height < 1 || thumb->height > 280) return false;
+  std::error_code ec;
+  const auto full = FullOf(thumbnail);
+  if (!std::filesystem::exists(full, ec)) return true;  // half deleted: Recover finishes it
+  const auto picture = HeaderSize(full);
+  return picture && picture->width == 558 && picture->height >= 1 && picture->height <= 778;
+}
+
+std::vector<GalleryFile> PictureStore::ListPictures(const std::filesystem::path& folder) {
+  std::vector<GalleryFile> own;
+  for (auto& f : ResourceLoader::GetFilesIn(folder)) {
+    if (IsOwnPicture(f.path))
+      own.push_back(std::move(f));
+    else
+      eng::log::warn("Gallery: leaving out {}, which is not a picture the game saved", f.name);
+  }
+  return own;
 }
 
 void PictureStore::WaitForPendingWrites() {
@@ -128,7 +176,8 @@ void PictureStore::WaitForPendingWrites() {
 }
 
 int PictureStore::EnforceLimit(const std::filesystem::path& folder, int keepBelow) {
-  auto files = ResourceLoader::GetFilesIn(folder);
+  // Only the game's own pictures count, and only they are ever deleted.
+  auto files = ListPictures(folder);
   int removed = 0;
   if (static_cast<int>(files.size()) < keepBelow) return 0;
   for (size_t i = static_cast<size_t>(keepBelow - 1); i < files.size(); ++i) {
@@ -225,7 +274,7 @@ int PictureStore::Recover(const std::filesystem::path& folder) {
     // again from the picture (it is the capture's top, which is all the
     // thumbnail shows).
     auto bytes = eng::ReadFileBytes(full);
-    eng::Image img = bytes ? eng::DecodeImage(*bytes) : eng::Image{};
+    eng::Image img = bytes ? eng::DecodeImageWithin(*bytes, kMaxDecodeWidth, kMaxDecodeHeight) : eng::Image{};
     if (img.empty()) {
       eng::log::error("Picture {} cannot be read; it is left as it is", full.filename().string());
       continue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "game/core/resource_loader.h"
 
 
 namespace nail {
@@ -60,9 +61,28 @@ class PictureStore {
   // thumbnail without its picture). Returns how many files it changed.
   static int Recover(const std::filesystem::path& folder);
 
+  // The largest picture the gallery decodes: anything bigger is no picture of
+  // ours and is refused from its header, before it costs any memory.
+  static constexpr int kMaxDecodeWidth = 1024, kMaxDecodeHeight = 1024;
   // A saved picture file as a texture (rows from the top); nullptr when it
-  // is missing or cannot be read.
+  // is missing, cannot be read or is larger than the limit above.
   static eng::TexturePtr LoadPicture(const std::filesystem::path& file);
+  // The same as plain pixels, for a worker thread (empty on failure).
+  struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // rows from the top
+    bool empty() const { return width <= 0 || height <= 0; }
+  };
+  static Pixels LoadPicturePixels(const std::filesystem::path& file);
+
+  // Whether a thumbnail (and its picture, when there is one) has the shape
+  // the game saves, 201 wide and at most 280 high (558 wide and at most 778
+  // high), read from the files' headers. Pictures copied in from elsewhere
+  // are not the game's: they are neither shown nor counted, nor deleted.
+  static bool IsOwnPicture(const std::filesystem::path& thumbnail);
+  // The game's own pictures in `folder`, newest first (a log line for each
+  // picture-named file that is not one).
+  static std::vector<GalleryFile> ListPictures(const std::filesystem::path& folder);
 
   // Blocks until every background write has finished.
   static void WaitForPendingWrites();

@@ -21,6 +21,12 @@
 
 namespace nail {
 
+namespace {
+// The celebration's effects: on the screen, never in the picture (a picture
+// taken while sparks still fly shows only the hand and what is on it).
+constexpr int kEffectsLayer = 8;
+}  // namespace
+
 void BuildScreenshotScene() {
   eng::Camera* cam = nullptr;
   if (eng::GameObject* main = eng::FindWithTag("MainCamera")) cam = main->GetComponent<eng::Camera>();
@@ -35,6 +41,7 @@ void BuildScreenshotScene() {
   // The camera that takes the picture: the same view as the screen's.
   eng::Camera* shot = CreateSceneCamera("ScreenshootCamera");
   shot->depth = -10;
+  shot->cullingMask = ~(1u << kEffectsLayer);
   shot->gameObject().SetActive(false);
 
   eng::Canvas* canvas = ui::CreateCanvas("canvasObj", nullptr, 10, true);
@@ -80,6 +87,7 @@ void BuildScreenshotScene() {
   std::vector<eng::SpritePtr> sparks = {ui::Sprite("Particles/dot"), ui::Sprite("Particles/sparkle"),
                                         ui::Sprite("Particles/heart_white")};
   eng::GameObject* fx = eng::CreateObject("fireworks");
+  fx->SetLayer(kEffectsLayer);
   fx->transform().SetPosition({0, 2.5f, 0});
   eng::ParticleSettings fw = eng::particles::Fireworks(sparks, 2.0f);
   fw.playOnAwake = false;

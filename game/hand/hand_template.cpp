@@ -51,18 +51,17 @@ void AddPaintCanvas(eng::GameObject* canvas, eng::GameObject* picture, eng::Game
   p->canvasSizeAdjustment = 0;  // the mask then lies exactly over the nail picture
   p->eraserMode = EraserMode::Default;
   p->readClearingImageAtSetUp = true;
+  p->clearShowsNailColour = true;
   p->canvas.clearColor = {0, 0, 0, 0};
 }
 
 // The decorator's nail, children in this order (the workshop hand-over
 // relies on it): 0 the nail picture, 1 the front shadow of a workshop
 // design, 2 the paint canvas, 3 the workshop nail picture, 4 the shadow
-// under the nail. The canvas measures the baby finger's picture at 0.85
-// (see Pigmentor), so the baby nail itself is made larger by as much and
-// looks its layout size.
+// under the nail. Every nail, the baby's too, is at its layout size, and so
+// is all that sits on it.
 void BuildDecoratedNail(eng::GameObject* nail, Finger::Type f, float layoutScale) {
-  const float s = f == Finger::Type::BABY ? layoutScale / 0.85f : layoutScale;
-  nail->transform().SetLocalScale({s, s, 1});
+  nail->transform().SetLocalScale({layoutScale, layoutScale, 1});
   eng::GameObject* picture = eng::CreateObject("NailBackground", &nail->transform());
   AddSprite(picture, kNail);
   picture->AddComponent<LoadNailSprite>()->fingerType = f;

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "engine/physics/colliders.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
@@ -32,8 +33,13 @@ void HandDecor::Start() {
   UpdateListener();
 }
 
+// Outside the hand decorator a placed item is only looked at: its collider
+// would win touches meant for the nail under it and then ignore them.
 void HandDecor::Update() {
-  if (!HandDecorMode() && animator_) animator_->SetEnabled(false);
+  const bool live = HandDecorMode();
+  if (!live && animator_) animator_->SetEnabled(false);
+  for (eng::Collider2D* c : gameObject().GetComponents<eng::Collider2D>())
+    if (c->enabled() != live) c->SetEnabled(live);
 }
 
 void HandDecor::UpdateListener() {
@@ -97,10 +103,7 @@ void HandDecor::OnMouseDown() {
   if (!isFading_) {
     isFading_ = true;
     eng::Ref<HandDecor> self(this);
-    auto seq = eng::tween::NewSequence();
-    seq->Insert(0, eng::tween::Fade(gameObject(), 0.7f, 0.5)->SetRelative());
-    seq->Insert(0.5, eng::tween::Fade(gameObject(), -0.7f, 0.5)->SetRelative());
-    seq->SetTarget(&gameObject())->OnComplete([self] {
+    BlinkOnTouch(gameObject(), [self] {
       if (self) self->isFading_ = false;
     });
   }

@@ -59,6 +59,7 @@ void PopulateDecors::Start() {
     OnClose();
   });
   if (panel) panel->SetActive(false);
+  KeepGridBelowSafeTop(contentPanelTransform.get());
   if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
     if (eng::Transform* p = canvas->transform().Find("UnlockPanel")) unlockPanel = &p->gameObject();
 }
@@ -113,7 +114,13 @@ void PopulateDecors::PopulateGrid(const std::vector<eng::SpritePtr>& toPopulateS
   lockedItems_ = LockItemManager::GetLockedItems(GetItemType(currentDecorType_));
   buttons_ = FillGrid(content, items, stickerButtonTemplate, lockedItems_, this,
                       [this](eng::Image* image) { OnCellTapped(image); });
-  if (panel) panel->SetActive(true);
+  // The picker is on top of everything on its canvas while it is open (its
+  // close button above all), and the placed item's edit panel steps aside.
+  if (HandDecorUIManager::instance) HandDecorUIManager::instance->HideStickerToolPanel();
+  if (panel) {
+    panel->SetActive(true);
+    panel->transform().SetAsLastSibling();
+  }
 }
 
 void PopulateDecors::OnCellTapped(eng::Image* image) {

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/sprite_while_shown.h"
 #include "game/core/base_scene.h"
 #include "game/home/home_manager.h"
 #include "game/core/loading_overlay.h"
@@ -69,7 +70,8 @@ void BuildSettings(eng::Transform* canvas) {
   eng::GameObject* info = ui::CreatePanel(canvas, "infoPanel");
   ui::CreateImage(&info->transform(), "infoDim", {.size = {2000, 3000}})
       ->SetColor({0.25f, 0.08f, 0.3f, 0.55f});
-  ui::CreateImage(&info->transform(), "infoCard", {.sprite = ui::Sprite("UI/info/panel"), .size = {600, 800}});
+  ui::CreateImage(&info->transform(), "infoCard", {.size = {600, 800}})
+      ->gameObject().AddComponent<eng::SpriteWhileShown>()->path = "UI/info/panel";
   ui::CreateText(&info->transform(), "infoTitle", {.text = "Nail Salon", .fontSize = 50, .color = ui::kCream, .pos = {0, 318}, .size = {460, 80}});
   ui::CreateText(&info->transform(), "infoText", {.text = "Pick a hand, choose a nail shape and paint every nail with colours, glitter and patterns. "
                  "Add stickers, rings and bracelets, then take a picture for your gallery!\n\n"

@@ -20,6 +20,8 @@ const char* BoolText(bool v) { return v ? "True" : "False"; }
 
 void SettingManager::Start() {
   moveDistance = 1.2f;
+  eng::Button* fan[4] = {musicBtn.get(), soundBtn.get(), infoBtn.get(), shareBtn.get()};
+  for (int i = 0; i < 4; ++i) homeX_[i] = fan[i] ? fan[i]->transform().position().x : 0;
   isSoundOn = SoundManager::IsSoundOn();
   isMusicOn = SoundManager::IsMusicOn();
   eng::AudioListener::SetVolume(1.0f);
@@ -42,12 +44,17 @@ void SettingManager::SetButtonsInteractable(bool interactable) {
     if (b) b->SetInteractable(interactable);
 }
 
+// Every slide goes to a place measured from where the fan rests, so a round
+// of opening and closing always ends where it started; the gear answers
+// again only once the fan has settled.
 void SettingManager::OnSettingButtonClick() {
+  if (sliding_) return;
   if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
   eng::Button* fan[4] = {musicBtn.get(), soundBtn.get(), infoBtn.get(), shareBtn.get()};
   auto seq = eng::tween::NewSequence();
   sliding_ = true;
   eng::Ref<SettingManager> self(this);
+  SetButtonsInteractable(false);
   if (!isOpen) {
     if (settingBackground) {
       settingBackground->SetAlpha(0);
@@ -55,23 +62,18 @@ void SettingManager::OnSettingButtonClick() {
     }
     for (auto* b : fan)
       if (b) b->gameObject().SetActive(true);
-    SetButtonsInteractable(false);
     for (int i = 0; i < 4; ++i)
       if (fan[i])
-        seq->Insert(0, eng::tween::MoveX(fan[i]->transform(), (i + 1) * moveDistance + refinedDistance, 0.3)
-                           ->SetRelative());
+        seq->Insert(0, eng::tween::MoveX(fan[i]->transform(), OpenX(i) + refinedDistance, 0.3));
     if (settingBackground) seq->Insert(0, eng::tween::Fade(settingBackground->gameObject(), 1, 0.3));
     seq->OnComplete([self] {
       if (!self) return;
       self->AnimateButtons();
-      self->SetButtonsInteractable(true);
       self->isOpen = true;
-      self->sliding_ = false;
     });
   } else {
-    SetButtonsInteractable(false);
     for (int i = 0; i < 4; ++i)
-      if (fan[i]) seq->Insert(0, eng::tween::MoveX(fan[i]->transform(), -(i + 1) * moveDistance, 0.3)->SetRelative());
+      if (fan[i]) seq->Insert(0, eng::tween::MoveX(fan[i]->transform(), homeX_[i], 0.3));
     if (settingBackground) seq->Insert(0, eng::tween::Fade(settingBackground->gameObject(), 0, 0.1));
     seq->OnComplete([self] {
       if (!self) return;
@@ -86,9 +88,16 @@ void SettingManager::OnSettingButtonClick() {
 }
 
 void SettingManager::AnimateButtons() {
+  eng::Button* fan[4] = {musicBtn.get(), soundBtn.get(), infoBtn.get(), shareBtn.get()};
   auto seq = eng::tween::NewSequence();
-  for (auto* b : {musicBtn.get(), soundBtn.get(), infoBtn.get(), shareBtn.get()})
-    if (b) seq->Insert(0, eng::tween::MoveX(b->transform(), -refinedDistance, 0.2)->SetRelative());
+  for (int i = 0; i < 4; ++i)
+    if (fan[i]) seq->Insert(0, eng::tween::MoveX(fan[i]->transform(), OpenX(i), 0.2));
+  eng::Ref<SettingManager> self(this);
+  seq->OnComplete([self] {
+    if (!self) return;
+    self->SetButtonsInteractable(true);
+    self->sliding_ = false;
+  });
 }
 
 void SettingManager::OnSoundButtonClick() {

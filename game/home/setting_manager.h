@@ -49,7 +49,10 @@ class SettingManager : public eng::Component {
 
  private:
   void ShowSwitchSprites();
+  // Where fan button i stands when open (its resting world x plus its share of the fan).
+  float OpenX(int i) const { return homeX_[i] + static_cast<float>(i + 1) * moveDistance; }
   bool sliding_ = false;
+  float homeX_[4] = {0, 0, 0, 0};  // world x of the four fan buttons at rest
 };
 
 // Opens a link for any control bound to it, behind the grown-ups' gate:

@@ -150,22 +150,34 @@ void PaintCanvas::DiscRows(int x, int y, Row row) {
   if (maxX >= 0) changed.Add(minX, minY, maxX, maxY);
 }
 
+const PaintCanvas::SoftTables& PaintCanvas::SoftTablesFor(Rgba color, float strength) {
+  SoftTables& t = softTables_;
+  if (t.strength == strength && t.color == color) return t;
+  // Every byte of a channel moves toward the same target.
+  const auto alpha = AlphaTable(color.a, strength);
+  for (int i = 0; i < 256; ++i) {
+    const auto b = static_cast<std::uint8_t>(i);
+    t.channel[0][i] = Soft(b, color.r);
+    t.channel[1][i] = Soft(b, color.g);
+    t.channel[2][i] = Soft(b, color.b);
+    t.channel[3][i] = alpha[static_cast<size_t>(i)];
+  }
+  t.color = color;
+  t.strength = strength;
+  return t;
+}
+
 void PaintCanvas::DrawCircle(int x, int y) {
   std::uint8_t* base = pixels.data();
   const int W = texWidth;
   if (drawType == DrawType::Eject && drawMode != DrawMode::Eraser) {
     // The soft factor is set by the first pixel painted, as the visit loop does.
     const float L = brushAlphaStrength * 255.0f * 0.01f;
-    const auto alpha = AlphaTable(paintColor.a, L);
-    // Every byte of a channel moves toward the same target: one small table
-    // per channel for this stamp.
-    std::uint8_t red[256], green[256], blue[256];
-    for (int i = 0; i < 256; ++i) {
-      const auto b = static_cast<std::uint8_t>(i);
-      red[i] = Soft(b, paintColor.r);
-      green[i] = Soft(b, paintColor.g);
-      blue[i] = Soft(b, paintColor.b);
-    }
+    const SoftTables& t = SoftTablesFor(paintColor, L);
+    const std::uint8_t* red = t.channel[0];
+    const std::uint8_t* green = t.channel[1];
+    const std::uint8_t* blue = t.channel[2];
+    const std::uint8_t* alpha = t.channel[3];
     DiscRows(x, y, [&](int py, int x0, int x1) {
       brushAlphaLerpVal = L;
       std::uint8_t* p = base + (static_cast<size_t>(py) * W + x0) * 4;

@@ -122,6 +122,15 @@ class PaintCanvas {
   // disc values it was made for.
   std::vector<int> halfWidths_;
   int halfWidthsFor_[4] = {-1, -1, -1, -1};
+  // The soft stamp's byte tables (red, green, blue, alpha), kept while the
+  // colour and strength they were made for stay the same.
+  struct SoftTables {
+    std::uint8_t channel[4][256];
+    Rgba color{0, 0, 0, 0};
+    float strength = -1;
+  };
+  const SoftTables& SoftTablesFor(Rgba color, float strength);
+  SoftTables softTables_;
 };
 
 // The soft colour step ByteLerp(a, b, 0.05), in whole numbers.

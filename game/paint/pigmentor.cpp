@@ -92,6 +92,11 @@ void Pigmentor::SetUp() {
   if (undoEnabled) undoPixels_.clear();
   ClearImage(false);
   if (readClearingImageAtSetUp) ReadClearingImage();
+  if (clearShowsNailColour && !canvas.clearPixels.empty()) {
+    TintTransparentWithNail(canvas.clearPixels);
+    canvas.pixels = canvas.clearPixels;
+    Upload(true);
+  }
   setUp_ = true;
 }
 
@@ -100,8 +105,9 @@ void Pigmentor::SetUp() {
 // each side), in the canvas object's own space, so it follows the nail as
 // the hand moves, turns and zooms.
 void Pigmentor::FitQuad() {
+  // The baby nail is not shrunk here: a smaller picture inside a nail of the
+  // full size would leave its shadow, stickers and designs too large.
   eng::GameObject* ref = variant_.workshop ? nailObject.get() : refNail.get();
-  if (!variant_.workshop && ref && fingerType == Finger::Type::BABY) ref->transform().SetLocalScale({0.85f, 0.85f, 1});
   eng::Vec2 size{3.1f, 7.18f}, centre{0, 0};
   auto* sr = ref ? ref->GetComponent<eng::SpriteRenderer>() : nullptr;
   if (sr && sr->sprite()) {
@@ -185,7 +191,36 @@ void Pigmentor::ClearImage(bool updateUndoBuffer) {
     return;
   }
   canvas.Fill(canvas.clearColor);
+  if (clearShowsNailColour) TintTransparentWithNail(canvas.pixels);
   Upload(true);
+}
+
+// The soft spray moves a pixel's colour a step towards the paint and its
+// alpha a smaller step up. On transparent black the colour would start from
+// black and a light paint would show as a dark smudge; starting from the bare
+// nail's own colour (still fully transparent) it tints from the nail
+// towards the paint. Opaque pixels are left as they are.
+void Pigmentor::TintTransparentWithNail(std::vector<std::uint8_t>& px) const {
+  auto* sr = refNail ? refNail->GetComponent<eng::SpriteRenderer>() : nullptr;
+  const eng::Sprite* s = sr ? sr->sprite().get() : nullptr;
+  if (!s || !s->texture || s->rect.empty() || px.size() != canvas.pixels.size()) return;
+  const eng::Texture& t = *s->texture;
+  const int W = canvas.texWidth, H = canvas.texHeight;
+  for (int y = 0; y < H; ++y) {
+    // Canvas rows count from the bottom, sprite rows from the top.
+    const int sy = s->rect.y + std::clamp((H - 1 - y) * s->rect.h / H, 0, s->rect.h - 1);
+    if (sy < 0 || sy >= t.height()) continue;
+    for (int x = 0; x < W; ++x) {
+      std::uint8_t* p = px.data() + (static_cast<size_t>(y) * W + x) * 4;
+      if (p[3] != 0) continue;
+      const int sx = s->rect.x + std::clamp(x * s->rect.w / W, 0, s->rect.w - 1);
+      if (sx < 0 || sx >= t.width()) continue;
+      const std::uint8_t* c = t.data() + (static_cast<size_t>(sy) * t.width() + sx) * 4;
+      p[0] = c[0];
+      p[1] = c[1];
+      p[2] = c[2];
+    }
+  }
 }
 
 void Pigmentor::ClearImageWithImage() {
@@ -242,13 +277,41 @@ eng::Vec3 Pigmentor::PixelToWorld(int x, int y) const {
 }
 
 void Pigmentor::OnDestroy() {
+  StopStrokeSound();
   drawingTexture_.reset();
   canvas.pixels.clear();
   canvas.clearPixels.clear();
   undoPixels_.clear();
 }
 
+void Pigmentor::StartStrokeSound() {
+  SoundManager* sm = SoundManager::instance.get();
+  if (!sm || sm->isBrushSoundPlaying() || sm->isEjectionSoundPlaying()) return;
+  strokeSound_ = canvas.drawType == DrawType::Eject && canvas.drawMode != DrawMode::Eraser ? StrokeSound::Spray
+                                                                                          : StrokeSound::Brush;
+  if (strokeSound_ == StrokeSound::Spray)
+    sm->PlayEjectionSound();
+  else
+    sm->PlayBrushSound();
+}
+
+// The paint sounds loop: the canvas that started one ends it as the finger
+// lifts, whatever else happens to the canvas meanwhile.
+void Pigmentor::StopStrokeSound() {
+  if (strokeSound_ == StrokeSound::None) return;
+  if (SoundManager* sm = SoundManager::instance.get()) {
+    if (strokeSound_ == StrokeSound::Spray)
+      sm->StopEjectionSound();
+    else
+      sm->StopBrushSound();
+  }
+  strokeSound_ = StrokeSound::None;
+}
+
+void Pigmentor::OnDisable() { StopStrokeSound(); }
+
 void Pigmentor::Update() {
+  if (!eng::Input::GetPointer()) StopStrokeSound();
   if (isZoomingOrPanning_ || !setUp_) return;
   if (!enableTouch) HandlePointer();
   if (textureNeedsUpdate) {
@@ -272,7 +335,9 @@ bool Pigmentor::HitCanvas(unsigned layers, eng::Vec2& uv) const {
   if (!cam) return false;
   eng::RaycastHit hit;
   if (!eng::Physics::Raycast(cam->ScreenPointToRay(eng::Input::pointerPosition()), hit, 1e9f, layers)) return false;
-  if (!hit.collider || hit.collider->gameObject().tag() != variant_.canvasTag) return false;
+  // The nails' quads overlap at their edges: only this canvas's own quad
+  // paints it, never a neighbour's that happens to be nearer the camera.
+  if (!hit.collider || &hit.collider->gameObject() != &gameObject()) return false;
   uv = hit.textureCoord;
   return true;
 }
@@ -289,13 +354,7 @@ void Pigmentor::HandlePointer() {
       wentOutside_ = true;
       return;
     }
-    if (SoundManager* sm = SoundManager::instance.get();
-        sm && !sm->isBrushSoundPlaying() && !sm->isEjectionSoundPlaying()) {
-      if (canvas.drawType == DrawType::Eject && canvas.drawMode != DrawMode::Eraser)
-        sm->PlayEjectionSound();
-      else
-        sm->PlayBrushSound();
-    }
+    StartStrokeSound();
     pixelUVOld_ = pixelUV_;
     pixelUV_ = {uv.x * static_cast<float>(canvas.texWidth), uv.y * static_cast<float>(canvas.texHeight)};
     if (wentOutside_ || newTouch_) {

@@ -64,6 +64,9 @@ class Pigmentor : public eng::Component {
   // Read the clearing image right after each set-up, so the Default eraser
   // brings back the canvas as it was set up (the bare nail).
   bool readClearingImageAtSetUp = false;
+  // Decorator: transparent pixels carry the bare nail's colour (see
+  // TintTransparentWithNail), so soft paint tints from the nail.
+  bool clearShowsNailColour = false;
   static constexpr int maxUndoBuffers = 10;
 
   // The pixels and the brush state.
@@ -110,6 +113,7 @@ class Pigmentor : public eng::Component {
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  protected:
@@ -127,6 +131,9 @@ class Pigmentor : public eng::Component {
   void Stamp(int x, int y);
   void JoinStroke();
   void Upload(bool whole);
+  void TintTransparentWithNail(std::vector<std::uint8_t>& pixels) const;
+  void StartStrokeSound();
+  void StopStrokeSound();
 
   eng::Ref<eng::Camera> camera_;
   eng::Ref<eng::QuadRenderer> renderer_;
@@ -141,6 +148,8 @@ class Pigmentor : public eng::Component {
   int firstClickX_ = 0, firstClickY_ = 0;
   bool isZoomingOrPanning_ = false;
   bool setUp_ = false;
+  enum class StrokeSound { None, Brush, Spray };
+  StrokeSound strokeSound_ = StrokeSound::None;  // the looping sound this canvas started
 };
 
 class WorkshopPigmentor : public Pigmentor {

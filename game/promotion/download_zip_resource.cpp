@@ -1,6 +1,7 @@
 #include "game/promotion/download_zip_resource.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -115,7 +116,12 @@ eng::Routine DownloadZipResource::DownloadZip() {
   eng::log::info("Cheking cross promotion verison...");
   auto versionJob = RunInBackground<eng::DownloadResult>(
       [url = linkVersion, l = limits] { return eng::Download(url, l.maxVersionBytes, l.versionTimeout); });
-  co_await eng::WaitUntil([versionJob] { return versionJob->done.load(); });
+  // The job lives in this frame; the predicate holds a plain pointer, as a
+  // temporary with a shared_ptr inside a co_await operand is destroyed
+  // twice by g++ 12.
+  const auto* version = versionJob.get();
+  const std::function<bool()> versionDone = [version] { return version->done.load(); };
+  co_await eng::WaitUntil(versionDone);
   const eng::DownloadResult& answer = versionJob->result;
   const std::optional<int> remote =
       answer.ok ? promotion::ParseVersion({reinterpret_cast<const char*>(answer.body.data()), answer.body.size()})
@@ -137,7 +143,9 @@ eng::Routine DownloadZipResource::DownloadZip() {
   const fs::path data = eng::DataFolder::Path();
   auto stageJob = RunInBackground<Staged>(
       [url = linkResource, data, l = limits] { return FetchAndStage(url, data, l); });
-  co_await eng::WaitUntil([stageJob] { return stageJob->done.load(); });
+  const auto* stage = stageJob.get();
+  const std::function<bool()> stageDone = [stage] { return stage->done.load(); };
+  co_await eng::WaitUntil(stageDone);
   const Staged& staged = stageJob->result;
   if (!staged.folder) {
     eng::log::warn("Promotion package refused: {}", staged.error);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/platform/safe_area.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -77,6 +81,19 @@ std::vector<eng::Button*> TakeFreedCells(ItemType type, std::vector<std::string>
   for (const auto& b : cells)
     if (b && SpriteNameOf(ItemImageOf(b.get())) == name) freed.push_back(b.get());
   return freed;
+}
+
+void KeepGridBelowSafeTop(eng::Transform* content) {
+  eng::Transform* frameT = content ? content->parent() : nullptr;
+  auto* frame = frameT ? frameT->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+  if (!frame) return;
+  // Screen pixels to the canvas's units.
+  auto* canvas = frameT->gameObject().GetComponentInParent<eng::Canvas>();
+  const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+  const float inset = eng::SafeArea::TopInset() / scale;
+  if (inset <= 0) return;
+  const eng::Vec2 top = frame->offsetMax();
+  frame->SetOffsetMax({top.x, top.y - inset});
 }
 
 }  // namespace nail

@@ -43,4 +43,9 @@ eng::Routine FlyLockAway(eng::Ref<eng::Button> cell, eng::SpritePtr openLock);
 std::vector<eng::Button*> TakeFreedCells(ItemType type, std::vector<std::string>& held,
                                          const std::vector<eng::Ref<eng::Button>>& cells);
 
+// Moves the top edge of a picker grid's frame (the parent of its scroll
+// content) down by the strip above the screen's safe area, so no cell sits
+// under a notch. Its right offset stays.
+void KeepGridBelowSafeTop(eng::Transform* content);
+
 }  // namespace nail

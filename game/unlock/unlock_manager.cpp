@@ -85,8 +85,16 @@ void UnlockManager::Start() {
   });
 }
 
+namespace {
+
+// Offline only matters to an advertising network: our own house ads are in
+// the app and show without one.
+bool AdsCutOff(BaseScene* base) { return (!base || base->AdsNeedNetwork()) && !eng::IsInternetReachable(); }
+
+}  // namespace
+
 void UnlockManager::OnViewAds() {
-  if (!eng::IsInternetReachable()) {
+  if (AdsCutOff(Base())) {
     ShowMessage(infoPanel, kNoInternet);
     return;
   }
@@ -99,7 +107,7 @@ void UnlockManager::OnViewAds() {
 }
 
 void UnlockManager::ShowAdvertise() {
-  if (eng::IsInternetReachable()) return;
+  if (!AdsCutOff(Base())) return;
   Show(infoPanel, true);
   ShowMessage(infoPanel, kCheckConnection);
 }
@@ -135,11 +143,16 @@ void InfoPanelController::ShowInfoMessagae(const std::string& mesg) {
   if (eng::World* w = eng::World::current()) openedFrame_ = static_cast<int>(w->time().frameCount);
 }
 
+void InfoPanelController::OnEnable() { closing_ = false; }
+
 void InfoPanelController::Update() {
-  // Any touch closes the message, but not the tap that opened it.
+  // Any touch closes the message, but not the tap that opened it. The panel
+  // stays until the finger lifts, so its dim layer takes the whole touch and
+  // nothing under the message is pressed by it.
   eng::World* w = eng::World::current();
   if (w && static_cast<int>(w->time().frameCount) == openedFrame_) return;
-  if (eng::Input::GetPointer()) gameObject().SetActive(false);
+  if (eng::Input::GetPointerDown()) closing_ = true;
+  if (closing_ && !eng::Input::GetPointer()) gameObject().SetActive(false);
 }
 
 }  // namespace nail

@@ -61,11 +61,13 @@ class InfoPanelController : public eng::Component {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
   int openedFrame_ = -1;
+  bool closing_ = false;  // a touch began on the message; it closes on release
 };
 
 }  // namespace nail

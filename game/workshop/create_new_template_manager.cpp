@@ -198,28 +198,17 @@ void CreateNewTemplateManager::applySprite(const std::vector<eng::SpritePtr>& sp
 
   eng::Transform* content = toolItemContentPn ? &toolItemContentPn->transform() : nullptr;
   if (content) {
-    for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
     if (auto* grid = content->gameObject().GetComponent<eng::GridLayoutGroup>(); grid && !eraser)
       grid->cellSize = tool == WorkshopToolType::Nail    ? eng::Vec2{100, 225}
                        : tool == WorkshopToolType::Paint ? eng::Vec2{100, 170}
                                                          : eng::Vec2{100, 100};
-    const CellTemplate& make = tool == WorkshopToolType::Nail ? buttonLongPf : buttonPf;
-    for (const auto& sprite : sprites) {
-      if (!sprite || !make) continue;
-      eng::Button* cell = make(content);
-      if (!cell) continue;
-      const std::string name = sprite->name;
-      cell->gameObject().SetName(name);
-      if (eng::Image* image = ItemImageOf(cell)) image->SetSprite(sprite);
-      if (eng::GameObject* lock = LockMarkOf(cell); lock && Holds(lockedItems, name)) {
-        lock->SetActive(true);
+    buttons = FillGrid(content, sprites, tool == WorkshopToolType::Nail ? buttonLongPf : buttonPf, lockedItems, this,
+                       [self](eng::Image* image) {
+                         if (self) self->OnItemTapped(SpriteNameOf(image));
+                       });
+    for (const auto& cell : buttons)
+      if (eng::GameObject* lock = LockMarkOf(cell.get()); lock && lock->activeSelf())
         if (auto* img = lock->GetComponent<eng::Image>()) img->SetNativeSize();
-      }
-      cell->onClick.AddListener([self, name] {
-        if (self) self->OnItemTapped(name);
-      });
-      buttons.push_back(cell);
-    }
   }
   isToolItemPanelOpen = !eraser;
 }

@@ -91,6 +91,7 @@ TEST_F(BadInputTest, BrokenScriptsStopAtOnceNamingTheLine) {
       {"far target", {"tap 1e30,5\n", "is not a place within"}},
       {"nan target", {"drag nan,1 2,2 1\n", "is not a place within"}},
       {"bad target", {"press 12\n", "neither X,Y nor @name"}},
+      {"off the screen", {"tap -500,-500\n", "is off the screen"}},
   };
   for (const auto& [name, script] : cases) {
     SCOPED_TRACE(name);
@@ -107,10 +108,10 @@ TEST_F(BadInputTest, BrokenScriptsStopAtOnceNamingTheLine) {
 }
 
 TEST_F(BadInputTest, OddButHarmlessScriptsRunToTheirEnd) {
-  // Taps off the screen, a zero-second drag, the longest allowed drag cut
-  // short by --frames, a blank-filled file: all play.
+  // Taps at the screen's corners, a zero-second drag, the longest allowed
+  // drag cut short by --frames, blank lines and comments: all play.
   Outcome r = Game(dir, {"--data-dir", "data", "--frames", "200", "--script",
-                     Script("ok.txt", "\n\n# note\r\ntap -500,-500\r\ntap 99999,99999\ndrag 0,0 730,1334 0\n"
+                     Script("ok.txt", "\n\n# note\r\ntap 1,1\r\ntap 729,1333\ndrag 1,1 729,1333 0\n"
                                       "wait 0\ndrag 10,10 700,1300 600\n")
                          .string()});
   EXPECT_FALSE(r.hung);

@@ -1,8 +1,11 @@
 #include "support/game_fixture.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/core/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/data_folder.h"
@@ -53,6 +56,20 @@ void GameFixture::Tap(const std::string& target) {
   Frames(1);
   eng::Input::FeedPointer(*p, false);
   Frames(1);
+}
+
+float GameFixture::LowestAlphaAfterTouch(eng::GameObject& item, int frames) {
+  auto* sr = item.GetComponent<eng::SpriteRenderer>();
+  if (!sr || !eng::Camera::main()) return -1;
+  const eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(item.transform().position());
+  eng::Input::FeedPointer({s.x, s.y}, true);
+  float lowest = sr->color().a;
+  for (int i = 0; i < frames; ++i) {
+    Frames(1);
+    if (i == 1) eng::Input::FeedPointer({s.x, s.y}, false);
+    lowest = std::min(lowest, sr->color().a);
+  }
+  return lowest;
 }
 
 std::string GameFixture::ActiveScene() const {

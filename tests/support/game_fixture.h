@@ -9,6 +9,10 @@
 
 #include "engine/app/app.h"
 
+namespace eng {
+class GameObject;
+}  // namespace eng
+
 namespace test {
 
 class GameFixture : public ::testing::Test {
@@ -21,6 +25,9 @@ class GameFixture : public ::testing::Test {
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   // Presses and releases on a play-script target (@name, #tag, X,Y).
   void Tap(const std::string& target);
+  // Taps a placed world item (a sticker, a ring) and watches its alpha for
+  // `frames` frames; returns the lowest it went.
+  float LowestAlphaAfterTouch(eng::GameObject& item, int frames = 40);
   std::string ActiveScene() const;
   // Runs frames until the active scene is `name` or `seconds` pass.
   bool WaitForScene(const std::string& name, double seconds = 5);

@@ -73,12 +73,17 @@ class Pool:
 
 
 def anywhere(rng):
-    return rng.uniform(0, REF_W), rng.uniform(0, REF_H)
+    return rng.uniform(1, REF_W - 1), rng.uniform(1, REF_H - 1)
+
+
+def on_screen(p):
+    """A target the game accepts: off-screen presses stop a script."""
+    return min(max(p[0], 1), REF_W - 1), min(max(p[1], 1), REF_H - 1)
 
 
 def spot(rng, pool):
     aimed = pool.pick(rng) if rng.random() < 0.5 else None
-    return aimed or anywhere(rng)
+    return on_screen(aimed) if aimed else anywhere(rng)
 
 
 def fmt(p):
@@ -102,7 +107,7 @@ def chunk(rng, pool):
         elif kind == "scribble":  # many short drags, a child colouring in
             p = spot(rng, pool)
             for _ in range(rng.randint(3, 8)):
-                q = (min(max(p[0] + rng.uniform(-120, 120), 0), REF_W), min(max(p[1] + rng.uniform(-120, 120), 0), REF_H))
+                q = on_screen((p[0] + rng.uniform(-120, 120), p[1] + rng.uniform(-120, 120)))
                 lines.append(f"drag {fmt(p)} {fmt(q)} {rng.uniform(0.03, 0.3):.2f}")
                 p = q
         else:

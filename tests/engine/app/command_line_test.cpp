@@ -10,7 +10,8 @@ TEST(CommandLine, ReadsEveryOption) {
   eng::AppOptions o;
   std::string err;
   ASSERT_TRUE(eng::ParseCommandLine({"--headless", "--screen", "1080x1920", "--data-dir", "/tmp/d", "--seed", "42",
-                                     "--script", "s.txt", "--frames", "600", "--fps", "--log-level", "debug"},
+                                     "--script", "s.txt", "--frames", "600", "--fps", "--log-level", "debug",
+                                     "--renderer", "opengl"},
                                     o, err))
       << err;
   EXPECT_TRUE(o.headless);
@@ -22,12 +23,13 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 600);
   EXPECT_TRUE(o.fps);
   EXPECT_EQ(o.logLevel, "debug");
+  EXPECT_EQ(o.renderer, "opengl");
 }
 
 TEST(CommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--screen", "1080"}, {"--screen", "10x10"}, {"--seed", "-3"}, {"--frames"},
-      {"--log-level", "loud"}, {"--colour"}};
+      {"--log-level", "loud"}, {"--colour"}, {"--renderer", "direct3d"}, {"--renderer"}};
   for (const auto& args : bad) {
     eng::AppOptions o;
     std::string err;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/app/play_script.h"
 #include "engine/anim/particle_system.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/scene.h"
@@ -103,6 +104,38 @@ TEST_F(ChoosersTest, ToolGuideShowsOnceAfterThePanelSlidesIn) {
   Open("handchooser");
   Open("nailchooser");
   EXPECT_EQ(eng::FindObject("handGuide"), nullptr);
+}
+
+// A card still paged out of view is not there for a finger: a script that
+// taps it stops with its line, as for a target that does not exist.
+TEST_F(ChoosersTest, TargetsOffTheScreenStopTheScriptWithTheirLine) {
+  Open("handchooser");
+  std::string why;
+  ASSERT_NE(eng::FindObject("injuryHandBtn"), nullptr);
+  EXPECT_FALSE(app->ResolveTarget("@injuryHandBtn", why));
+  EXPECT_NE(why.find("off the screen"), std::string::npos) << why;
+
+  std::string err;
+  auto script = eng::PlayScript::Parse("wait 0.1\n# the fourth card\ntap @injuryHandBtn\n", err);
+  ASSERT_TRUE(script) << err;
+  eng::PlayScript::Services s;
+  s.resolve = [this](const std::string& t, std::string& w) { return app->ResolveTarget(t, w); };
+  eng::PlayScript::Status st = eng::PlayScript::Status::Running;
+  for (int i = 0; i < 30 && st == eng::PlayScript::Status::Running; ++i) {
+    st = script->BeforeFrame(1.0 / 60, s);
+    Frames(1);
+  }
+  EXPECT_EQ(st, eng::PlayScript::Status::Failed);
+  EXPECT_EQ(script->failure().rfind("line 3: tap: target '@injuryHandBtn' is off the screen", 0), 0u)
+      << script->failure();
+  EXPECT_EQ(ActiveScene(), "handchooser") << "nothing was tapped";
+
+  // Coordinates are plain decimal numbers on the screen, nothing else.
+  const std::pair<const char*, bool> points[] = {
+      {"365,667", true}, {"0,0", true},     {"729.5,1333.5", true}, {"inf,5", false}, {"nan,5", false},
+      {"0x10,5", false}, {" 12,5", false},  {"12,", false},         {"12", false},    {"1e2,5", false},
+      {"730,5", false},  {"-1,5", false},   {"5,1334", false}};
+  for (const auto& [text, ok] : points) EXPECT_EQ(app->ResolveTarget(text, why).has_value(), ok) << text;
 }
 
 }  // namespace

@@ -239,11 +239,10 @@ TEST_F(DecoratorTest, WorkshopDesignGoesOntoTheNailInFocus) {
     ASSERT_EQ(overlays, 1) << "one overlay per nail";
     EXPECT_EQ(GameData::Instance().decorType(), DecorType::EASER);
     EXPECT_TRUE(Selected("EaserBtn"));
-    if (f == Finger::Type::BABY) {
-      EXPECT_NEAR(overlay->transform().localScale().x, 0.86f, 1e-4);
-      EXPECT_NEAR(nail->transform().GetChild(3)->localScale().x, 0.85f, 1e-4);
-    } else {
-      EXPECT_NEAR(overlay->transform().localScale().x, 1.01f, 1e-4);
+    // The baby's design sits at the nail's own size, as on every nail.
+    EXPECT_NEAR(overlay->transform().localScale().x, 1.01f, 1e-4);
+    EXPECT_NEAR(nail->transform().GetChild(3)->lossyScale().x, nail->transform().GetChild(0)->lossyScale().x, 1e-4);
+    if (f == Finger::Type::THUMB) {
       EXPECT_NEAR(nail->transform().GetChild(1)->localEulerAngles().z, 0.3f, 1e-3);
     }
     Seconds(1.0);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/core/log.h"
@@ -46,6 +47,14 @@ class PictureStoreFolder : public ::testing::Test {
   void SetUp() override { dir = test::MakeTempDir("pictures"); }
   void TearDown() override { fs::remove_all(dir); }
   void Touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
+  // A file shaped like one the game saves (its header is what tells).
+  void Jpeg(const std::string& name, int width, int height) {
+    static std::map<std::pair<int, int>, std::vector<std::uint8_t>> made;
+    auto& bytes = made[{width, height}];
+    if (bytes.empty())
+      bytes = eng::EncodeJpeg({width, height, std::vector<std::uint8_t>(size_t(width) * height * 4, 120)}, 75);
+    ASSERT_TRUE(eng::WriteFileAtomic(dir / name, bytes));
+  }
   fs::path dir;
 };
 
@@ -76,8 +85,8 @@ TEST_F(PictureStoreFolder, KeepsTheFiftyNewest) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (int i = 0; i < c.stored; ++i) {
-      Touch(std::to_string(1000 + i) + "_small.png");
-      if (i != 3) Touch(std::to_string(1000 + i) + ".png");  // one full picture already gone
+      Jpeg(std::to_string(1000 + i) + "_small.png", 201, 280);
+      if (i != 3) Jpeg(std::to_string(1000 + i) + ".png", 558, 778);  // one full picture already gone
     }
     Touch("notes.txt");
     std::int64_t t = PictureStore::Save(dir, 558, 744, std::vector<std::uint8_t>(558 * 744 * 4, 90));

@@ -5,11 +5,14 @@
 
 #include <cstring>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/ui/canvas.h"
@@ -255,6 +258,112 @@ TEST_F(PigmentorTest, StartUpValidationLogsAndCorrects) {
   // Set up anyway: cleared to white and shown.
   EXPECT_EQ(p->canvas.pixels[0], 255);
   EXPECT_EQ(p->drawingTexture()->width(), 310);
+}
+
+// The paint sounds loop, so they must end with the touch; the spray has its
+// own sound once the brush sound is no longer stuck on.
+TEST_F(PigmentorTest, PaintSoundsFollowTheFinger) {
+  Focus(Finger::Type::MIDDLE);
+  Pigmentor* c = Canvas(Finger::Type::MIDDLE);
+  auto events = [](const char* clip) {
+    std::vector<eng::PlayEvent> out;
+    for (const auto& e : eng::AudioDevice::PlayLog())
+      if (e.clip == clip) out.push_back(e.event);
+    return out;
+  };
+  using E = eng::PlayEvent;
+  eng::AudioDevice::ClearPlayLog();
+  Press(ScreenOf(c, 100, 300));
+  Press(ScreenOf(c, 200, 300));
+  EXPECT_EQ(events("brush"), (std::vector<E>{E::Play})) << "one sound for one stroke";
+  Release(ScreenOf(c, 200, 300));
+  EXPECT_EQ(events("brush"), (std::vector<E>{E::Play, E::Stop})) << "stopped in the frame the finger lifts";
+
+  nail::PaintManager::instance->SetDrawType(nail::DrawType::Eject);
+  eng::AudioDevice::ClearPlayLog();
+  Press(ScreenOf(c, 100, 500));
+  Press(ScreenOf(c, 200, 500));
+  Release(ScreenOf(c, 200, 500));
+  EXPECT_EQ(events("ejection"), (std::vector<E>{E::Play, E::Stop}));
+  EXPECT_TRUE(events("brush").empty());
+
+  // A stroke that leaves the canvas still ends its sound on lifting.
+  eng::AudioDevice::ClearPlayLog();
+  Press(ScreenOf(c, 150, 400));
+  Press({5, 5});
+  Release({5, 5});
+  EXPECT_EQ(events("ejection"), (std::vector<E>{E::Play, E::Stop}));
+}
+
+// On a tablet the zoomed ring finger leaves the edge of the baby nail in
+// view; a stroke there belongs to neither canvas.
+class PigmentorTabletTest : public PigmentorTest {
+ protected:
+  void SetUp() override {
+    Boot(1536, 2048);
+    ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  }
+};
+
+TEST_F(PigmentorTabletTest, AStrokeOnTheNeighbourNailPaintsNothing) {
+  Focus(Finger::Type::RING);
+  Pigmentor* ring = Canvas(Finger::Type::RING);
+  Pigmentor* baby = Canvas(Finger::Type::BABY);
+  // Points of the baby's quad that are on the screen and nearest the camera.
+  std::vector<eng::Vec2> babyPoints;
+  for (int y = 20; y < 718; y += 40)
+    for (int x = 20; x < 310; x += 40) {
+      eng::Vec2 at = ScreenOf(baby, static_cast<float>(x), static_cast<float>(y));
+      if (at.x < 1 || at.y < 1 || at.x > 1535 || at.y > 2047) continue;
+      eng::RaycastHit hit;
+      if (eng::Physics::Raycast(eng::Camera::main()->ScreenPointToRay(at), hit) && hit.collider &&
+          &hit.collider->gameObject() == &baby->gameObject())
+        babyPoints.push_back(at);
+    }
+  ASSERT_FALSE(babyPoints.empty()) << "the baby nail's edge is in view";
+  for (eng::Vec2 at : babyPoints) Press(at);
+  Release(babyPoints.back());
+  EXPECT_TRUE(Blank(ring)) << "painted through the baby nail's quad";
+  EXPECT_TRUE(Blank(baby));
+  // The ring nail itself still paints.
+  Press(ScreenOf(ring, 155, 360));
+  Release(ScreenOf(ring, 155, 360));
+  EXPECT_NE(Alpha(ring, 155, 360), 0);
+}
+
+// A light colour sprayed on the bare nail shows as a tint between the nail
+// and the paint, never darker than both (read off the screen).
+class PigmentorOnScreenTest : public PigmentorTest {
+ protected:
+  PigmentorOnScreenTest() { drawFrames = true; }  // it reads the screen
+};
+
+TEST_F(PigmentorOnScreenTest, SprayingALightColourTintsTheNail) {
+  Focus(Finger::Type::MIDDLE);
+  Pigmentor* c = Canvas(Finger::Type::MIDDLE);
+  const nail::Rgba paint{238, 202, 225, 255};
+  auto& pm = *nail::PaintManager::instance;
+  pm.SetPaintColor(paint);
+  pm.SetDrawType(nail::DrawType::Eject);
+  const eng::Vec2 at = ScreenOf(c, 155, 300);
+  auto pixel = [&] {
+    const auto screen = eng::Graphics::ReadScreen();
+    const int W = eng::Screen::width(), H = eng::Screen::height();
+    const size_t i = (static_cast<size_t>(H - 1 - static_cast<int>(at.y)) * W + static_cast<int>(at.x)) * 4;
+    return std::array<int, 3>{screen[i], screen[i + 1], screen[i + 2]};
+  };
+  Frames(1);
+  const auto bare = pixel();
+  for (int i = 0; i < 20; ++i) Press(at);
+  Release(at);
+  Frames(2);
+  const auto tinted = pixel();
+  EXPECT_NE(tinted, bare) << "the spray shows";
+  const int want[3] = {paint.r, paint.g, paint.b};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_GE(tinted[k], std::min(bare[k], want[k]) - 3) << "channel " << k << " went dark";
+    EXPECT_LE(tinted[k], std::max(bare[k], want[k]) + 3) << "channel " << k;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The wall read from a package in the data folder (or the built-in one),
-// and the grown-ups' gate in front of every way out of the game.
+// and its entries, which leave the game only through the grown-ups' gate.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,50 +7,24 @@
 #include "engine/core/log.h"
 #include "engine/platform/device_language.h"
 #include "engine/platform/files.h"
-#include "engine/platform/link_opener.h"
 #include "engine/platform/reachability.h"
-#include "engine/platform/share.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/text.h"
 #include "game/core/parental_gate.h"
 #include "game/promotion/more_games_wall.h"
 #include "game/promotion/promotional_wall.h"
 #include "game/promotion/scrollar_bar.h"
+#include "support/exit_fixture.h"
 #include "support/promotion_packages.h"
-#include "support/game_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-class WallTest : public test::GameFixture {
+class WallTest : public test::ExitFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    eng::SetLinkOpenerForTesting([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
-    eng::SetShareForTesting([this](const std::string&, const std::string& text) {
-      shared.push_back(text);
-      return true;
-    });
-    eng::SetReachabilityOverride(true);
-    eng::log::SetLevel("info");
-    eng::log::StartCapture();
-    eng::log::ClearCaptured();
-    ASSERT_TRUE(WaitForScene("home"));
-    Frames(2);
-  }
-  void TearDown() override {
-    eng::SetDeviceLanguageForTesting(std::nullopt);
-    eng::SetReachabilityOverride(std::nullopt);
-    eng::log::StopCapture();
-    GameFixture::TearDown();
-  }
   // Writes a downloaded package: `description` and the pictures named.
   void Install(const std::string& description, const std::vector<std::string>& pictures = {}) {
     const fs::path folder = dataDir / "CrossPromotion" / "moreGames";
@@ -63,20 +37,11 @@ class WallTest : public test::GameFixture {
     Frames(2);
     return nail::PromotionalWall::instance.get();
   }
-  void PassGate() {
-    ASSERT_TRUE(nail::ParentalGate::instance);
-    for (int digit : nail::ParentalGate::instance->answer()) Tap("@key" + std::to_string(digit));
-  }
-  int WrongKey() const {
-    return (nail::ParentalGate::instance->answer()[0] + 1) % 10;
-  }
   eng::Image* Image(const std::string& entry, const std::string& child) const {
     eng::GameObject* e = eng::FindObject(entry);
     eng::Transform* t = e ? e->transform().Find(child) : nullptr;
     return t ? t->gameObject().GetComponent<eng::Image>() : nullptr;
   }
-
-  std::vector<std::string> opened, shared;
 };
 
 TEST_F(WallTest, TheBuiltInPackageShowsUntilADownloadedOneExists) {
@@ -257,52 +222,6 @@ TEST_F(WallTest, AnEntryOpensItsStoreLinkOnlyThroughTheGateAndOnlyOnce) {
   PassGate();
   EXPECT_EQ(opened.size(), 1u);
   EXPECT_TRUE(eng::log::CapturedContains("No internet connection."));
-}
-
-TEST_F(WallTest, InformationAndShareWaitForTheGate) {
-  Tap("@settingBtn");
-  Seconds(0.6);
-  Tap("@shareBtn");
-  ASSERT_TRUE(nail::ParentalGate::instance);
-  EXPECT_TRUE(shared.empty());
-  Tap("@key" + std::to_string(WrongKey()));
-  Frames(1);
-  EXPECT_TRUE(shared.empty());
-  Tap("@shareBtn");
-  PassGate();
-  ASSERT_EQ(shared.size(), 1u);
-  EXPECT_NE(shared[0].find("https://"), std::string::npos);
-
-  Tap("@infoBtn");
-  ASSERT_TRUE(nail::ParentalGate::instance);
-  EXPECT_EQ(eng::FindObject("infoPanel"), nullptr);
-  Tap("@key" + std::to_string(WrongKey()));
-  Frames(1);
-  EXPECT_EQ(eng::FindObject("infoPanel"), nullptr);
-  Tap("@infoBtn");
-  PassGate();
-  EXPECT_NE(eng::FindObject("infoPanel"), nullptr);
-  EXPECT_EQ(shared.size(), 1u);
-  EXPECT_TRUE(opened.empty());
-}
-
-TEST_F(WallTest, TheGateAsksForThreeNumbersInWords) {
-  // Across many gates every digit turns up, so the answer is not a pattern
-  // a child could learn, and the question never shows a digit.
-  std::set<int> digits;
-  for (int i = 0; i < 12; ++i) {
-    nail::ParentalGate* gate = nail::ParentalGate::Ask(&eng::FindObject("canvasObj")->transform(), nullptr);
-    ASSERT_NE(gate, nullptr);
-    EXPECT_EQ(nail::ParentalGate::Ask(&eng::FindObject("canvasObj")->transform(), nullptr), nullptr)
-        << "one gate at a time";
-    for (int d : gate->answer()) digits.insert(d);
-    eng::Transform* q = gate->transform().Find("gateQuestion");
-    const std::string question = q->gameObject().GetComponent<eng::Text>()->text;
-    EXPECT_EQ(question.find_first_of("0123456789"), std::string::npos) << question;
-    gate->Close();
-    Frames(1);
-  }
-  EXPECT_GE(digits.size(), 8u);
 }
 
 }  // namespace

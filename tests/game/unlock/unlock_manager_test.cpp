@@ -16,12 +16,14 @@
 #include "game/decorator/populate_pickers.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_layout.h"
-#include "game/minigames/placeholder_game.h"
+#include "game/paint/paint_manager.h"
+#include "game/paint/pigmentor.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/house_ads.h"
 #include "game/unlock/lock_item_manager.h"
 #include "game/unlock/unlock_manager.h"
 #include "support/game_fixture.h"
+#include "support/mini_game_players.h"
 
 namespace {
 
@@ -70,12 +72,17 @@ class UnlockTest : public test::GameFixture {
     return info && info->activeInHierarchy() && text ? text->text : "";
   }
   // Opens a mini-game from the chooser and waits for it.
-  void OpenMiniGame(const std::string& button) {
+  void OpenMiniGame(const std::string& button, const std::string& scene) {
     Tap("@gameBtn");
     ASSERT_TRUE(Active("gameChooserPanel"));
     Tap("@" + button);
     Frames(3);
-    ASSERT_TRUE(Active("winBtn")) << button;
+    ASSERT_NE(eng::SceneManager::GetSceneByName(scene), nullptr) << button;
+  }
+  // Runs the game until the object shows, at most `seconds`.
+  bool WaitForActive(const std::string& name, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !Active(name); ++i) Frames(1);
+    return Active(name);
   }
 };
 
@@ -84,25 +91,29 @@ TEST_F(UnlockTest, AWonMiniGameFreesTheItemOnceAndTheScreenComesBack) {
   AskToUnlock(ItemType::Pattern, "9");
   ASSERT_TRUE(IsLocked(ItemType::Pattern, "9"));
   eng::Scene* decorator = eng::SceneManager::GetActiveScene();
-  OpenMiniGame("puzzleBtn");
+  OpenMiniGame("puzzleBtn", "puzzle");
   EXPECT_NE(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
   EXPECT_EQ(eng::SceneManager::GetActiveScene(), decorator) << "the screen underneath stays the active scene";
   EXPECT_EQ(HandScale(), 0.0f);
   for (eng::GameObject* root : decorator->GetRootGameObjects()) EXPECT_FALSE(root->activeSelf()) << root->name();
   EXPECT_FALSE(Active("UICanvas"));
 
-  Tap("@loseBtn");
+  ASSERT_TRUE(WaitForActive("resultPanel", 35)) << "untouched, the countdown runs out";
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9")) << "a loss frees nothing";
+  Seconds(0.6);  // the card pops up
   Tap("@replayBtn");
   Frames(3);
-  ASSERT_TRUE(Active("winBtn")) << "without an advertisement the game restarts at once";
-  Tap("@winBtn");
+  ASSERT_NE(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
+  ASSERT_FALSE(Active("resultPanel")) << "without an advertisement the game restarts at once";
+  test::SolvePuzzle(*app, [](int) { return eng::Vec2{}; });
+  ASSERT_TRUE(WaitForActive("resultPanel", 2));
   EXPECT_FALSE(IsLocked(ItemType::Pattern, "9"));
   const auto afterWin = LockItemManager::GetLockedItems(ItemType::Pattern);
   LockItemManager::UnlockCurrentItem();
   EXPECT_EQ(LockItemManager::GetLockedItems(ItemType::Pattern), afterWin) << "a second unlock changes nothing";
 
-  Tap("@resultBackBtn");
+  Seconds(0.6);
+  Tap("@homeBtn");
   Frames(3);
   EXPECT_EQ(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
   EXPECT_EQ(HandScale(), 1.0f);
@@ -114,9 +125,9 @@ TEST_F(UnlockTest, TheHandComesBackAtTheHandDecoratorsSize) {
   ASSERT_TRUE(OpenFromHome("handdecorator", 4));
   AskToUnlock(ItemType::Ring, "0_44");
   ASSERT_TRUE(nail::SoundManager::instance->IsBackgroundPlaying());
-  OpenMiniGame("memoryBtn");
+  OpenMiniGame("memoryBtn", "memory");
   EXPECT_FALSE(nail::SoundManager::instance->IsBackgroundPlaying()) << "the game brings its own sounds";
-  Tap("@miniGameBackBtn");
+  Tap("@backBtn");
   Frames(3);
   EXPECT_TRUE(nail::SoundManager::instance->IsBackgroundPlaying());
   EXPECT_FLOAT_EQ(HandScale(), 0.135f);
@@ -138,10 +149,10 @@ TEST_F(UnlockTest, TheWorkshopComesBackInsteadOfTheDecoratorsUi) {
   Seconds(0.7);
   Tap("@mong10");
   ASSERT_TRUE(Active("UnlockPanel"));
-  OpenMiniGame("flappyBirdBtn");
+  OpenMiniGame("flappyBirdBtn", "FlappyBird");
   EXPECT_NE(eng::SceneManager::GetSceneByName("FlappyBird"), nullptr) << "names ignore letter case";
   EXPECT_FALSE(workshop->activeSelf());
-  Tap("@miniGameBackBtn");
+  Tap("@backBtn");
   Frames(3);
   EXPECT_EQ(eng::SceneManager::GetSceneByName("Flappybird"), nullptr);
   EXPECT_TRUE(workshop->activeSelf());
@@ -192,6 +203,29 @@ TEST_F(UnlockTest, WithoutNetworkTheVideoExplainsAndAnyTouchCloses) {
   Tap("@viewAdsBtn");
   EXPECT_EQ(Message(), UnlockManager::kNoAds) << "network, but no advertisement loaded";
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
+}
+
+// The touch that closes a message is spent on it: the picker cell under the
+// message is not pressed, so neither the paint nor the pending item changes.
+TEST_F(UnlockTest, TheTouchThatClosesTheMessageReachesNothingElse) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  eng::SetReachabilityOverride(false);
+  nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(nail::Finger::Type::MIDDLE));
+  Seconds(3);
+  Tap("@PatternBtn");  // the picker opens over the hand
+  Seconds(0.6);
+  AskToUnlock(ItemType::Pattern, "9");
+  Tap("@viewAdsBtn");
+  Seconds(1.0);  // the offer has slid away; the message waits for a touch
+  ASSERT_EQ(Message(), UnlockManager::kNoInternet);
+  const auto mode = nail::PaintManager::instance->pigmentors[0]->canvas.drawMode;
+  Tap("@2");  // a free pattern, in view under the message
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(nail::PaintManager::instance->pigmentors[0]->canvas.drawMode, mode) << "the cell under it was picked";
+  EXPECT_EQ(eng::Preferences::GetString("item_to_unlock_name_key", ""), "9");
+  Tap("@2");
+  EXPECT_EQ(nail::PaintManager::instance->pigmentors[0]->canvas.drawMode, nail::DrawMode::Pattern)
+      << "the next touch picks it";
 }
 
 // With the house advertisements this build shows.
@@ -259,17 +293,18 @@ TEST_F(UnlockWithVideoTest, AWatchedVideoFreesTheItemForGood) {
 TEST_F(UnlockWithAdsTest, ReplayGoesThroughAnInterstitialFirst) {
   ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
   AskToUnlock(ItemType::Pattern, "9");
-  OpenMiniGame("memoryBtn");
-  Seconds(0.3);  // the game's own BaseScene has its interstitial ready
-  Tap("@loseBtn");
+  OpenMiniGame("memoryBtn", "memory");
+  ASSERT_TRUE(WaitForActive("resultPanel", 40)) << "untouched, the countdown runs out";
+  Seconds(0.6);  // the card pops up
   Tap("@replayBtn");
   Frames(2);
   ASSERT_TRUE(Active("AdOverlay"));
   EXPECT_TRUE(Active("resultPanel")) << "the game waits behind the advertisement";
   CloseAd();
   Seconds(1.2);
-  EXPECT_TRUE(Active("winBtn")) << "restarted a second after the close";
+  EXPECT_NE(eng::SceneManager::GetSceneByName("memory"), nullptr) << "restarted a second after the close";
   EXPECT_FALSE(Active("resultPanel"));
+  EXPECT_TRUE(Active("backBtn"));
   EXPECT_TRUE(IsLocked(ItemType::Pattern, "9"));
 }
 
@@ -292,6 +327,26 @@ TEST_F(UnlockTest, TheBottleFlipButtonPicksEachVariantAboutEqually) {
     EXPECT_LT(n, 35) << name;
   }
   EXPECT_EQ(seen["flipbottle"] + seen["flipbottleskateboard"] + seen["flipbottlestair"], 60);
+}
+
+// Our own house video lives in the app: offline it still plays, and its
+// card tells the child what the video gave them.
+TEST_F(UnlockWithVideoTest, OfflineTheHouseVideoStillPlaysAndNamesItsGift) {
+  ASSERT_TRUE(OpenFromHome("naildecorator", 1.7));
+  Seconds(0.2);
+  eng::SetReachabilityOverride(false);
+  AskToUnlock(ItemType::Pattern, "12");
+  UnlockManager::instance->ShowAdvertise();
+  EXPECT_EQ(Message(), "") << "nothing to connect to";
+  Tap("@viewAdsBtn");
+  Frames(2);
+  EXPECT_EQ(Message(), "");
+  ASSERT_TRUE(Active("adCountdown"));
+  Seconds(5.5);
+  auto* caption = eng::FindObject("adCaption")->GetComponent<eng::Text>();
+  EXPECT_EQ(caption->text, "You got a new decoration!");
+  EXPECT_FALSE(IsLocked(ItemType::Pattern, "12"));
+  CloseAd();
 }
 
 }  // namespace

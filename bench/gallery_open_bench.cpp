@@ -1,0 +1,83 @@
+// What opening the gallery costs the frames a child sees, with the full 50
+// pictures stored: the frame of the tap (the panel is built), the next one
+// (its cells are made), and the slowest of the half second after, against
+// an ordinary frame of the picture screen and a frame of the open gallery
+// once everything is in place (what drawing it costs).
+//   build/bench/gallery_open_bench [--screen WxH] [--runs N]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "bench_game.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
+#include "engine/ui/selectable.h"
+#include "game/core/resource_loader.h"
+#include "game/gallery/gallery_panel.h"
+#include "game/gallery/picture_store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchGame game(argc, argv, "nailsalon-gallery-bench");
+  const int runs = IntFlag(argc, argv, "--runs", 9);
+  if (!game.Start(argv[0])) return 1;
+  eng::App& app = *game.app;
+  game.Frames(60);
+  eng::SceneManager::LoadSceneAsync("screenshot");
+  game.Frames(150);
+  // Fifty pictures as the game saves them (a varied capture, so the JPEGs
+  // are of a real size).
+  std::vector<std::uint8_t> capture(558 * 992 * 4);
+  for (size_t i = 0; i < capture.size(); ++i) capture[i] = static_cast<std::uint8_t>((i * 7 + i / 2231) & 0xff);
+  for (int i = 0; i < 50; ++i) nail::PictureStore::Save(eng::DataFolder::Path(), 558, 992, capture);
+  nail::PictureStore::WaitForPendingWrites();
+  std::printf("%zu pictures stored\n", nail::ResourceLoader::GetFiles().size());
+  eng::GameObject* btn = eng::FindObject("galleryBtn");
+  if (!btn) {
+    std::fprintf(stderr, "the picture scene did not open\n");
+    return 1;
+  }
+  auto frameMs = [&] {
+    auto t0 = Clock::now();
+    app.Frame();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  };
+  std::vector<double> plain, tapFrame, nextFrame, worstAfter, steady;
+  for (int r = 0; r < runs; ++r) {
+    game.Frames(10);
+    plain.push_back(frameMs());
+    auto t0 = Clock::now();
+    btn->GetComponent<eng::Button>()->onClick.Invoke();
+    double tap = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    tap += frameMs();
+    tapFrame.push_back(tap);
+    nextFrame.push_back(frameMs());
+    double worst = 0;
+    for (int i = 0; i < 30; ++i) worst = std::max(worst, frameMs());
+    worstAfter.push_back(worst);
+    game.Frames(30);
+    steady.push_back(frameMs());  // the open gallery, everything in place: the cost of drawing it
+    auto* panel = eng::FindObjectOfType<nail::GalleryPanelManager>();
+    if (!panel || panel->fileInfos().size() != 50) {
+      std::fprintf(stderr, "the gallery did not list the 50 pictures\n");
+      return 1;
+    }
+    eng::Destroy(&panel->gameObject());
+    game.Frames(5);
+  }
+  std::printf("screen %dx%d, %d runs, median ms:\n", game.options.screenWidth, game.options.screenHeight, runs);
+  std::printf("  ordinary frame          %7.2f\n", Median(plain));
+  std::printf("  frame of the tap        %7.2f\n", Median(tapFrame));
+  std::printf("  frame after             %7.2f\n", Median(nextFrame));
+  std::printf("  slowest of next 30      %7.2f\n", Median(worstAfter));
+  std::printf("  gallery open, settled   %7.2f\n", Median(steady));
+  return 0;
+}
