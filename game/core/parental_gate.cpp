@@ -65,11 +65,11 @@ ParentalGate* ParentalGate::Ask(eng::Transform* asker, std::function<void()> onP
   eng::Ref<ParentalGate> ref(gate);
   eng::Transform* pt = &panel->transform();
 
-  ui::CreateImage(pt, "gateCard", ui::Sprite("UI/gate/card"), {0, 0}, {620, 940});
-  ui::CreateText(pt, "gateTitle", "Ask a grown-up", 44, ui::kCream, {0, 390}, {440, 70});
-  ui::CreateText(pt, "gateHint", "Tap these numbers in order:", 28, ui::kInk, {0, 300}, {500, 80});
-  ui::CreateText(pt, "gateQuestion", Spoken(gate->answer_), 42, kAccent, {0, 228}, {520, 64});
-  gate->typedText_ = ui::CreateText(pt, "gateTyped", "", 52, ui::kInk, {0, 152}, {300, 70});
+  ui::CreateImage(pt, "gateCard", {.sprite = ui::Sprite("UI/gate/card"), .size = {620, 940}});
+  ui::CreateText(pt, "gateTitle", {.text = "Ask a grown-up", .fontSize = 44, .color = ui::kCream, .pos = {0, 390}, .size = {440, 70}});
+  ui::CreateText(pt, "gateHint", {.text = "Tap these numbers in order:", .fontSize = 28, .color = ui::kInk, .pos = {0, 300}, .size = {500, 80}});
+  ui::CreateText(pt, "gateQuestion", {.text = Spoken(gate->answer_), .fontSize = 42, .color = kAccent, .pos = {0, 228}, .size = {520, 64}});
+  gate->typedText_ = ui::CreateText(pt, "gateTyped", {.text = "", .fontSize = 52, .color = ui::kInk, .pos = {0, 152}, .size = {300, 70}});
   gate->ShowTyped();
 
   // 1 2 3 / 4 5 6 / 7 8 9 / 0, like a phone.
@@ -77,15 +77,14 @@ ParentalGate* ParentalGate::Ask(eng::Transform* asker, std::function<void()> onP
   for (int digit = 0; digit <= 9; ++digit) {
     const int index = digit == 0 ? 10 : digit - 1;
     const eng::Vec2 pos{(index % 3 - 1) * 156.0f, 40.0f - (index / 3) * 124.0f};
-    auto* key = ui::CreateButton(pt, "key" + std::to_string(digit), ui::Sprite("UI/gate/key"), pos, keySize,
-                                 [ref, digit] {
+    auto* key = ui::CreateButton(pt, "key" + std::to_string(digit), {.sprite = ui::Sprite("UI/gate/key"), .pos = pos, .size = keySize, .onClick = [ref, digit] {
                                    if (ref) ref->OnKey(digit);
-                                 });
-    ui::CreateText(&key->transform(), "label", std::to_string(digit), 54, ui::kCream, {0, 4}, keySize);
+                                 }});
+    ui::CreateText(&key->transform(), "label", {.text = std::to_string(digit), .fontSize = 54, .color = ui::kCream, .pos = {0, 4}, .size = keySize});
   }
-  ui::CreateButton(pt, "closeGateBtn", ui::Sprite("UI/common/close"), {284, 446}, {100, 100}, [ref] {
+  ui::CreateButton(pt, "closeGateBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {284, 446}, .size = {100, 100}, .onClick = [ref] {
     if (ref) ref->Close();
-  });
+  }});
   eng::log::info("Parental gate open");
   return gate;
 }

@@ -51,8 +51,8 @@ eng::GameObject* CreatePanel(eng::Transform* parent, const std::string& name) {
   return g;
 }
 
-eng::Image* CreateImage(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
-                        eng::Vec2 size, eng::Vec2 anchor) {
+static eng::Image* MakeImage(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
+                             eng::Vec2 size, eng::Vec2 anchor) {
   bool sliced = sprite && sprite->hasBorder();
   eng::Image* img = Anchor(eng::ui::CreateImage(parent, name, std::move(sprite), {0, 0}, size), pos, anchor);
   if (img && sliced) img->type = eng::Image::Type::Sliced;
@@ -78,8 +78,8 @@ eng::Image* CreateCover(eng::Transform* parent, const std::string& name, eng::Sp
   return img;
 }
 
-eng::Button* CreateButton(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
-                          eng::Vec2 size, std::function<void()> onClick, eng::Vec2 anchor) {
+static eng::Button* MakeButton(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
+                        eng::Vec2 size, std::function<void()> onClick, eng::Vec2 anchor) {
   eng::Button* b = Anchor(eng::ui::CreateButton(parent, name, std::move(sprite), {0, 0}, size, std::move(onClick)),
                           pos, anchor);
   if (b)
@@ -87,22 +87,22 @@ eng::Button* CreateButton(eng::Transform* parent, const std::string& name, eng::
   return b;
 }
 
-eng::Text* CreateText(eng::Transform* parent, const std::string& name, const std::string& text, float fontSize,
-                      eng::Color color, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor) {
+static eng::Text* MakeText(eng::Transform* parent, const std::string& name, const std::string& text, float fontSize,
+                    eng::Color color, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor) {
   eng::Rect rect{-size.x / 2, -size.y / 2, size.x, size.y};
   return Anchor(eng::ui::CreateText(parent, name, text, fontSize, color, rect), pos, anchor);
 }
 
 eng::Image* CreateImage(eng::Transform* parent, const std::string& name, ImageSpec spec) {
-  return CreateImage(parent, name, std::move(spec.sprite), spec.pos, spec.size, spec.anchor);
+  return MakeImage(parent, name, std::move(spec.sprite), spec.pos, spec.size, spec.anchor);
 }
 
 eng::Button* CreateButton(eng::Transform* parent, const std::string& name, ButtonSpec spec) {
-  return CreateButton(parent, name, std::move(spec.sprite), spec.pos, spec.size, std::move(spec.onClick), spec.anchor);
+  return MakeButton(parent, name, std::move(spec.sprite), spec.pos, spec.size, std::move(spec.onClick), spec.anchor);
 }
 
 eng::Text* CreateText(eng::Transform* parent, const std::string& name, TextSpec spec) {
-  return CreateText(parent, name, spec.text, spec.fontSize, spec.color, spec.pos, spec.size, spec.anchor);
+  return MakeText(parent, name, spec.text, spec.fontSize, spec.color, spec.pos, spec.size, spec.anchor);
 }
 
 }  // namespace nail::ui

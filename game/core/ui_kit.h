@@ -63,15 +63,8 @@ eng::Image* CreateImage(eng::Transform* parent, const std::string& name, ImageSp
 eng::Button* CreateButton(eng::Transform* parent, const std::string& name, ButtonSpec spec);
 eng::Text* CreateText(eng::Transform* parent, const std::string& name, TextSpec spec);
 
-// The positional forms, going away once every layout uses the specs.
-eng::Image* CreateImage(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
-                        eng::Vec2 size, eng::Vec2 anchor = kCentre);
 // An image that covers the whole parent, keeping its shape (cropped).
 eng::Image* CreateCover(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite);
-eng::Button* CreateButton(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
-                          eng::Vec2 size, std::function<void()> onClick, eng::Vec2 anchor = kCentre);
-eng::Text* CreateText(eng::Transform* parent, const std::string& name, const std::string& text, float fontSize,
-                      eng::Color color, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor = kCentre);
 // Sprite from the resource store by path (nullptr, with a log line, if missing).
 eng::SpritePtr Sprite(const std::string& path);
 // A new "Masked" material showing `picture` through `mask`'s shape (a plain

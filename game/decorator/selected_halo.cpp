@@ -13,8 +13,7 @@ void SelectedHalo::Sync() {
 }
 
 SelectedHalo* AddSelectedHalo(eng::GameObject& button, float size) {
-  eng::Image* img = ui::CreateImage(&button.transform(), "selectedHalo", ui::Sprite("UI/decorator/tool_selected"), {0, 0},
-                                    {size, size});
+  eng::Image* img = ui::CreateImage(&button.transform(), "selectedHalo", {.sprite = ui::Sprite("UI/decorator/tool_selected"), .size = {size, size}});
   img->raycastTarget = false;
   img->gameObject().SetActive(false);
   auto* h = button.AddComponent<SelectedHalo>();

@@ -26,11 +26,9 @@ void CloseWall(eng::GameObject* panel) {
 }
 
 void BuildScrollBar(eng::Transform* parent, eng::ScrollRect* list) {
-  eng::Image* track = ui::CreateImage(parent, "wallScrollBar", ui::Sprite("UI/promotion/scroll_track"),
-                                      {kView.x / 2 + 34, -40}, {26, kView.y - 20});
+  eng::Image* track = ui::CreateImage(parent, "wallScrollBar", {.sprite = ui::Sprite("UI/promotion/scroll_track"), .pos = {kView.x / 2 + 34, -40}, .size = {26, kView.y - 20}});
   track->raycastTarget = false;
-  eng::Image* knob = ui::CreateImage(&track->transform(), "wallScrollKnob", ui::Sprite("UI/promotion/scroll_knob"),
-                                     {0, 0}, {26, 26});
+  eng::Image* knob = ui::CreateImage(&track->transform(), "wallScrollKnob", {.sprite = ui::Sprite("UI/promotion/scroll_knob"), .size = {26, 26}});
   knob->raycastTarget = false;
   auto* bar = track->gameObject().AddComponent<ScrollarBar>();
   bar->scrollRect = list;
@@ -40,12 +38,10 @@ void BuildScrollBar(eng::Transform* parent, eng::ScrollRect* list) {
 }  // namespace
 
 eng::Button* CreateMoreGamesButton(eng::Transform* canvas) {
-  return ui::CreateButton(canvas, "moreGamesBtn", ui::Sprite("UI/home/more_games"), {-90, 95}, {124, 124},
-                          [canvas] {
+  return ui::CreateButton(canvas, "moreGamesBtn", {.sprite = ui::Sprite("UI/home/more_games"), .pos = {-90, 95}, .size = {124, 124}, .onClick = [canvas] {
                             if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
                             OpenMoreGamesWall(canvas);
-                          },
-                          ui::kBottomRight);
+                          }, .anchor = ui::kBottomRight});
 }
 
 PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
@@ -54,8 +50,8 @@ PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
   eng::GameObject* panel = ui::CreatePanel(canvas, "moreGamesPanel");
   panel->AddComponent<eng::Image>()->SetColor(kDim);
   eng::Transform* pt = &panel->transform();
-  ui::CreateImage(pt, "wallCard", ui::Sprite("UI/promotion/wall_card"), {0, -10}, {680, 1160});
-  ui::CreateText(pt, "wallTitle", "More games", 50, ui::kCream, {0, 486}, {420, 76});
+  ui::CreateImage(pt, "wallCard", {.sprite = ui::Sprite("UI/promotion/wall_card"), .pos = {0, -10}, .size = {680, 1160}});
+  ui::CreateText(pt, "wallTitle", {.text = "More games", .fontSize = 50, .color = ui::kCream, .pos = {0, 486}, .size = {420, 76}});
 
   eng::ScrollRect* list = eng::ui::CreateScrollGrid(pt, "wallList", {0, -40}, kView, kCell, {26, 26}, 2);
   list->movementType = eng::ScrollRect::Movement::Elastic;
@@ -70,21 +66,20 @@ PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
   wall->item = CreateWallEntry;
   BuildScrollBar(pt, list);
 
-  ui::CreateButton(pt, "closeWallBtn", ui::Sprite("UI/common/close"), {292, 528}, {104, 104},
-                   [panel] { CloseWall(panel); });
+  ui::CreateButton(pt, "closeWallBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {292, 528}, .size = {104, 104}, .onClick = [panel] { CloseWall(panel); }});
   eng::log::info("More games wall open");
   return wall;
 }
 
 eng::GameObject* CreateWallEntry(eng::Transform* parent) {
-  eng::Button* tile = ui::CreateButton(parent, "item", ui::Sprite("UI/promotion/tile"), {0, 0}, kCell, nullptr);
+  eng::Button* tile = ui::CreateButton(parent, "item", {.sprite = ui::Sprite("UI/promotion/tile"), .size = kCell});
   eng::Transform* tt = &tile->transform();
-  eng::Image* logo = ui::CreateImage(tt, "LogoImg", ui::Sprite("UI/promotion/icon_placeholder"), {0, 28}, {200, 200});
+  eng::Image* logo = ui::CreateImage(tt, "LogoImg", {.sprite = ui::Sprite("UI/promotion/icon_placeholder"), .pos = {0, 28}, .size = {200, 200}});
   logo->raycastTarget = false;
-  eng::Image* badge = ui::CreateImage(&logo->transform(), "TypeImg", nullptr, {70, 86}, {112, 62});
+  eng::Image* badge = ui::CreateImage(&logo->transform(), "TypeImg", {.pos = {70, 86}, .size = {112, 62}});
   badge->raycastTarget = false;
   badge->gameObject().SetActive(false);
-  ui::CreateText(tt, "NameText", "", 24, ui::kInk, {0, -110}, {230, 56});
+  ui::CreateText(tt, "NameText", {.text = "", .fontSize = 24, .color = ui::kInk, .pos = {0, -110}, .size = {230, 56}});
   return &tile->gameObject();
 }
 

@@ -63,7 +63,7 @@ void Edge(eng::Transform* world, const std::string& name, eng::Vec2 a, eng::Vec2
 
 eng::Image* PanelImage(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 at,
                        eng::Vec2 size) {
-  eng::Image* img = ui::CreateImage(parent, name, ui::Sprite(kArt + art), at, size);
+  eng::Image* img = ui::CreateImage(parent, name, {.sprite = ui::Sprite(kArt + art), .pos = at, .size = size});
   img->preserveAspect = true;
   img->raycastTarget = false;
   return img;
@@ -72,8 +72,7 @@ eng::Image* PanelImage(eng::Transform* parent, const std::string& name, const st
 void MakeResultPanel(BottleFlip& game, eng::Transform* canvas) {
   eng::GameObject* result = ui::CreatePanel(canvas, "resultPanel");
   result->AddComponent<eng::Image>()->SetColor({0.22f, 0.05f, 0.28f, 0.5f});
-  eng::Image* card = ui::CreateImage(&result->transform(), "backgroundPanel", ui::Sprite("UI/common/panel"), {0, 30},
-                                     {600, 760});
+  eng::Image* card = ui::CreateImage(&result->transform(), "backgroundPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 30}, .size = {600, 760}});
   card->type = eng::Image::Type::Sliced;
   eng::Transform* ct = &card->transform();
   // The first child shows the result picture (set when the game ends).
@@ -87,12 +86,12 @@ void MakeResultPanel(BottleFlip& game, eng::Transform* canvas) {
   auto* anim = character->AddComponent<eng::SkeletonAnimation>(ResultCharacter());
   game.winFailAnimation = anim;
   eng::Ref<BottleFlip> self(&game);
-  ui::CreateButton(ct, "homeBtn", ui::Sprite("UI/common/home"), {-120, -270}, {150, 150}, [self] {
+  ui::CreateButton(ct, "homeBtn", {.sprite = ui::Sprite("UI/common/home"), .pos = {-120, -270}, .size = {150, 150}, .onClick = [self] {
     if (self) self->BackToMainGame();
-  });
-  ui::CreateButton(ct, "replayBtn", ui::Sprite("UI/unlock/replay"), {120, -270}, {150, 150}, [self] {
+  }});
+  ui::CreateButton(ct, "replayBtn", {.sprite = ui::Sprite("UI/unlock/replay"), .pos = {120, -270}, .size = {150, 150}, .onClick = [self] {
     if (self) self->RefreshMiniGame();
-  });
+  }});
   game.resultPanel = result;
   game.backgroundPanel = &card->gameObject();
   game.congratulationSprite = ui::Sprite(kArt + "result_win");
@@ -234,11 +233,9 @@ void Furnish(BottleFlip& game, eng::Transform* world, eng::Vec2 shadowAt) {
   canvas->sortingLayerName = "UI";
   // A way out at any time, as on every mini-game.
   eng::Ref<BottleFlip> self(&game);
-  ui::CreateButton(&canvas->transform(), "miniGameBackBtn", ui::Sprite("UI/common/back"), {80, -80}, {110, 110},
-                   [self] {
+  ui::CreateButton(&canvas->transform(), "miniGameBackBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {80, -80}, .size = {110, 110}, .onClick = [self] {
                      if (self) self->BackToMainGame();
-                   },
-                   ui::kTopLeft);
+                   }, .anchor = ui::kTopLeft});
   MakeResultPanel(game, &canvas->transform());
 }
 

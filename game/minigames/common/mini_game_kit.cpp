@@ -46,7 +46,7 @@ eng::SkeletonDataPtr BuddySkeleton() {
 
 eng::Image* Part(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 pos,
                  eng::Vec2 size) {
-  eng::Image* img = ui::CreateImage(parent, name, ui::Sprite(art), pos, size);
+  eng::Image* img = ui::CreateImage(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = size});
   img->preserveAspect = true;
   img->raycastTarget = false;
   return img;
@@ -54,7 +54,7 @@ eng::Image* Part(eng::Transform* parent, const std::string& name, const std::str
 
 eng::Button* WordlessButton(eng::Transform* parent, const std::string& name, const std::string& art,
                             eng::Vec2 pos) {
-  return ui::CreateButton(parent, name, ui::Sprite(art), pos, {150, 150}, nullptr);
+  return ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {150, 150}});
 }
 
 }  // namespace
@@ -120,8 +120,7 @@ Result CreateResultPanel(eng::Transform* canvas, eng::Camera* camera) {
   panel->AddComponent<eng::Image>()->SetColor({0.22f, 0.05f, 0.28f, 0.55f});  // takes every touch
   r.resultPanel = panel;
 
-  eng::Image* card = ui::CreateImage(&panel->transform(), "backgroundPanel", ui::Sprite("UI/common/panel"), {0, 20},
-                                     {600, 820});
+  eng::Image* card = ui::CreateImage(&panel->transform(), "backgroundPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 20}, .size = {600, 820}});
   card->type = eng::Image::Type::Sliced;
   eng::Transform* ct = &card->transform();
   r.backgroundPanel = &card->gameObject();

@@ -93,8 +93,7 @@ void BuildMemoryScene() {
   mini_game::DigitPair digits = mini_game::CreateDigitPlate(ct, "countdown", "UI/minigames/timer", {0, -95});
   m->firstNum = digits.firstNum;
   m->secondNum = digits.secondNum;
-  m->backBtn = ui::CreateButton(ct, "backBtn", ui::Sprite("UI/common/back"), {95, -95}, {120, 120}, nullptr,
-                                ui::kTopLeft);
+  m->backBtn = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
   m->result = mini_game::CreateResultPanel(ct, cam);
   mini_game::SceneOnLayer();
 }

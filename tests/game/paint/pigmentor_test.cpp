@@ -98,7 +98,7 @@ TEST_F(PigmentorTest, InterfaceInTheWayBlocksPainting) {
   // A picture over the nail.
   eng::Canvas* overlay = nail::ui::CreateCanvas("cover", nullptr, 50, true);
   eng::Vec2 at = ScreenOf(c, 155, 360);
-  nail::ui::CreateImage(&overlay->transform(), "coverImage", nullptr, {0, 0}, {2000, 2000});
+  nail::ui::CreateImage(&overlay->transform(), "coverImage", {.size = {2000, 2000}});
   Press(at);
   Frames(1);
   Release(at);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <map>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -68,13 +69,16 @@ class PromotionUpdateTest : public test::GameFixture {
     eng::log::ClearCaptured();
   }
   // Frames until the check that started with this run is over.
+  // Waits in real time: the worker's download (and its time cap) runs on
+  // the wall clock, however fast undrawn frames go.
   bool WaitForCheck(double seconds = 15) {
     Frames(3);
-    for (int i = 0; i < int(seconds * 60); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
       auto* d = nail::DownloadZipResource::instance.get();
       if (d && !d->busy()) return true;
       Frames(1);
-      std::this_thread::sleep_for(1ms);  // the worker, not the clock, is what we wait for
+      std::this_thread::sleep_for(1ms);
     }
     return false;
   }
