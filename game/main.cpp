@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), eng::UsageText().c_str());
     return 2;
   }
+  if (options.help) {
+    std::fputs(eng::HelpText().c_str(), stdout);
+    return 0;
+  }
   eng::App app(options);
   app.onBoot = [&app] { nail::Boot(app); };
   app.onShutdown = [] { nail::Shutdown(); };

@@ -22,7 +22,25 @@ std::string UsageText() {
   return "usage: " + exe + " [--headless] [--screen WxH] [--data-dir DIR] [--seed N]\n" + "       " + pad +
          " [--script FILE] [--frames N] [--fps] [--log-level LEVEL]\n" + "       " + pad +
          " [--no-render] [--renderer opengles2|opengl|software]\n" + "       " + pad +
-         " [--safe-area X,Y,W,H]\n";
+         " [--safe-area X,Y,W,H] [--help]\n";
+}
+
+std::string HelpText() {
+  return UsageText() +
+         "\n"
+         "  --headless          draw off-screen, no window and no sound device; frames\n"
+         "                      repeat exactly and the clock steps 1/60 s a frame\n"
+         "  --screen WxH        the game's screen (default: fits the display, 730x1334 headless)\n"
+         "  --data-dir DIR      keep preferences, pictures and designs in DIR\n"
+         "  --seed N            fix the random choices\n"
+         "  --script FILE       drive the game with a play script\n"
+         "  --frames N          stop after N frames\n"
+         "  --fps               show a frame-time overlay\n"
+         "  --log-level LEVEL   trace, debug, info, warn, error or off\n"
+         "  --no-render         headless frames without drawing (a screenshot still draws)\n"
+         "  --renderer NAME     force the window's renderer: opengles2, opengl or software\n"
+         "  --safe-area X,Y,W,H the screen's safe area in pixels from the top left\n"
+         "  --help              this text\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -37,7 +55,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--no-render") {
       out.render = false;

@@ -19,6 +19,7 @@ struct AppOptions {
   std::string script;
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
+  bool help = false;  // --help: print HelpText() and stop
   bool render = true;  // false: frames run without rasterising (headless tests)
   std::string logLevel = "info";
   // The window's drawing backend; empty: the best the platform offers
@@ -32,5 +33,7 @@ struct AppOptions {
 // Fills `out`; on a bad argument returns false with a message in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 std::string UsageText();
+// The usage with a line on each option, for --help.
+std::string HelpText();
 
 }  // namespace eng

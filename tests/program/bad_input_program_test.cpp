@@ -2,6 +2,9 @@
 // scripts, and data folders it cannot use. Each gets a clear message and a
 // non-zero exit, or a sensible run; never a crash, never a hang.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -75,6 +78,29 @@ TEST_F(BadInputTest, BadCommandLinesAreRefusedWithTheReason) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.log.find(says), std::string::npos) << r.log;
   }
+}
+
+// --help is a question, not a mistake: the usage on standard output, exit
+// 0, nothing started. An unknown argument prints the usage too, and fails.
+TEST_F(BadInputTest, HelpPrintsTheUsageAndStartsNothing) {
+  for (const char* flag : {"--help", "-h"}) {
+    SCOPED_TRACE(flag);
+    const std::string command =
+        std::string("'") + NS_GAME_EXE + "' --data-dir '" + (dir / "data").string() + "' " + flag;
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
+    const int status = ::pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(text.rfind("usage: nailsalon", 0), 0u) << text;
+    EXPECT_NE(text.find("--data-dir DIR"), std::string::npos) << "each option explained";
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.json")) << "the game did not start";
+  }
+  Outcome bad = Game(dir, {"--data-dir", (dir / "data").string(), "--hepl"}, 20);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.log.find("usage: nailsalon"), std::string::npos) << bad.log;
 }
 
 TEST_F(BadInputTest, BrokenScriptsStopAtOnceNamingTheLine) {
