@@ -26,7 +26,8 @@ struct BenchGame {
     options.seed = 1;
     options.logLevel = "warn";
     for (int i = 1; i + 1 < argc; i += 2)
-      if (std::string(argv[i]) == "--screen") std::sscanf(argv[i + 1], "%dx%d", &options.screenWidth, &options.screenHeight);
+      if (std::string(argv[i]) == "--screen")
+        std::sscanf(argv[i + 1], "%dx%d", &options.screenWidth, &options.screenHeight);
     dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(dir);
     options.dataDir = dir.string();

@@ -75,14 +75,17 @@ int main(int argc, char** argv) {
     eng::Input::FeedPointer({w * 0.5f, h * 0.6f}, false);
     game.Frames(2);
     ++throws;
-    while (Game() && Game()->isJumping && static_cast<int>(flightMs.size()) < frames) flightMs.push_back(TimedFrame(app));
+    while (Game() && Game()->isJumping && static_cast<int>(flightMs.size()) < frames)
+      flightMs.push_back(TimedFrame(app));
     game.Frames(40);  // the landing and the reset
   }
   const Stats a = Summarise(homeMs), b = Summarise(flightMs);
   std::printf("home frame %dx%d over %d frames: median %.3f ms, p90 %.3f ms, max %.3f ms\n", game.options.screenWidth,
               game.options.screenHeight, frames, a.median, a.p90, a.max);
-  std::printf("bottle flip in flight %dx%d over %zu frames (%d throws): median %.3f ms, p90 %.3f ms, max %.3f ms, %d draw calls\n",
-              game.options.screenWidth, game.options.screenHeight, flightMs.size(), throws, b.median, b.p90, b.max,
-              eng::Graphics::drawCallsLastFrame());
+  std::printf(
+      "bottle flip in flight %dx%d over %zu frames (%d throws): median %.3f ms, p90 %.3f ms, max %.3f ms, %d draw "
+      "calls\n",
+      game.options.screenWidth, game.options.screenHeight, flightMs.size(), throws, b.median, b.p90, b.max,
+      eng::Graphics::drawCallsLastFrame());
   return 0;
 }

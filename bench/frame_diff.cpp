@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int w = a->w, h = a->h;
-  SDL_Surface* out = argc > 3 ? SDL_CreateRGBSurfaceWithFormat(0, w / 2 * 3, h / 2, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+  SDL_Surface* out =
+      argc > 3 ? SDL_CreateRGBSurfaceWithFormat(0, w / 2 * 3, h / 2, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
   double sum = 0, squares = 0;
   long far = 0, same = 0;
   for (int y = 0; y < h; ++y)

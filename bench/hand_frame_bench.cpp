@@ -52,9 +52,10 @@ int main(int argc, char** argv) {
   nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));
   for (int i = 0; i < 200; ++i) app.Frame();
   Stats zoomed = Measure(app, frames);
-  std::printf("hand %dx%d, %d frames: whole hand median %.2f ms (p90 %.2f, max %.2f); finger %d zoomed median %.2f ms "
-              "(p90 %.2f, max %.2f)\n",
-              game.options.screenWidth, game.options.screenHeight, frames, whole.median, whole.p90, whole.max, finger, zoomed.median,
-              zoomed.p90, zoomed.max);
+  std::printf(
+      "hand %dx%d, %d frames: whole hand median %.2f ms (p90 %.2f, max %.2f); finger %d zoomed median %.2f ms "
+      "(p90 %.2f, max %.2f)\n",
+      game.options.screenWidth, game.options.screenHeight, frames, whole.median, whole.p90, whole.max, finger,
+      zoomed.median, zoomed.p90, zoomed.max);
   return 0;
 }

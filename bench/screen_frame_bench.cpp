@@ -48,7 +48,8 @@ const Phase kPhases[] = {
      "drag 260,450 470,450 0.8\ndrag 470,500 260,500 0.8\ndrag 260,560 470,600 0.8\ndrag 470,650 260,700 0.8\n"},
     {"hand decorator", "tap @nextBtn\nwait 4\nexpect-scene handdecorator\nwait 1\n", "wait 2\n"},
     {"picture flies to gallery",
-     "tap @nextBtn\nwait 4\nexpect-scene screenshot\nwait 1\ntap @captureBtn\nwait 2\nexpect-active yesBtn\ntap @yesBtn\n",
+     "tap @nextBtn\nwait 4\nexpect-scene screenshot\nwait 1\ntap @captureBtn\nwait 2\nexpect-active yesBtn\ntap "
+     "@yesBtn\n",
      "wait 1.5\n"},
     {"picture screen, fireworks", "wait 0.2\n", "wait 3\n"},
     {"gallery, 50 pictures", "wait 2.5\ntap @galleryBtn\nwait 1.5\n", "wait 2\n"},

@@ -32,8 +32,8 @@ eng::AppIdentity GameIdentity() {
 }
 
 void Boot(eng::App& app) {
-  eng::SortingLayers::Define({"Background", "Default", "Hand", "TatooLayer", "BraceletLayer", "RingLayer",
-                              "Sticker", "Workshop", "UI", "Overlay"});
+  eng::SortingLayers::Define({"Background", "Default", "Hand", "TatooLayer", "BraceletLayer", "RingLayer", "Sticker",
+                              "Workshop", "UI", "Overlay"});
   eng::Font::SetDefaultPath(eng::Resources::FileOf("Fonts/Comfortaa").string());
   RegisterScenes();
   // A watched advertisement frees the item the child asked for; the screens'
@@ -51,7 +51,13 @@ void Boot(eng::App& app) {
   if (app.options().fps) {
     eng::Canvas* overlay = ui::CreateCanvas("DisplayFPS", nullptr, 1000, true);
     overlay->gameObject().AddComponent<DisplayFPS>();
-    auto* text = ui::CreateText(&overlay->transform(), "fpsText", {.text = "", .fontSize = 26, .color = {0, 0, 0.5f, 1}, .pos = {170, -24}, .size = {340, 48}, .anchor = ui::kTopLeft});
+    auto* text = ui::CreateText(&overlay->transform(), "fpsText",
+                                {.text = "",
+                                 .fontSize = 26,
+                                 .color = {0, 0, 0.5f, 1},
+                                 .pos = {170, -24},
+                                 .size = {340, 48},
+                                 .anchor = ui::kTopLeft});
     text->alignment = eng::Text::Align::MiddleLeft;
   }
   // Whatever a crash cut short is put right before the gallery is listed.

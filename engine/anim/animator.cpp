@@ -192,15 +192,12 @@ void Animator::Update() {
 
 AnimState& Animator::AddPulse(AnimatorController& c, std::string name, float peak, float period, int layer) {
   AnimState& s = c.AddState(std::move(name), period, true, layer);
-  s.tracks.scale.Key(0, {1, 1, 1})
-      .Key(0.5f, {peak, peak, 1}, Interp::Smooth)
-      .Key(1, {1, 1, 1}, Interp::Smooth);
+  s.tracks.scale.Key(0, {1, 1, 1}).Key(0.5f, {peak, peak, 1}, Interp::Smooth).Key(1, {1, 1, 1}, Interp::Smooth);
   return s;
 }
 
 namespace {
-AnimatorControllerPtr MakeToggle(const std::string& param, const char* on, const char* off, float peak,
-                                 float period) {
+AnimatorControllerPtr MakeToggle(const std::string& param, const char* on, const char* off, float peak, float period) {
   auto c = std::make_shared<AnimatorController>();
   // The resting state comes first: it is where a new button starts.
   c->AddState(off, 1, true);

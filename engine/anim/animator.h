@@ -113,12 +113,12 @@ class Animator final : public Component {
  private:
   struct LayerRun {
     const AnimState* state = nullptr;
-    double time = 0;           // seconds into the state
-    PoseValues last;           // what was written last frame
-    PoseValues blendFrom;      // the pose at the switch
-    unsigned carry = 0;        // channels to bring back to rest
+    double time = 0;       // seconds into the state
+    PoseValues last;       // what was written last frame
+    PoseValues blendFrom;  // the pose at the switch
+    unsigned carry = 0;    // channels to bring back to rest
     float blendTime = 0, blendDuration = 0;
-    bool pending = false;      // entered since the last Update
+    bool pending = false;  // entered since the last Update
   };
   void Enter(int layer, const AnimState* state, double time, float blend);
   void EvaluateRules();

@@ -48,8 +48,8 @@ class Track {
   // Adds a key; keys may come in any order (a later key at the same time
   // replaces the earlier one). Returns the track for chaining.
   Track& Key(float time, T value, Interp interp = Interp::Linear) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), time,
-                               [](const Keyframe<T>& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), time, [](const Keyframe<T>& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == time)
       *it = {time, value, interp};
     else
@@ -67,8 +67,8 @@ class Track {
     if (keys_.empty()) return fallback;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     auto prev = next - 1;
     float span = next->time - prev->time;
     float f = span > 0 ? (time - prev->time) / span : 1.0f;

@@ -21,13 +21,13 @@ Color Rgb(int r, int g, int b) {
 }  // namespace
 
 const std::vector<Color>& PastelPalette() {
-  static const std::vector<Color> p = {Rgb(255, 255, 255), Rgb(255, 214, 232), Rgb(226, 212, 255),
-                                       Rgb(208, 244, 232), Rgb(255, 243, 196)};
+  static const std::vector<Color> p = {Rgb(255, 255, 255), Rgb(255, 214, 232), Rgb(226, 212, 255), Rgb(208, 244, 232),
+                                       Rgb(255, 243, 196)};
   return p;
 }
 
 const std::vector<Color>& CandyPalette() {
-  static const std::vector<Color> p = {Rgb(255, 92, 160), Rgb(255, 170, 60), Rgb(255, 226, 70),
+  static const std::vector<Color> p = {Rgb(255, 92, 160),  Rgb(255, 170, 60), Rgb(255, 226, 70),
                                        Rgb(110, 214, 120), Rgb(80, 190, 255), Rgb(176, 120, 255)};
   return p;
 }

@@ -69,8 +69,7 @@ void ParticleSystem::RunBursts(double from, double to) {
     for (int k = 0; k < std::max(b.cycles, 1); ++k) {
       double t = static_cast<double>(b.time) + static_cast<double>(k) * b.interval;
       bool inCycle = t < settings.duration || t <= 0;
-      if (t > from + kTimeSlack && t <= to + kTimeSlack && inCycle)
-        EmitAt(b.count, RandomInDisc(settings.burstSpread));
+      if (t > from + kTimeSlack && t <= to + kTimeSlack && inCycle) EmitAt(b.count, RandomInDisc(settings.burstSpread));
     }
 }
 
@@ -190,7 +189,8 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     float k = static_cast<float>(tw) / static_cast<float>(sp->texture->width());
     const PixelRect& r = sp->rect;
     src.rect = {static_cast<int>(std::lround(r.x * k)), static_cast<int>(std::lround(r.y * k)),
-                std::max(1, static_cast<int>(std::lround(r.w * k))), std::max(1, static_cast<int>(std::lround(r.h * k)))};
+                std::max(1, static_cast<int>(std::lround(r.w * k))),
+                std::max(1, static_cast<int>(std::lround(r.h * k)))};
     src.aspect = static_cast<float>(r.h) / static_cast<float>(r.w);
     src.pivot = sp->pivot;
     return src;
@@ -213,8 +213,10 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     // hand: a quaternion per particle would cost more than the rest together.
     float cs = std::cos(p.rotation * kDeg2Rad), sn = std::sin(p.rotation * kDeg2Rad);
     Mat4 m;
-    m.m[0][0] = cs * w; m.m[0][1] = sn * w;
-    m.m[1][0] = -sn * h; m.m[1][1] = cs * h;
+    m.m[0][0] = cs * w;
+    m.m[0][1] = sn * w;
+    m.m[1][0] = -sn * h;
+    m.m[1][1] = cs * h;
     m.t = {p.position.x - m.m[0][0] * src.pivot.x - m.m[1][0] * src.pivot.y,
            p.position.y - m.m[0][1] * src.pivot.x - m.m[1][1] * src.pivot.y, local ? 0.0f : z};
     DrawTexturedQuad(ctx, src.tex, src.rect, local ? emitter * m : m, c, src.pixels);

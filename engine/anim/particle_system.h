@@ -43,22 +43,22 @@ struct ParticleSettings {
   std::vector<SpritePtr> sprites;
 
   // Emission.
-  float duration = 1;        // seconds of one cycle
-  bool looping = false;      // start a new cycle when one ends
-  bool playOnAwake = true;   // Play in the first Update after each enable
-  float rateOverTime = 0;    // particles per second, spread evenly
+  float duration = 1;       // seconds of one cycle
+  bool looping = false;     // start a new cycle when one ends
+  bool playOnAwake = true;  // Play in the first Update after each enable
+  float rateOverTime = 0;   // particles per second, spread evenly
   std::vector<ParticleBurst> bursts;
-  int maxParticles = 400;    // emission stops at this many alive
-  float spawnRadius = 0;     // particles start anywhere within this disc
-  float burstSpread = 0;     // each burst is centred anywhere within this disc
+  int maxParticles = 400;  // emission stops at this many alive
+  float spawnRadius = 0;   // particles start anywhere within this disc
+  float burstSpread = 0;   // each burst is centred anywhere within this disc
 
   // Start values.
   RandomRange lifetime{1};
-  RandomRange speed{1, 2};          // units per second
-  RandomRange angle{0, 360};        // degrees; 0 is +x, 90 is up, turned with the emitter
-  RandomRange size{0.2f, 0.3f};     // world width; height follows the sprite's shape
-  RandomRange rotation{0};          // degrees
-  RandomRange rotationSpeed{0};     // degrees per second
+  RandomRange speed{1, 2};       // units per second
+  RandomRange angle{0, 360};     // degrees; 0 is +x, 90 is up, turned with the emitter
+  RandomRange size{0.2f, 0.3f};  // world width; height follows the sprite's shape
+  RandomRange rotation{0};       // degrees
+  RandomRange rotationSpeed{0};  // degrees per second
   // Start colour: a random blend of colorA and colorB, unless a palette is
   // given, then one of its colours.
   Color colorA = Color::White();
@@ -66,13 +66,13 @@ struct ParticleSettings {
   std::vector<Color> palette;
 
   // Over the lifetime.
-  float gravity = 0;         // units per second squared, downwards
-  float damping = 0;         // share of speed lost per second (0..1+)
-  float sizeStart = 1;       // multipliers of the start size, eased between
+  float gravity = 0;    // units per second squared, downwards
+  float damping = 0;    // share of speed lost per second (0..1+)
+  float sizeStart = 1;  // multipliers of the start size, eased between
   float sizeEnd = 1;
   tween::Ease sizeEase = tween::Ease::Linear;
-  float fadeOut = 0.3f;      // last share of life over which alpha goes to 0
-  float fadeIn = 0;          // first share of life over which alpha comes up
+  float fadeOut = 0.3f;  // last share of life over which alpha goes to 0
+  float fadeIn = 0;      // first share of life over which alpha comes up
 
   // World space: particles stay where they were emitted when the emitter
   // moves. Local space: they move with it.
@@ -112,7 +112,7 @@ class ParticleSystem final : public Renderer, public Colorable {
   void SetColor(Color c) override { tint_ = c; }
 
   struct Particle {
-    Vec2 position;      // world units, or the emitter's local units
+    Vec2 position;  // world units, or the emitter's local units
     Vec2 velocity;
     float age = 0, lifetime = 1;
     float size = 0.2f;  // width at multiplier 1

@@ -20,10 +20,10 @@ enum PoseChannel : unsigned {
 
 // A pose relative to rest; only the channels named in `channels` mean anything.
 struct PoseValues {
-  Vec3 offset;            // added to the rest local position
-  float rotation = 0;     // degrees about z, added to the rest rotation
-  Vec3 scale{1, 1, 1};    // multiplies the rest local scale per axis
-  float alpha = 1;        // multiplies the rest alpha of every Colorable
+  Vec3 offset;          // added to the rest local position
+  float rotation = 0;   // degrees about z, added to the rest rotation
+  Vec3 scale{1, 1, 1};  // multiplies the rest local scale per axis
+  float alpha = 1;      // multiplies the rest alpha of every Colorable
   unsigned channels = kPoseNone;
 
   // Moves from `from` towards `to` by t (0..1) on the channels `to` drives;

@@ -90,8 +90,7 @@ SkeletonBuilder& SkeletonBuilder::Fade(const std::string& bone, FloatTrack keys)
 }
 
 SkeletonBuilder& SkeletonBuilder::Skin(std::string name) {
-  auto it = std::find_if(data_.skins.begin(), data_.skins.end(),
-                         [&](const SkeletonSkin& s) { return s.name == name; });
+  auto it = std::find_if(data_.skins.begin(), data_.skins.end(), [&](const SkeletonSkin& s) { return s.name == name; });
   if (it == data_.skins.end()) {
     data_.skins.push_back({std::move(name), {}});
     it = data_.skins.end() - 1;

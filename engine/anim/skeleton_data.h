@@ -32,7 +32,7 @@ struct BoneSetup {
   Vec3 position;
   float rotation = 0;  // degrees about z
   Vec3 scale{1, 1, 1};
-  int order = 0;       // sorting order of the bone's sprite
+  int order = 0;  // sorting order of the bone's sprite
 };
 
 struct BoneTimeline {

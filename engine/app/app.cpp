@@ -121,9 +121,9 @@ bool App::Start(const char* argv0) {
     if (!Graphics::Init(options_.screenWidth, options_.screenHeight)) return false;
   } else {
     window_ = std::make_unique<Window>();
-    window_->window = SDL_CreateWindow(Identity().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options_.screenWidth, options_.screenHeight,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_->window =
+        SDL_CreateWindow(Identity().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.screenWidth,
+                         options_.screenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_->window) {
       log::error("The window could not open: {}", SDL_GetError());
       return false;

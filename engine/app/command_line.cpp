@@ -67,8 +67,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
       if (!value(v)) return false;
       auto x = v.find('x');
       int w = 0, h = 0;
-      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-          w < 64 || h < 64 || w > 8192 || h > 8192) {
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192) {
         error = "--screen wants WIDTHxHEIGHT between 64 and 8192, got '" + v + "'";
         return false;
       }

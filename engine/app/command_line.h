@@ -19,7 +19,7 @@ struct AppOptions {
   std::string script;
   long frames = -1;  // stop after this many frames; -1: run until quit
   bool fps = false;
-  bool help = false;  // --help: print HelpText() and stop
+  bool help = false;   // --help: print HelpText() and stop
   bool render = true;  // false: frames run without rasterising (headless tests)
   std::string logLevel = "info";
   // The window's drawing backend; empty: the best the platform offers

@@ -13,9 +13,8 @@ namespace eng {
 namespace {
 
 const std::set<std::string>& Verbs() {
-  static const std::set<std::string> v{"wait",         "tap",           "press",     "release",
-                                       "drag",         "screenshot",    "expect-scene", "expect-active",
-                                       "dump-tree",    "dump-prefs",    "quit"};
+  static const std::set<std::string> v{"wait",         "tap",           "press",     "release",    "drag", "screenshot",
+                                       "expect-scene", "expect-active", "dump-tree", "dump-prefs", "quit"};
   return v;
 }
 
@@ -74,8 +73,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
       error = "line " + std::to_string(number) + ": " + why;
       return std::nullopt;
     };
-    if (line.size() > kMaxLineLength)
-      return lineError("longer than " + std::to_string(kMaxLineLength) + " characters");
+    if (line.size() > kMaxLineLength) return lineError("longer than " + std::to_string(kMaxLineLength) + " characters");
     if (line.find('\0') != std::string::npos) return lineError("holds a NUL byte; is this a text file?");
     std::istringstream words(line);
     Command c;

@@ -27,8 +27,8 @@ class PlayScript {
   enum class Status { Running, Finished, Failed, Quit };
 
   // What a script may ask for; beyond these it is an error at parse time.
-  static constexpr double kMaxSeconds = 600;         // one wait or drag
-  static constexpr double kMaxCoordinate = 100000;   // |X| and |Y| of an X,Y target
+  static constexpr double kMaxSeconds = 600;        // one wait or drag
+  static constexpr double kMaxCoordinate = 100000;  // |X| and |Y| of an X,Y target
   static constexpr std::size_t kMaxLineLength = 4096;
   static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 

@@ -21,8 +21,7 @@ double SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
 bool StartsWithOggMagic(SDL_RWops* rw, Sint64 at) {
   char magic[4] = {};
   if (SDL_RWseek(rw, at, RW_SEEK_SET) < 0) return false;
-  return SDL_RWread(rw, magic, 1, sizeof magic) == sizeof magic &&
-         std::memcmp(magic, "OggS", sizeof magic) == 0;
+  return SDL_RWread(rw, magic, 1, sizeof magic) == sizeof magic && std::memcmp(magic, "OggS", sizeof magic) == 0;
 }
 
 }  // namespace
@@ -42,20 +41,17 @@ AudioClip::~AudioClip() {
 bool AudioClip::hasSamples() const { return chunk_ && chunk_->alen > 0; }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
-  return FromStream(file.stem().string(), SDL_RWFromFile(file.string().c_str(), "rb"),
-                    file.string());
+  return FromStream(file.stem().string(), SDL_RWFromFile(file.string().c_str(), "rb"), file.string());
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name,
-                                                 std::span<const std::uint8_t> bytes) {
+std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::span<const std::uint8_t> bytes) {
   SDL_RWops* rw = nullptr;
   if (bytes.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max()))
     rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return FromStream(std::move(name), rw, "memory");
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromStream(std::string name, SDL_RWops* rw,
-                                                 const std::string& origin) {
+std::shared_ptr<AudioClip> AudioClip::FromStream(std::string name, SDL_RWops* rw, const std::string& origin) {
   auto fail = [&] {
     log::warn("Audio clip '{}' not loaded from {}: {}", name, origin, SDL_GetError());
     return std::shared_ptr<AudioClip>();

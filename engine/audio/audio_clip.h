@@ -23,8 +23,7 @@ class AudioClip {
   // extension. Empty pointer plus one log line when it cannot be read.
   static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
   // The same from bytes in memory (copied; the caller keeps `bytes`).
-  static std::shared_ptr<AudioClip> FromMemory(std::string name,
-                                               std::span<const std::uint8_t> bytes);
+  static std::shared_ptr<AudioClip> FromMemory(std::string name, std::span<const std::uint8_t> bytes);
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -40,8 +39,7 @@ class AudioClip {
 
  private:
   AudioClip(std::string name, Mix_Chunk* chunk, double duration);
-  static std::shared_ptr<AudioClip> FromStream(std::string name, SDL_RWops* rw,
-                                               const std::string& origin);
+  static std::shared_ptr<AudioClip> FromStream(std::string name, SDL_RWops* rw, const std::string& origin);
 
   std::string name_;
   Mix_Chunk* chunk_ = nullptr;

@@ -65,8 +65,7 @@ void PumpMixerNotices() {
 
 class Pump {
  public:
-  explicit Pump(World* world)
-      : world_(world), hook_(world->AddFrameHook(FramePhase::Input, PumpMixerNotices)) {}
+  explicit Pump(World* world) : world_(world), hook_(world->AddFrameHook(FramePhase::Input, PumpMixerNotices)) {}
   ~Pump() {
     // Sources let go of the pump while their world frees them, so the world
     // is still current here unless a source outlived it.
@@ -99,8 +98,7 @@ bool OpenMixer(bool headless) {
   Mix_AllocateChannels(0);
   Mix_ChannelFinished(OnChannelFinished);
   Mix_MasterVolume(MixerVolume(Device().master));
-  log::info("Audio open on '{}' ({} Hz, {} channels)", SDL_GetCurrentAudioDriver(), kFrequency,
-            kChannels);
+  log::info("Audio open on '{}' ({} Hz, {} channels)", SDL_GetCurrentAudioDriver(), kFrequency, kChannels);
   return true;
 }
 
@@ -166,8 +164,7 @@ int AcquireChannel(AudioSource* owner) {
   if (free == owners.end()) {
     const int count = static_cast<int>(owners.size());
     if (count >= ChannelSignals::kCapacity) {
-      if (!d.warnedChannelLimit)
-        log::warn("All {} audio channels are taken; '{}' plays silent", count, owner->name());
+      if (!d.warnedChannelLimit) log::warn("All {} audio channels are taken; '{}' plays silent", count, owner->name());
       d.warnedChannelLimit = true;
       return -1;
     }
@@ -183,8 +180,7 @@ int AcquireChannel(AudioSource* owner) {
 
 void ReleaseChannel(int channel, int session) {
   DeviceState& d = Device();
-  if (channel < 0 || session != d.session || channel >= static_cast<int>(d.channelOwners.size()))
-    return;
+  if (channel < 0 || session != d.session || channel >= static_cast<int>(d.channelOwners.size())) return;
   if (d.state == AudioDevice::State::Active) Mix_HaltChannel(channel);
   d.channelOwners[channel].reset();
 }

@@ -22,7 +22,7 @@ struct PlayLogEntry {
   std::string clip;    // the clip's name
   std::string source;  // the name of the source's object
   PlayEvent event = PlayEvent::Play;
-  float volume = 0;    // what a listener hears: source volume x master, 0 when muted
+  float volume = 0;  // what a listener hears: source volume x master, 0 when muted
   bool operator==(const PlayLogEntry&) const = default;
 };
 

@@ -78,8 +78,7 @@ void AudioSource::Play() {
       Mix_HaltChannel(channel_);
       ApplyVolume();
       if (Mix_PlayChannel(channel_, clip_->chunk(), playingLooped_ ? -1 : 0) < 0)
-        log::warn("Audio source '{}' could not play '{}': {}", name(), clip_->name(),
-                  Mix_GetError());
+        log::warn("Audio source '{}' could not play '{}': {}", name(), clip_->name(), Mix_GetError());
     }
   }
   audio_internal::Record(PlayEvent::Play, *this);
@@ -98,9 +97,7 @@ bool AudioSource::isPlaying() const {
   return WorldTime() + kTimeSlack < startTime_ + playDuration_;
 }
 
-bool AudioSource::HasChannel() const {
-  return channel_ >= 0 && channelSession_ == audio_internal::Session();
-}
+bool AudioSource::HasChannel() const { return channel_ >= 0 && channelSession_ == audio_internal::Session(); }
 
 void AudioSource::ApplyVolume() const {
   if (!HasChannel() || !audio_internal::Mixing()) return;

@@ -13,8 +13,10 @@ class AsyncOperation {
   bool isDone() const { return done_; }
   float progress() const { return done_ ? 1.0f : progress_; }
   void OnCompleted(std::function<void()> callback) {
-    if (done_) callback();
-    else callbacks_.push_back(std::move(callback));
+    if (done_)
+      callback();
+    else
+      callbacks_.push_back(std::move(callback));
   }
   // Called by the engine.
   void SetProgress(float p) { progress_ = p; }

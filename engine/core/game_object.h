@@ -93,8 +93,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_->children())
-      child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_->children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> c);
   // Moves this object and its subtree into another scene's ownership.

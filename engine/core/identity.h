@@ -12,10 +12,10 @@ namespace eng {
 struct AppIdentity {
   std::string organisation = "Engine";  // the per-user data folder is <organisation>/<name>
   std::string name = "Game";
-  std::string title = "Game";           // the window's title
-  std::string executable = "game";      // as the usage text names it
-  std::string envPrefix = "GAME_";      // switches read as <prefix>OFFLINE, <prefix>ONLINE, <prefix>RESOURCES
-  std::string userAgent = "Game";       // web downloads
+  std::string title = "Game";       // the window's title
+  std::string executable = "game";  // as the usage text names it
+  std::string envPrefix = "GAME_";  // switches read as <prefix>OFFLINE, <prefix>ONLINE, <prefix>RESOURCES
+  std::string userAgent = "Game";   // web downloads
   std::string logName = "game";
 };
 

@@ -13,10 +13,10 @@ void FeedPointer(Vec2 position, bool held);
 void BeginFrame();
 
 Vec2 pointerPosition();
-Vec2 pointerDelta();              // movement since the last frame
-bool GetPointer();                // held now
-bool GetPointerDown();            // went down this frame
-bool GetPointerUp();              // went up this frame
+Vec2 pointerDelta();    // movement since the last frame
+bool GetPointer();      // held now
+bool GetPointerDown();  // went down this frame
+bool GetPointerUp();    // went up this frame
 // For FixedUpdate code. The physics steps at 50 Hz while frames come at 60,
 // so some frames run no step: a press or release in such a frame stays
 // latched until a step has run, so no tap is lost. Each is seen by the first

@@ -63,9 +63,9 @@ spdlog::level::level_enum ToSpd(Level level) { return kLevels[static_cast<int>(l
 }  // namespace
 
 bool SetLevel(const std::string& name) {
-  static const std::pair<const char*, Level> kNames[] = {
-      {"trace", Level::Trace}, {"debug", Level::Debug}, {"info", Level::Info},
-      {"warn", Level::Warn},   {"error", Level::Error}, {"off", Level::Off}};
+  static const std::pair<const char*, Level> kNames[] = {{"trace", Level::Trace}, {"debug", Level::Debug},
+                                                         {"info", Level::Info},   {"warn", Level::Warn},
+                                                         {"error", Level::Error}, {"off", Level::Off}};
   for (const auto& [text, level] : kNames) {
     if (name == text) {
       SetLevel(level);
@@ -99,9 +99,8 @@ std::vector<std::string> Captured() { return Setup().memory->Lines(); }
 void ClearCaptured() { Setup().memory->ClearLines(); }
 bool CapturedContains(const std::string& text) {
   auto lines = Captured();
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-    return line.find(text) != std::string::npos;
-  });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 }  // namespace eng::log

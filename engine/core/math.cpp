@@ -66,8 +66,7 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
     d = -d;
   }
   if (d > 0.9995f) {
-    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                a.w + (b.w - a.w) * t}
+    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
         .Normalized();
   }
   float theta = std::acos(d);
@@ -81,16 +80,21 @@ Mat4 Mat4::TRS(Vec3 pos, Quat rot, Vec3 scale) {
   Vec3 cx = rot * Vec3{1, 0, 0} * scale.x;
   Vec3 cy = rot * Vec3{0, 1, 0} * scale.y;
   Vec3 cz = rot * Vec3{0, 0, 1} * scale.z;
-  r.m[0][0] = cx.x; r.m[0][1] = cx.y; r.m[0][2] = cx.z;
-  r.m[1][0] = cy.x; r.m[1][1] = cy.y; r.m[1][2] = cy.z;
-  r.m[2][0] = cz.x; r.m[2][1] = cz.y; r.m[2][2] = cz.z;
+  r.m[0][0] = cx.x;
+  r.m[0][1] = cx.y;
+  r.m[0][2] = cx.z;
+  r.m[1][0] = cy.x;
+  r.m[1][1] = cy.y;
+  r.m[1][2] = cy.z;
+  r.m[2][0] = cz.x;
+  r.m[2][1] = cz.y;
+  r.m[2][2] = cz.z;
   r.t = pos;
   return r;
 }
 
 Vec3 Mat4::MultiplyVector(Vec3 v) const {
-  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-          m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
           m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
@@ -100,7 +104,9 @@ Mat4 Mat4::operator*(const Mat4& o) const {
   Mat4 r;
   for (int c = 0; c < 3; ++c) {
     Vec3 col = MultiplyVector({o.m[c][0], o.m[c][1], o.m[c][2]});
-    r.m[c][0] = col.x; r.m[c][1] = col.y; r.m[c][2] = col.z;
+    r.m[c][0] = col.x;
+    r.m[c][1] = col.y;
+    r.m[c][2] = col.z;
   }
   r.t = MultiplyPoint(o.t);
   return r;
@@ -124,9 +130,15 @@ Mat4 Mat4::Inverse() const {
   float i00 = A * inv, i01 = -(b * i - c * h) * inv, i02 = (b * f - c * e) * inv;
   float i10 = B * inv, i11 = (a * i - c * g) * inv, i12 = -(a * f - c * d) * inv;
   float i20 = C * inv, i21 = -(a * h - b * g) * inv, i22 = (a * e - b * d) * inv;
-  r.m[0][0] = i00; r.m[1][0] = i01; r.m[2][0] = i02;
-  r.m[0][1] = i10; r.m[1][1] = i11; r.m[2][1] = i12;
-  r.m[0][2] = i20; r.m[1][2] = i21; r.m[2][2] = i22;
+  r.m[0][0] = i00;
+  r.m[1][0] = i01;
+  r.m[2][0] = i02;
+  r.m[0][1] = i10;
+  r.m[1][1] = i11;
+  r.m[2][1] = i12;
+  r.m[0][2] = i20;
+  r.m[1][2] = i21;
+  r.m[2][2] = i22;
   r.t = -r.MultiplyVector(t);
   return r;
 }

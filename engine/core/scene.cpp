@@ -55,9 +55,7 @@ void BuildScene(World& w, const Registration& reg, LoadSceneMode mode) {
 
 namespace SceneManager {
 
-void Register(const std::string& name, SceneBuilder builder) {
-  registry()[Lower(name)] = {name, std::move(builder)};
-}
+void Register(const std::string& name, SceneBuilder builder) { registry()[Lower(name)] = {name, std::move(builder)}; }
 
 bool IsRegistered(const std::string& name) { return registry().count(Lower(name)) > 0; }
 

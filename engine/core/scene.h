@@ -59,7 +59,7 @@ void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Sing
 Scene* GetActiveScene();
 bool SetActiveScene(Scene* scene);
 Scene* GetSceneByName(const std::string& name);  // loaded scenes, any letter case
-int sceneCount();                                 // loaded scenes, survivors excluded
+int sceneCount();                                // loaded scenes, survivors excluded
 Scene* GetSceneAt(int index);
 }  // namespace SceneManager
 

@@ -40,17 +40,13 @@ const Mat4& Transform::localToWorld() const {
 
 Vec3 Transform::position() const { return localToWorld().t; }
 
-void Transform::SetPosition(Vec3 p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const {
   return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
 }
 
-void Transform::SetRotation(Quat q) {
-  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
-}
+void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q); }
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;

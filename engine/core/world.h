@@ -21,8 +21,8 @@ namespace eng {
 class RoutineScheduler;
 
 struct Time {
-  double time = 0;          // seconds since the world began
-  double deltaTime = 0;     // of the current frame
+  double time = 0;       // seconds since the world began
+  double deltaTime = 0;  // of the current frame
   long frameCount = 0;
   double fixedDeltaTime = 0.02;
   int targetFrameRate = 60;

@@ -13,7 +13,6 @@ namespace eng {
 
 namespace {
 
-
 b2BodyType ToBox2d(RigidbodyType2D t) {
   switch (t) {
     case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -139,7 +138,8 @@ void Rigidbody2D::RefreshShapes() {
   CollectColliders(gameObject(), colliders, true);
   BodyFrame frame(transform());
   for (Collider2D* c : colliders)
-    if (!AddFixtures(body_, frame, *c)) log::warn("Collider on '{}' has no usable shape; skipped", c->gameObject().name());
+    if (!AddFixtures(body_, frame, *c))
+      log::warn("Collider on '{}' has no usable shape; skipped", c->gameObject().name());
   ApplyMass();
   syncedVersion_ = transform().version();
 }

@@ -29,7 +29,7 @@ class Rigidbody2D final : public Component {
   // Settings; the body reads them when it is created (Awake). The setters
   // below change a live body.
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-  float mass = 1;          // kg, shared out over the colliders by density
+  float mass = 1;  // kg, shared out over the colliders by density
   // Rotational inertia about the centre of mass (kg m^2); 0 takes it from
   // the shapes. A larger one turns slower under the same torque.
   float inertia = 0;

@@ -47,8 +47,7 @@ std::filesystem::path DefaultFolder() {
     return text;
   }
   std::filesystem::path fallback = std::filesystem::absolute(id.name + "Data");
-  log::warn("No per-user data folder ({}); using '{}'", SDL_GetError(),
-            fallback.string());
+  log::warn("No per-user data folder ({}); using '{}'", SDL_GetError(), fallback.string());
   CreateFolder(fallback);
   return fallback;
 }

@@ -79,13 +79,11 @@ void ForgetWriteFailures(const std::filesystem::path& file) {
 }  // namespace
 
 bool IsTempNameFor(std::string_view name, std::string_view finalName) {
-  return name.size() > finalName.size() + kTempMarker.size() &&
-         name.substr(0, finalName.size()) == finalName &&
+  return name.size() > finalName.size() + kTempMarker.size() && name.substr(0, finalName.size()) == finalName &&
          name.substr(finalName.size(), kTempMarker.size()) == kTempMarker;
 }
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path file)
-    : final_(std::move(file)) {
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path file) : final_(std::move(file)) {
   const std::string base = final_.filename().string();
   if (base.empty()) {
     failed_ = true;
@@ -170,16 +168,14 @@ void AtomicFileWriter::Discard() {
   failed_ = true;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& file,
-                     std::span<const std::uint8_t> bytes) {
+bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
   AtomicFileWriter writer(file);
   return writer.Write(bytes) && writer.Commit();
 }
 
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view text) {
   return WriteFileAtomic(
-      file, std::span<const std::uint8_t>(
-                reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+      file, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 int OpenRegularFile(const std::filesystem::path& file, int flags) {
@@ -221,8 +217,7 @@ bool CreatePrivateFolders(const std::filesystem::path& dir, std::string& error) 
   return true;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(
-    const std::filesystem::path& file, std::uintmax_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {
   int fd = OpenRegularFile(file, O_RDONLY);
   if (fd < 0) return std::nullopt;
   struct stat st {};
@@ -251,8 +246,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(
   return bytes;
 }
 
-std::vector<std::filesystem::path> ListFilesWithSuffix(
-    const std::filesystem::path& dir, std::string_view suffix) {
+std::vector<std::filesystem::path> ListFilesWithSuffix(const std::filesystem::path& dir, std::string_view suffix) {
   std::vector<std::filesystem::path> found;
   std::error_code ec;
   std::filesystem::directory_iterator it(dir, ec), end;
@@ -262,15 +256,12 @@ std::vector<std::filesystem::path> ListFilesWithSuffix(
     // reads or deletes is reached through one.
     if (!std::filesystem::is_regular_file(it->symlink_status(typeEc))) continue;
     const std::string name = it->path().filename().string();
-    if (name.size() >= suffix.size() &&
-        std::string_view(name).substr(name.size() - suffix.size()) == suffix) {
+    if (name.size() >= suffix.size() && std::string_view(name).substr(name.size() - suffix.size()) == suffix) {
       found.push_back(it->path());
     }
   }
   std::sort(found.begin(), found.end(),
-            [](const std::filesystem::path& a, const std::filesystem::path& b) {
-              return a.filename() < b.filename();
-            });
+            [](const std::filesystem::path& a, const std::filesystem::path& b) { return a.filename() < b.filename(); });
   return found;
 }
 

@@ -21,16 +21,15 @@ namespace eng {
 // Writes `bytes` to `file` atomically (see above). On failure logs one line,
 // returns false and leaves whatever was at `file` before untouched.
 // Any thread; two threads writing the same final name race (last rename wins).
-bool WriteFileAtomic(const std::filesystem::path& file,
-                     std::span<const std::uint8_t> bytes);
+bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 // Same, for text.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view text);
 
 // The whole file, or nullopt if it is missing, not a regular file (a link, a
 // folder, a FIFO: never followed, never waited on), larger than `maxBytes` or
 // cannot be read. Silent: a missing file is an ordinary answer. Any thread.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(
-    const std::filesystem::path& file, std::uintmax_t maxBytes = UINTMAX_MAX);
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file,
+                                                       std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // Opens `file` only if it is a regular file reached without following a link
 // at its last step; with O_CREAT it is created with mode 0600 whatever the
@@ -44,8 +43,7 @@ bool CreatePrivateFolders(const std::filesystem::path& dir, std::string& error);
 
 // Regular files (not links to them) directly inside `dir` whose name ends
 // with `suffix`, sorted by file name; a missing or unreadable folder gives an empty list. Any thread.
-std::vector<std::filesystem::path> ListFilesWithSuffix(
-    const std::filesystem::path& dir, std::string_view suffix);
+std::vector<std::filesystem::path> ListFilesWithSuffix(const std::filesystem::path& dir, std::string_view suffix);
 
 // True when `name` is a name our atomic writers give their temporary files
 // for `finalName` ("<finalName>.tmp-..."); used to sweep up after a crash.

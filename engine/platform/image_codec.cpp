@@ -27,8 +27,7 @@ void EnsureImageLibrary() {
 }
 
 bool Consistent(const Image& image) {
-  return !image.empty() &&
-         image.rgba.size() == std::size_t(image.width) * std::size_t(image.height) * 4;
+  return !image.empty() && image.rgba.size() == std::size_t(image.width) * std::size_t(image.height) * 4;
 }
 
 // SDL_image writes to an SDL_RWops; SDL only has fixed-size memory ones, so
@@ -44,9 +43,7 @@ Sint64 SDLCALL SinkSize(SDL_RWops* rw) { return Sint64(SinkOf(rw)->bytes.size())
 
 Sint64 SDLCALL SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   VectorSink* sink = SinkOf(rw);
-  Sint64 base = whence == RW_SEEK_SET   ? 0
-                : whence == RW_SEEK_CUR ? Sint64(sink->pos)
-                                        : Sint64(sink->bytes.size());
+  Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(sink->pos) : Sint64(sink->bytes.size());
   Sint64 target = base + offset;
   if (target < 0) return SDL_SetError("seek before the start");
   sink->pos = std::size_t(target);
@@ -74,15 +71,13 @@ enum class Format { Png, Jpeg };
 std::vector<std::uint8_t> Encode(const Image& image, Format format, int quality) {
   const char* name = format == Format::Png ? "PNG" : "JPEG";
   if (!Consistent(image)) {
-    log::error("Cannot encode {}: the image is empty or its size does not match its pixels",
-               name);
+    log::error("Cannot encode {}: the image is empty or its size does not match its pixels", name);
     return {};
   }
   EnsureImageLibrary();
   // SDL only reads the pixels; the const_cast is for its C signature.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-      image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_RWops* rw = SDL_AllocRW();
   if (!surface || !rw) {
     log::error("Cannot encode {}: {}", name, SDL_GetError());
@@ -99,13 +94,11 @@ std::vector<std::uint8_t> Encode(const Image& image, Format format, int quality)
   rw->write = SinkWrite;
   rw->close = SinkClose;
 
-  const int result = format == Format::Png
-                         ? IMG_SavePNG_RW(surface, rw, /*freedst=*/1)
-                         : IMG_SaveJPG_RW(surface, rw, /*freedst=*/1, quality);
+  const int result = format == Format::Png ? IMG_SavePNG_RW(surface, rw, /*freedst=*/1)
+                                           : IMG_SaveJPG_RW(surface, rw, /*freedst=*/1, quality);
   SDL_FreeSurface(surface);
   if (result != 0 || sink.bytes.empty()) {
-    log::error("Cannot encode {} ({}x{}): {}", name, image.width, image.height,
-               IMG_GetError());
+    log::error("Cannot encode {} ({}x{}): {}", name, image.width, image.height, IMG_GetError());
     return {};
   }
   return std::move(sink.bytes);
@@ -216,8 +209,7 @@ Image DecodeImage(std::span<const std::uint8_t> bytes) {
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     std::memcpy(image.rgba.data() + std::size_t(y) * row,
-                static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
-                row);
+                static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch), row);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -235,9 +227,7 @@ Image LoadImageFile(const std::filesystem::path& file) {
   return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const Image& image) {
-  return Encode(image, Format::Png, 0);
-}
+std::vector<std::uint8_t> EncodePng(const Image& image) { return Encode(image, Format::Png, 0); }
 
 std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality) {
   return Encode(image, Format::Jpeg, std::clamp(quality, 1, 100));
@@ -261,18 +251,16 @@ Image ResizeImage(const Image& image, int width, int height) {
     for (int c = 0; c < 3; ++c) pre[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
     pre[i + 3] = static_cast<std::uint8_t>(a);
   }
-  const int ok = stbir_resize_uint8_generic(pre.data(), image.width, image.height, image.width * 4,
-                                            out.rgba.data(), width, height, width * 4, 4, 3,
-                                            STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,
-                                            STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
+  const int ok = stbir_resize_uint8_generic(pre.data(), image.width, image.height, image.width * 4, out.rgba.data(),
+                                            width, height, width * 4, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED,
+                                            STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
   for (std::size_t i = 0; ok && i < out.rgba.size(); i += 4) {
     const unsigned a = out.rgba[i + 3];
     for (int c = 0; c < 3; ++c)
       out.rgba[i + c] = a ? static_cast<std::uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a)) : 0;
   }
   if (!ok) {
-    log::error("Resizing a {}x{} image to {}x{} failed", image.width, image.height, width,
-               height);
+    log::error("Resizing a {}x{} image to {}x{} failed", image.width, image.height, width, height);
     return {};
   }
   return out;
@@ -286,8 +274,8 @@ Image FlipVertical(const Image& image) {
   out.rgba.resize(image.rgba.size());
   const std::size_t row = std::size_t(image.width) * 4;
   for (int y = 0; y < image.height; ++y) {
-    std::memcpy(out.rgba.data() + std::size_t(image.height - 1 - y) * row,
-                image.rgba.data() + std::size_t(y) * row, row);
+    std::memcpy(out.rgba.data() + std::size_t(image.height - 1 - y) * row, image.rgba.data() + std::size_t(y) * row,
+                row);
   }
   return out;
 }

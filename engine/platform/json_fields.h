@@ -25,7 +25,8 @@ T JsonAs(const nlohmann::json& item, T def) {
     if (item.is_number_integer()) {
       const auto v = item.get<std::int64_t>();
       return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-                     (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                     (v < 0 ||
+                      static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
                  ? static_cast<T>(v)
                  : def;
     }

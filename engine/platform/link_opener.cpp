@@ -26,8 +26,7 @@ std::string SystemAddress(const std::string& url) {
 
 bool OpenLink(const std::string& link) {
   if (!IsWebUrl(link) && !IsStoreUrl(link)) {
-    log::warn("Refused to open link '{}': only http, https and store addresses are opened",
-              link);
+    log::warn("Refused to open link '{}': only http, https and store addresses are opened", link);
     return false;
   }
   const std::string url = SystemAddress(link);
@@ -42,8 +41,6 @@ bool OpenLink(const std::string& link) {
   return true;
 }
 
-void SetLinkOpenerForTesting(std::function<bool(const std::string&)> opener) {
-  Override() = std::move(opener);
-}
+void SetLinkOpenerForTesting(std::function<bool(const std::string&)> opener) { Override() = std::move(opener); }
 
 }  // namespace eng

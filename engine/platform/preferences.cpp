@@ -62,16 +62,14 @@ void Save() {
 
 void RemoveLeftoverTemps(const std::filesystem::path& file) {
   std::error_code ec;
-  const auto folder = file.parent_path().empty() ? std::filesystem::path(".")
-                                                  : file.parent_path();
+  const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
   const std::string name = file.filename().string();
   std::filesystem::directory_iterator it(folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     if (IsTempNameFor(it->path().filename().string(), name)) {
       std::error_code removeEc;
       std::filesystem::remove(it->path(), removeEc);
-      log::info("Preferences: removed '{}' left by an interrupted write",
-                it->path().string());
+      log::info("Preferences: removed '{}' left by an interrupted write", it->path().string());
     }
   }
 }
@@ -103,9 +101,12 @@ int NestingDepth(const std::vector<std::uint8_t>& bytes, int limit) {
   bool inString = false, escaped = false;
   for (std::uint8_t c : bytes) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -126,16 +127,14 @@ std::string ForLog(const std::string& text) {
 
 // Converts what was read into the store's values; entries of a type we do
 // not keep are skipped one by one so a single odd value costs nothing else.
-std::map<std::string, Value> FromJson(const nlohmann::json& object,
-                                      const std::filesystem::path& file) {
+std::map<std::string, Value> FromJson(const nlohmann::json& object, const std::filesystem::path& file) {
   std::map<std::string, Value> values;
   for (const auto& [key, item] : object.items()) {
     if (item.is_number_integer()) {
       const auto wide = item.get<std::int64_t>();
       const bool fits = item.is_number_unsigned()
                             ? item.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
-                            : wide >= std::numeric_limits<int>::min() &&
-                                  wide <= std::numeric_limits<int>::max();
+                            : wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
       if (fits) {
         values[key] = static_cast<int>(wide);
         continue;
@@ -230,8 +229,8 @@ void Preferences::Open(const std::filesystem::path& file) {
         "defaults and not saving",
         file.string(), problem);
   } else {
-    log::error("Preferences: '{}' is damaged ({}); moved it to '{}' and using defaults",
-               file.string(), problem, aside.string());
+    log::error("Preferences: '{}' is damaged ({}); moved it to '{}' and using defaults", file.string(), problem,
+               aside.string());
   }
 }
 
@@ -241,9 +240,7 @@ std::filesystem::path Preferences::File() { return S().file; }
 
 int Preferences::GetInt(const std::string& key, int def) { return GetAs<int>(key, def); }
 
-float Preferences::GetFloat(const std::string& key, float def) {
-  return GetAs<float>(key, def);
-}
+float Preferences::GetFloat(const std::string& key, float def) { return GetAs<float>(key, def); }
 
 std::string Preferences::GetString(const std::string& key, std::string def) {
   return GetAs<std::string>(key, std::move(def));
@@ -259,9 +256,7 @@ void Preferences::SetFloat(const std::string& key, float value) {
   SetAs<float>(key, value);
 }
 
-void Preferences::SetString(const std::string& key, const std::string& value) {
-  SetAs<std::string>(key, value);
-}
+void Preferences::SetString(const std::string& key, const std::string& value) { SetAs<std::string>(key, value); }
 
 bool Preferences::HasKey(const std::string& key) { return S().values.count(key) != 0; }
 

@@ -42,7 +42,7 @@ bool IsInternetReachable() {
   if (SwitchIsOn(EnvName("OFFLINE").c_str())) return false;
   if (SwitchIsOn(EnvName("ONLINE").c_str())) return true;
 #if defined(__ANDROID__)
-  // ANDROID: ConnectivityManager.getActiveNetworkInfo() through JNI goes here.
+    // ANDROID: ConnectivityManager.getActiveNetworkInfo() through JNI goes here.
 #endif
   return AnyUsableAddress(ListInterfaceAddresses());
 }
@@ -80,18 +80,17 @@ bool AnyUsableAddress(std::span<const InterfaceAddress> addresses) {
     const auto& b = a.bytes;
     switch (a.family) {
       case InterfaceAddress::Family::IPv4:
-        if (b[0] == 169 && b[1] == 254) continue;           // link-local
-        if ((b[0] | b[1] | b[2] | b[3]) == 0) continue;     // none assigned yet
+        if (b[0] == 169 && b[1] == 254) continue;        // link-local
+        if ((b[0] | b[1] | b[2] | b[3]) == 0) continue;  // none assigned yet
         return true;
       case InterfaceAddress::Family::IPv6: {
         if (b[0] == 0xfe && (b[1] & 0xc0) == 0x80) continue;  // link-local
         std::uint8_t any = 0;
         for (std::uint8_t x : b) any |= x;
-        if (any == 0) continue;                               // none assigned yet
+        if (any == 0) continue;  // none assigned yet
         return true;
       }
-      case InterfaceAddress::Family::Other:
-        continue;
+      case InterfaceAddress::Family::Other: continue;
     }
   }
   return false;

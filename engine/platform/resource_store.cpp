@@ -47,8 +47,7 @@ bool SafeRelative(const std::string& file) {
 // fit a texture, the rest finite numbers, so a hand-edited index can neither
 // throw nor overflow.
 std::optional<Entry> ParseEntry(const std::string& key, const nlohmann::json& v) {
-  if (!v.is_object() || !v.contains("file") || !v["file"].is_string() || !v.contains("type") ||
-      !v["type"].is_string())
+  if (!v.is_object() || !v.contains("file") || !v["file"].is_string() || !v.contains("type") || !v["type"].is_string())
     return std::nullopt;
   Entry e;
   e.path = Normalise(key);
@@ -98,7 +97,8 @@ bool Mount(const std::filesystem::path& rootDir) {
     }
     s.entries[Normalise(key)] = std::move(*entry);
   }
-  if (skipped > 0) log::error("Resource index {}: skipped {} damaged entries", (rootDir / "index.json").string(), skipped);
+  if (skipped > 0)
+    log::error("Resource index {}: skipped {} damaged entries", (rootDir / "index.json").string(), skipped);
   log::debug("Resource store: {} entries from {}", s.entries.size(), rootDir.string());
   return true;
 }

@@ -14,9 +14,9 @@
 namespace eng::Resources {
 
 struct Entry {
-  std::string path;   // key, without extension
-  std::string file;   // relative to the store's root
-  std::string type;   // "sprite", "audio", "font", "data"
+  std::string path;  // key, without extension
+  std::string file;  // relative to the store's root
+  std::string type;  // "sprite", "audio", "font", "data"
   int width = 0, height = 0;
   float pixelsPerUnit = 100;
   Vec2 pivot{0.5f, 0.5f};

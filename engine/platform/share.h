@@ -14,7 +14,6 @@ bool ShareText(const std::string& subject, const std::string& text);
 
 // Replaces the system share with `sharer` so headless runs and tests record
 // what was shared instead. An empty function restores the system. Main thread.
-void SetShareForTesting(
-    std::function<bool(const std::string& subject, const std::string& text)> sharer);
+void SetShareForTesting(std::function<bool(const std::string& subject, const std::string& text)> sharer);
 
 }  // namespace eng

@@ -64,8 +64,7 @@ DownloadResult Fail(const std::string& url, std::string error, long status = 0) 
 
 }  // namespace
 
-DownloadResult Download(const std::string& url, std::size_t maxBytes,
-                        std::chrono::seconds timeout) {
+DownloadResult Download(const std::string& url, std::size_t maxBytes, std::chrono::seconds timeout) {
   if (!IsWebUrl(url)) return Fail(url, "refused: only http and https addresses are fetched");
   if (timeout.count() <= 0) return Fail(url, "refused: the time limit must be positive");
   if (!EnsureCurl()) return Fail(url, "libcurl could not be initialised");

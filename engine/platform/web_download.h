@@ -11,17 +11,16 @@
 namespace eng {
 
 struct DownloadResult {
-  bool ok = false;      // a complete 2xx answer within the limits
-  long status = 0;      // the HTTP status; 0 when no answer came
+  bool ok = false;                 // a complete 2xx answer within the limits
+  long status = 0;                 // the HTTP status; 0 when no answer came
   std::vector<std::uint8_t> body;  // the answer's body (also for non-2xx)
-  std::string error;    // why ok is false; empty when ok
+  std::string error;               // why ok is false; empty when ok
 };
 
 // Downloads `url` (http or https) into memory. Refused without any network
 // use for any other address; aborted once more than `maxBytes` arrive or
 // `timeout` passes (connecting alone gets at most 10 s of it). Blocking:
 // call it from a worker thread. Any thread, any number at once.
-DownloadResult Download(const std::string& url, std::size_t maxBytes,
-                        std::chrono::seconds timeout);
+DownloadResult Download(const std::string& url, std::size_t maxBytes, std::chrono::seconds timeout);
 
 }  // namespace eng

@@ -9,10 +9,8 @@ namespace {
 constexpr std::string_view kStorePrefix = "market://details?id=";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -53,9 +51,8 @@ bool IsStoreUrl(std::string_view url) {
     std::size_t end = std::min(id.find('.', start), id.size());
     const std::string_view word = id.substr(start, end - start);
     if (word.empty() || !std::isalpha(static_cast<unsigned char>(word.front()))) return false;
-    if (!std::all_of(word.begin(), word.end(), [](char c) {
-          return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-        })) {
+    if (!std::all_of(word.begin(), word.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; })) {
       return false;
     }
     ++words;
@@ -66,8 +63,7 @@ bool IsStoreUrl(std::string_view url) {
 
 std::string StoreWebPage(std::string_view url) {
   if (!IsStoreUrl(url)) return {};
-  return "https://play.google.com/store/apps/details?id=" +
-         std::string(url.substr(kStorePrefix.size()));
+  return "https://play.google.com/store/apps/details?id=" + std::string(url.substr(kStorePrefix.size()));
 }
 
 }  // namespace eng

@@ -98,8 +98,8 @@ class Extractor {
     const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
     if (count < 0) return Reject("cannot read the archive's entries");
     if (std::uint64_t(count) > limits_.maxEntries) {
-      return Reject("too many entries (" + std::to_string(count) + ", at most " +
-                    std::to_string(limits_.maxEntries) + ")");
+      return Reject("too many entries (" + std::to_string(count) + ", at most " + std::to_string(limits_.maxEntries) +
+                    ")");
     }
     std::error_code ec;
     base_ = fs::weakly_canonical(fs::absolute(target_, ec), ec);
@@ -110,8 +110,7 @@ class Extractor {
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
       zip_stat_t st;
       zip_stat_init(&st);
-      if (zip_stat_index(zip_.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
-          !(st.valid & ZIP_STAT_SIZE)) {
+      if (zip_stat_index(zip_.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
         return Reject("cannot read entry " + std::to_string(i));
       }
       const std::string_view name = st.name;
@@ -133,8 +132,7 @@ class Extractor {
       }
       total += entry.size;
       if (total > limits_.maxTotalBytes) {
-        return Reject("the archive unpacks to more than " +
-                      std::to_string(limits_.maxTotalBytes) + " bytes");
+        return Reject("the archive unpacks to more than " + std::to_string(limits_.maxTotalBytes) + " bytes");
       }
       (entry.folder ? folders : files).insert(entry.relative);
       for (fs::path p = entry.relative.parent_path(); !p.empty(); p = p.parent_path()) {
@@ -152,15 +150,13 @@ class Extractor {
 
   std::string CheckSize(const zip_stat_t& st) const {
     if (st.size > limits_.maxEntryBytes) {
-      return "unpacks to " + std::to_string(st.size) + " bytes, more than " +
-             std::to_string(limits_.maxEntryBytes);
+      return "unpacks to " + std::to_string(st.size) + " bytes, more than " + std::to_string(limits_.maxEntryBytes);
     }
     if (limits_.maxCompressionRatio == 0 || st.size == 0) return {};
     // Without a compressed size the ratio cannot be trusted either way.
     if (!(st.valid & ZIP_STAT_COMP_SIZE)) return "no compressed size";
     if (st.size > limits_.maxCompressionRatio * std::max<zip_uint64_t>(st.comp_size, 1)) {
-      return "compression ratio over " + std::to_string(limits_.maxCompressionRatio) +
-             " (a zip bomb)";
+      return "compression ratio over " + std::to_string(limits_.maxCompressionRatio) + " (a zip bomb)";
     }
     return {};
   }
@@ -181,8 +177,7 @@ class Extractor {
   bool WriteEntry(const Entry& entry, const fs::path& dest) {
     EntryFile in(zip_fopen_index(zip_.get(), entry.index, 0), &zip_fclose);
     if (!in) {
-      return Reject("cannot read '" + entry.relative.generic_string() +
-                    "': " + zip_strerror(zip_.get()));
+      return Reject("cannot read '" + entry.relative.generic_string() + "': " + zip_strerror(zip_.get()));
     }
     AtomicFileWriter out(dest);
     std::vector<std::uint8_t> buffer(64 * 1024);
@@ -190,16 +185,14 @@ class Extractor {
     for (;;) {
       const zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
       if (n < 0) {
-        return Reject("damaged entry '" + entry.relative.generic_string() +
-                      "': " + zip_file_strerror(in.get()));
+        return Reject("damaged entry '" + entry.relative.generic_string() + "': " + zip_file_strerror(in.get()));
       }
       if (n == 0) break;
       written += std::uint64_t(n);
       // The declared sizes passed the cap; an entry that inflates past its
       // declared size is lying and is stopped here.
       if (written > entry.size) {
-        return Reject("entry '" + entry.relative.generic_string() +
-                      "' is larger than the archive says");
+        return Reject("entry '" + entry.relative.generic_string() + "' is larger than the archive says");
       }
       if (!out.Write(std::span<const std::uint8_t>(buffer.data(), std::size_t(n)))) {
         return Reject("cannot write '" + dest.string() + "'");
@@ -220,8 +213,7 @@ class Extractor {
 
 }  // namespace
 
-bool ExtractZip(const fs::path& zipFile, const fs::path& targetDir, std::string* error,
-                const ZipLimits& limits) {
+bool ExtractZip(const fs::path& zipFile, const fs::path& targetDir, std::string* error, const ZipLimits& limits) {
   Extractor extractor(zipFile, targetDir, limits);
   if (extractor.Run()) {
     log::info("Extracted '{}' into '{}'", zipFile.string(), targetDir.string());

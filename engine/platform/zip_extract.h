@@ -28,7 +28,7 @@ struct ZipLimits {
 // A data error in the middle (a damaged or lying entry) can leave the
 // earlier, complete files in place. Any thread; not for two calls on the
 // same target at once.
-bool ExtractZip(const std::filesystem::path& zipFile, const std::filesystem::path& targetDir,
-                std::string* error, const ZipLimits& limits = {});
+bool ExtractZip(const std::filesystem::path& zipFile, const std::filesystem::path& targetDir, std::string* error,
+                const ZipLimits& limits = {});
 
 }  // namespace eng

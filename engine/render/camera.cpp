@@ -15,15 +15,13 @@ int Camera::pixelHeight() const { return targetTexture ? targetTexture->height()
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   Vec3 c = transform().position();
   float ppu = static_cast<float>(pixelHeight()) / (2 * orthographicSize);
-  return {(world.x - c.x) * ppu + pixelWidth() * 0.5f, (world.y - c.y) * ppu + pixelHeight() * 0.5f,
-          world.z - c.z};
+  return {(world.x - c.x) * ppu + pixelWidth() * 0.5f, (world.y - c.y) * ppu + pixelHeight() * 0.5f, world.z - c.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   Vec3 c = transform().position();
   float upp = unitsPerPixel();
-  return {c.x + (screen.x - pixelWidth() * 0.5f) * upp, c.y + (screen.y - pixelHeight() * 0.5f) * upp,
-          c.z + screen.z};
+  return {c.x + (screen.x - pixelWidth() * 0.5f) * upp, c.y + (screen.y - pixelHeight() * 0.5f) * upp, c.z + screen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

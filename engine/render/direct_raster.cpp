@@ -144,11 +144,11 @@ struct Layer {
   // A quad that has crept by less than a fiftieth of a pixel (a camera
   // easing in to rest) is the same quad.
   bool Matches(const Layer& o) const {
-    const bool sameQuad = std::equal(quad, quad + 6, o.quad, [](float a, float b) { return std::fabs(a - b) <= 0.02f; });
-    return version == o.version && src == o.src && sameQuad && bounds.x == o.bounds.x &&
-           bounds.y == o.bounds.y && bounds.w == o.bounds.w && bounds.h == o.bounds.h && tint.r == o.tint.r &&
-           tint.g == o.tint.g && tint.b == o.tint.b && tint.a == o.tint.a && targetW == o.targetW &&
-           targetH == o.targetH;
+    const bool sameQuad =
+        std::equal(quad, quad + 6, o.quad, [](float a, float b) { return std::fabs(a - b) <= 0.02f; });
+    return version == o.version && src == o.src && sameQuad && bounds.x == o.bounds.x && bounds.y == o.bounds.y &&
+           bounds.w == o.bounds.w && bounds.h == o.bounds.h && tint.r == o.tint.r && tint.g == o.tint.g &&
+           tint.b == o.tint.b && tint.a == o.tint.a && targetW == o.targetW && targetH == o.targetH;
   }
 };
 constexpr long kLayerPixels = 250000;  // smaller quads are sampled every time
@@ -162,12 +162,14 @@ long gLayerClock = 0;
 
 }  // namespace
 
-void ReleaseRasterCache() { layers().clear(); layers().shrink_to_fit(); }
+void ReleaseRasterCache() {
+  layers().clear();
+  layers().shrink_to_fit();
+}
 
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
                 const DirectQuad& q, Color tint) {
-  if (!target || target->format->BytesPerPixel != 4 || target->format->format != SDL_PIXELFORMAT_ARGB8888)
-    return false;
+  if (!target || target->format->BytesPerPixel != 4 || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   if (src.empty() || tint.a <= 0.001f) return true;
   const float det = q.ex.x * q.ey.y - q.ex.y * q.ey.x;
   if (std::fabs(det) < 1e-6f) return true;
@@ -261,55 +263,56 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     return true;
   }
   auto rows = [&](int rowStart, int rowEnd) {
-  for (int y = rowStart; y < rowEnd; ++y) {
-    const float py = static_cast<float>(y) + 0.5f - q.p00.y;
-    // a(x) = a0 + da * x and b(x) = b0 + db * x along the row (pixel centres).
-    const float a0 = ia * (static_cast<float>(x0) + 0.5f - q.p00.x) + ib * py;
-    const float b0 = ic * (static_cast<float>(x0) + 0.5f - q.p00.x) + id * py;
-    const float da = ia, db = ic;
-    // Columns where 0 <= a < 1 and 0 <= b < 1.
-    float lo = 0, hi = static_cast<float>(x1 - x0);
-    auto limit = [&](float v0, float dv) {
-      if (std::fabs(dv) < 1e-9f) {
-        if (v0 < 0 || v0 >= 1) hi = lo - 1;
-        return;
+    for (int y = rowStart; y < rowEnd; ++y) {
+      const float py = static_cast<float>(y) + 0.5f - q.p00.y;
+      // a(x) = a0 + da * x and b(x) = b0 + db * x along the row (pixel centres).
+      const float a0 = ia * (static_cast<float>(x0) + 0.5f - q.p00.x) + ib * py;
+      const float b0 = ic * (static_cast<float>(x0) + 0.5f - q.p00.x) + id * py;
+      const float da = ia, db = ic;
+      // Columns where 0 <= a < 1 and 0 <= b < 1.
+      float lo = 0, hi = static_cast<float>(x1 - x0);
+      auto limit = [&](float v0, float dv) {
+        if (std::fabs(dv) < 1e-9f) {
+          if (v0 < 0 || v0 >= 1) hi = lo - 1;
+          return;
+        }
+        float t0 = (0 - v0) / dv, t1 = (1 - v0) / dv;
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+      };
+      limit(a0, da);
+      limit(b0, db);
+      if (hi <= lo) continue;
+      const int ks = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
+      const int ke = std::min(x1 - x0, static_cast<int>(std::floor(hi - 0.5f)) + 1);
+      if (ks >= ke) continue;
+      // Source texel coordinates in 16.16, texel centres at .5.
+      const float fu0 = static_cast<float>(sx) + (a0 + da * static_cast<float>(ks)) * static_cast<float>(sw) - 0.5f;
+      const float fv0 =
+          static_cast<float>(sy) + (1.0f - (b0 + db * static_cast<float>(ks))) * static_cast<float>(sh) - 0.5f;
+      std::int64_t u = static_cast<std::int64_t>(fu0 * 65536.0f), v = static_cast<std::int64_t>(fv0 * 65536.0f);
+      const std::int64_t du = static_cast<std::int64_t>(da * static_cast<float>(sw) * 65536.0f);
+      const std::int64_t dv = static_cast<std::int64_t>(-db * static_cast<float>(sh) * 65536.0f);
+      auto* out = layer ? layer->texels.data() + static_cast<size_t>(y - y0) * (x1 - x0) + ks
+                        : reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0 + ks;
+      for (int k = ks; k < ke; ++k, u += du, v += dv, ++out) {
+        int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
+        std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
+        int cx0 = std::clamp(ux, sx, sx + sw - 1), cx1 = std::clamp(ux + 1, sx, sx + sw - 1);
+        int cy0 = std::clamp(vy, sy, sy + sh - 1), cy1 = std::clamp(vy + 1, sy, sy + sh - 1);
+        std::uint32_t s = Bilinear(texels.data() + static_cast<size_t>(cy0) * tw,
+                                   texels.data() + static_cast<size_t>(cy1) * tw, cx0, cx1, fx, fy);
+        if (tinted) s = Tint(s, tr, tg, tb, ta);
+        if (layer) {
+          *out = s;
+          continue;
+        }
+        std::uint32_t sa = s >> 24;
+        if (sa == 0) continue;
+        *out = sa == 255 ? s : Over(s, *out);
       }
-      float t0 = (0 - v0) / dv, t1 = (1 - v0) / dv;
-      if (t0 > t1) std::swap(t0, t1);
-      lo = std::max(lo, t0);
-      hi = std::min(hi, t1);
-    };
-    limit(a0, da);
-    limit(b0, db);
-    if (hi <= lo) continue;
-    const int ks = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
-    const int ke = std::min(x1 - x0, static_cast<int>(std::floor(hi - 0.5f)) + 1);
-    if (ks >= ke) continue;
-    // Source texel coordinates in 16.16, texel centres at .5.
-    const float fu0 = static_cast<float>(sx) + (a0 + da * static_cast<float>(ks)) * static_cast<float>(sw) - 0.5f;
-    const float fv0 = static_cast<float>(sy) + (1.0f - (b0 + db * static_cast<float>(ks))) * static_cast<float>(sh) - 0.5f;
-    std::int64_t u = static_cast<std::int64_t>(fu0 * 65536.0f), v = static_cast<std::int64_t>(fv0 * 65536.0f);
-    const std::int64_t du = static_cast<std::int64_t>(da * static_cast<float>(sw) * 65536.0f);
-    const std::int64_t dv = static_cast<std::int64_t>(-db * static_cast<float>(sh) * 65536.0f);
-    auto* out = layer ? layer->texels.data() + static_cast<size_t>(y - y0) * (x1 - x0) + ks
-                      : reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0 + ks;
-    for (int k = ks; k < ke; ++k, u += du, v += dv, ++out) {
-      int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
-      std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
-      int cx0 = std::clamp(ux, sx, sx + sw - 1), cx1 = std::clamp(ux + 1, sx, sx + sw - 1);
-      int cy0 = std::clamp(vy, sy, sy + sh - 1), cy1 = std::clamp(vy + 1, sy, sy + sh - 1);
-      std::uint32_t s = Bilinear(texels.data() + static_cast<size_t>(cy0) * tw,
-                                 texels.data() + static_cast<size_t>(cy1) * tw, cx0, cx1, fx, fy);
-      if (tinted) s = Tint(s, tr, tg, tb, ta);
-      if (layer) {
-        *out = s;
-        continue;
-      }
-      std::uint32_t sa = s >> 24;
-      if (sa == 0) continue;
-      *out = sa == 255 ? s : Over(s, *out);
     }
-  }
   };
   // Each band writes only its own rows, so the bands need no locking.
   ForRows(y0, y1, area, rows);

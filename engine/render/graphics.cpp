@@ -67,8 +67,8 @@ bool StartAccelerated(SDL_Window* window, const std::string& name) {
   }
   // A renderer picked by name batches its draw calls only when asked to.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Renderer* r =
-      SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* r = SDL_CreateRenderer(
+      window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
   if (!r) {
     log::warn("The {} renderer could not start: {}", name, SDL_GetError());
     return false;

@@ -4,9 +4,7 @@
 
 namespace eng {
 
-void Material::SetTexture(const std::string& property, TexturePtr texture) {
-  textures_[property] = std::move(texture);
-}
+void Material::SetTexture(const std::string& property, TexturePtr texture) { textures_[property] = std::move(texture); }
 
 TexturePtr Material::GetTexture(const std::string& property) const {
   auto it = textures_.find(property);

@@ -53,8 +53,8 @@ Vec2 RenderContext::ToPixels(Vec3 w) const {
 
 // Software screen only: SDL's software renderer turns and flips through a
 // temporary surface it allocates on every call.
-static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SDL_Rect& src, Vec2 p00, Vec2 ex,
-                             Vec2 ey, Color tint) {
+static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SDL_Rect& src, Vec2 p00, Vec2 ex, Vec2 ey,
+                             Color tint) {
   SDL_RenderFlush(ctx.sdl);
   SDL_Rect clip{};
   const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
@@ -63,8 +63,8 @@ static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SD
                     DirectQuad{p00, ex, ey}, tint);
 }
 
-void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld,
-                      Color tint, const Texture* pixels) {
+void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld, Color tint,
+                      const Texture* pixels) {
   if (!tex || src.w <= 0 || src.h <= 0) return;
   Vec2 p00 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 0, 0}));
   Vec2 p10 = ctx.ToPixels(quadToWorld.MultiplyPoint({1, 0, 0}));
@@ -157,8 +157,8 @@ static Mat4 SubQuad(const Mat4& toWorld, float x, float y, float w, float h) {
   return toWorld * Mat4::TRS({x, y, 0}, Quat::Identity(), {w, h, 1});
 }
 
-void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
-                    Color tint, bool sliced, float borderScale) {
+void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot, Color tint,
+                    bool sliced, float borderScale) {
   if (!sprite.texture) return;
   // On-screen size against texture size decides whether a reduced copy is used.
   Vec2 a = ctx.ToPixels(toWorld.MultiplyPoint({0, 0, 0}));
@@ -180,7 +180,8 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   };
   auto srcRect = [&](float x, float y, float w, float h) {
     return SDL_Rect{static_cast<int>(std::lround(x * k)), static_cast<int>(std::lround(y * k)),
-                    std::max(1, static_cast<int>(std::lround(w * k))), std::max(1, static_cast<int>(std::lround(h * k)))};
+                    std::max(1, static_cast<int>(std::lround(w * k))),
+                    std::max(1, static_cast<int>(std::lround(h * k)))};
   };
   const PixelRect& r = sprite.rect;
   float ox = -pivot.x * size.x, oy = -pivot.y * size.y;
@@ -217,9 +218,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
       SDL_Rect clip{};
       bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
       if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
-      if (RasterQuad(ctx.direct, clipped ? &clip : nullptr, *sprite.texture, r,
-                     DirectQuad{q00, qx, qy}, tint))
-        return;
+      if (RasterQuad(ctx.direct, clipped ? &clip : nullptr, *sprite.texture, r, DirectQuad{q00, qx, qy}, tint)) return;
     }
     if (!upload()) return;
     DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint, &sprite.texture->SourceFor(drawScale));
@@ -233,7 +232,10 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   // Borders shrink together when the target is smaller than both borders.
   float fx = (wl + wr) > size.x && wl + wr > 0 ? size.x / (wl + wr) : 1.0f;
   float fy = (wb + wt) > size.y && wb + wt > 0 ? size.y / (wb + wt) : 1.0f;
-  wl *= fx; wr *= fx; wb *= fy; wt *= fy;
+  wl *= fx;
+  wr *= fx;
+  wb *= fy;
+  wt *= fy;
   float tx[4] = {0, wl, size.x - wr, size.x};
   float ty[4] = {size.y, size.y - wt, wb, 0};  // matching sy rows, y up
   if (!ctx.accelerated && ctx.toScreen) {

@@ -27,9 +27,9 @@ struct RenderContext {
   const Camera* camera = nullptr;  // nullptr in the overlay pass
   int targetWidth = 0, targetHeight = 0;
   // World -> target pixels (y down), from the camera or identity for overlays.
-  Vec2 origin;            // world point at the target's centre
+  Vec2 origin;              // world point at the target's centre
   float pixelsPerUnit = 1;  // target pixels per world unit
-  bool overlay = false;   // screen-space overlay: world units are screen pixels, y up
+  bool overlay = false;     // screen-space overlay: world units are screen pixels, y up
   Vec2 ToPixels(Vec3 world) const;
   // Active rectangular clip in target pixels (y down), or none.
   bool clipping = false;
@@ -73,8 +73,8 @@ class Texture;
 // turned, flipped or sheared ones go straight into the software screen from
 // `pixels` (the texture `tex` was uploaded from, same size) when given, else
 // through the renderer (a GPU turns them for free).
-void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld,
-                      Color tint, const Texture* pixels = nullptr);
+void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld, Color tint,
+                      const Texture* pixels = nullptr);
 // Fills the quad (as above) with one colour when it is upright; false (and
 // nothing drawn) otherwise. Far cheaper than stretching a white picture.
 bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color);

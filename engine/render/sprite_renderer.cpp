@@ -20,8 +20,10 @@ Rect SpriteRenderer::worldBounds() const {
   for (float cx : {0.0f, 1.0f})
     for (float cy : {0.0f, 1.0f}) {
       Vec3 p = m.MultiplyPoint({(cx - pv.x) * s.x, (cy - pv.y) * s.y, 0});
-      minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
     }
   return {minX, minY, maxX - minX, maxY - minY};
 }

@@ -35,15 +35,20 @@ unsigned long NextVersion() {
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 0), version_(NextVersion()) {
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      name_(std::move(name)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
+      version_(NextVersion()) {
   dirty_ = {0, 0, width_, height_};
 }
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
     : Texture(width, height, std::move(name)) {
-  if (rgba.size() == pixels_.size()) pixels_ = std::move(rgba);
-  else log::error("Texture '{}': {} bytes given for {}x{}", name_, rgba.size(), width, height);
+  if (rgba.size() == pixels_.size())
+    pixels_ = std::move(rgba);
+  else
+    log::error("Texture '{}': {} bytes given for {}x{}", name_, rgba.size(), width, height);
 }
 
 Texture::~Texture() { ReleaseGpu(); }
@@ -73,7 +78,10 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
-  p[0] = c.R8(); p[1] = c.G8(); p[2] = c.B8(); p[3] = c.A8();
+  p[0] = c.R8();
+  p[1] = c.G8();
+  p[2] = c.B8();
+  p[3] = c.A8();
 }
 
 bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
@@ -93,8 +101,9 @@ void Texture::MarkDirty(PixelRect r) {
   // Keep the opacity answer current from the changed rectangle alone, so a
   // canvas painted a little every frame is never rescanned whole.
   if (opaque_ >= 0 && opaqueVersion_ == version_) {
-    const bool knownClearInside = opaque_ == 0 && transparentAt_ % width_ >= r.x && transparentAt_ % width_ < r.x + r.w &&
-                                  transparentAt_ / width_ >= r.y && transparentAt_ / width_ < r.y + r.h;
+    const bool knownClearInside = opaque_ == 0 && transparentAt_ % width_ >= r.x &&
+                                  transparentAt_ % width_ < r.x + r.w && transparentAt_ / width_ >= r.y &&
+                                  transparentAt_ / width_ < r.y + r.h;
     if (opaque_ == 1 || knownClearInside) {
       long found = -1;
       for (int y = r.y; y < r.y + r.h && found < 0; ++y) {
@@ -128,8 +137,8 @@ static void Halve(const Texture& src, Texture& dst) {
     int y0 = std::min(2 * y, sh - 1), y1 = std::min(2 * y + 1, sh - 1);
     for (int x = 0; x < w; ++x) {
       int x0 = std::min(2 * x, sw - 1), x1 = std::min(2 * x + 1, sw - 1);
-      const std::uint8_t* p[4] = {s + (y0 * sw + x0) * 4, s + (y0 * sw + x1) * 4,
-                                  s + (y1 * sw + x0) * 4, s + (y1 * sw + x1) * 4};
+      const std::uint8_t* p[4] = {s + (y0 * sw + x0) * 4, s + (y0 * sw + x1) * 4, s + (y1 * sw + x0) * 4,
+                                  s + (y1 * sw + x1) * 4};
       // Average with premultiplied alpha, so transparent pixels lend no colour.
       unsigned a = p[0][3] + p[1][3] + p[2][3] + p[3][3];
       std::uint8_t* o = d + (y * w + x) * 4;
@@ -177,7 +186,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   SDL_SetTextureBlendMode(gpu_, opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!dirty_.empty() && gpuRgba_) {
     SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
-    SDL_UpdateTexture(gpu_, &rect, pixels_.data() + (static_cast<size_t>(dirty_.y) * width_ + dirty_.x) * 4, width_ * 4);
+    SDL_UpdateTexture(gpu_, &rect, pixels_.data() + (static_cast<size_t>(dirty_.y) * width_ + dirty_.x) * 4,
+                      width_ * 4);
     uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
     dirty_ = {};
   }

@@ -99,7 +99,8 @@ class Texture {
   SDL_Renderer* gpuOwner_ = nullptr;
   unsigned gpuGeneration_ = 0;
   bool gpuRgba_ = false;
-  unsigned long gpuFrame_ = 0;  // Graphics::frameNumber() of the last upload call  // the GPU copy holds RGBA bytes (else ARGB words)
+  unsigned long gpuFrame_ =
+      0;  // Graphics::frameNumber() of the last upload call  // the GPU copy holds RGBA bytes (else ARGB words)
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;
@@ -111,7 +112,7 @@ class Texture {
   unsigned long scaledVersion_ = 0;
   mutable std::vector<std::uint32_t> premultiplied_;
   mutable unsigned long premultipliedVersion_ = 0;
-  mutable int opaque_ = -1;  // unknown
+  mutable int opaque_ = -1;         // unknown
   mutable long transparentAt_ = 0;  // a pixel known not to be opaque, when opaque_ is 0
   mutable unsigned long opaqueVersion_ = 0;
 };
@@ -131,8 +132,8 @@ struct Sprite {
   Vec2 sizeInUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
   bool hasBorder() const { return border[0] + border[1] + border[2] + border[3] > 0; }
   // A sprite covering the whole texture.
-  static std::shared_ptr<Sprite> Create(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = 100, std::string name = {});
+  static std::shared_ptr<Sprite> Create(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                                        std::string name = {});
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

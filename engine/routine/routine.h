@@ -29,11 +29,11 @@ namespace routine_detail {
 struct Wait {
   enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until, Operation };
   Kind kind = Kind::None;
-  double until = 0;                          // Seconds: world time to reach
-  std::function<bool()> predicate;           // Until
-  std::shared_ptr<AsyncOperation> operation; // Operation
-  std::coroutine_handle<> resume;            // innermost frame to resume
-  long frame = 0;                            // frame the wait started in
+  double until = 0;                           // Seconds: world time to reach
+  std::function<bool()> predicate;            // Until
+  std::shared_ptr<AsyncOperation> operation;  // Operation
+  std::coroutine_handle<> resume;             // innermost frame to resume
+  long frame = 0;                             // frame the wait started in
 };
 // Set by the scheduler while a routine runs; awaitables record into it.
 Wait* CurrentWait();
@@ -46,9 +46,7 @@ class Routine {
  public:
   struct promise_type {
     std::coroutine_handle<> continuation;
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       FinalAwaiter() noexcept {}

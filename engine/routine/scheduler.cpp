@@ -28,8 +28,7 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 void RoutineScheduler::Clear() { entries_.clear(); }
 
 int RoutineScheduler::count() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                        [](const auto& e) { return !e->finished; }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
 }
 
 void RoutineScheduler::RunEntry(Entry& e) {

@@ -28,8 +28,7 @@ bool Sequence::Adopt(const TweenHandle& tween) {
 }
 
 void Sequence::Place(Item item, double end) {
-  auto at = std::upper_bound(items_.begin(), items_.end(), item.at,
-                             [](double t, const Item& i) { return t < i.at; });
+  auto at = std::upper_bound(items_.begin(), items_.end(), item.at, [](double t, const Item& i) { return t < i.at; });
   items_.insert(at, std::move(item));
   end_ = std::max(end_, end);
 }

@@ -54,9 +54,9 @@ class Sequence final : public Chainable<Sequence> {
  private:
   struct Item {
     double at = 0;
-    TweenHandle tween;              // or
+    TweenHandle tween;  // or
     std::function<void()> callback;
-    bool fired = false;             // the callback, in the current loop
+    bool fired = false;  // the callback, in the current loop
   };
   bool Editable(const char* what) const;
   // Had tweens, all of them are dead, and there are no callbacks to keep.

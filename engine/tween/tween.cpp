@@ -95,9 +95,7 @@ TweenerHandle LocalMoveY(Transform& target, float to, double duration) {
   return Make(&target.gameObject(), PositionAxis(&target, true, 1), ToValues(to), duration);
 }
 
-TweenerHandle Scale(Transform& target, float to, double duration) {
-  return Scale(target, Vec3{to, to, to}, duration);
-}
+TweenerHandle Scale(Transform& target, float to, double duration) { return Scale(target, Vec3{to, to, to}, duration); }
 TweenerHandle Scale(Transform& target, Vec3 to, double duration) {
   Transform* t = &target;
   Accessor a;
@@ -135,8 +133,8 @@ TweenerHandle Color(GameObject& target, eng::Color to, double duration) {
   return Make(go, std::move(a), ToValues(to), duration);
 }
 
-TweenerHandle Value(Object* target, std::function<float()> getter, std::function<void(float)> setter,
-                    float to, double duration) {
+TweenerHandle Value(Object* target, std::function<float()> getter, std::function<void(float)> setter, float to,
+                    double duration) {
   Accessor a;
   a.dims = 1;
   a.get = [get = std::move(getter)] { return ToValues(get ? get() : 0.0f); };
@@ -146,8 +144,8 @@ TweenerHandle Value(Object* target, std::function<float()> getter, std::function
   return Make(target, std::move(a), ToValues(to), duration);
 }
 
-TweenerHandle Value(Object* target, std::function<Vec2()> getter, std::function<void(Vec2)> setter,
-                    Vec2 to, double duration) {
+TweenerHandle Value(Object* target, std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 to,
+                    double duration) {
   Accessor a;
   a.dims = 2;
   a.get = [get = std::move(getter)] { return ToValues(get ? get() : Vec2{}); };
@@ -159,9 +157,7 @@ TweenerHandle Value(Object* target, std::function<Vec2()> getter, std::function<
 
 SequenceHandle NewSequence() { return Registered(std::make_shared<Sequence>()); }
 
-int KillTweensOf(const GameObject* object, bool complete) {
-  return detail::Manager::KillTweensOf(object, complete);
-}
+int KillTweensOf(const GameObject* object, bool complete) { return detail::Manager::KillTweensOf(object, complete); }
 int KillAll(bool complete) { return detail::Manager::KillAll(complete); }
 int ActiveCount() { return detail::Manager::ActiveCount(); }
 

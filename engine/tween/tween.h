@@ -55,10 +55,10 @@ TweenerHandle Color(GameObject& target, eng::Color to, double duration);
 // Any value reached through a getter and a setter (a slider's value, an
 // anchored UI position). The getter and setter are only called while target
 // lives; target may be null to bind the tween to nothing.
-TweenerHandle Value(Object* target, std::function<float()> getter, std::function<void(float)> setter,
-                    float to, double duration);
-TweenerHandle Value(Object* target, std::function<Vec2()> getter, std::function<void(Vec2)> setter,
-                    Vec2 to, double duration);
+TweenerHandle Value(Object* target, std::function<float()> getter, std::function<void(float)> setter, float to,
+                    double duration);
+TweenerHandle Value(Object* target, std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 to,
+                    double duration);
 
 // An empty sequence, registered with the current world.
 SequenceHandle NewSequence();

@@ -82,7 +82,8 @@ bool IsPointerOverUIObject() {
 }
 
 void EventSystem::Awake() {
-  if (World* w = World::current()) hook_ = w->AddFrameHook(FramePhase::Input, [this] {
+  if (World* w = World::current())
+    hook_ = w->AddFrameHook(FramePhase::Input, [this] {
       if (isActiveAndEnabled() && !IsDestroying()) Process();
     });
 }

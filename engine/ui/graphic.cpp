@@ -62,8 +62,10 @@ bool MaskClip(const Transform& t, const RenderContext& ctx, bool& clipping, SDL_
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vec3 w : rt->GetWorldCorners()) {
       Vec2 px = ctx.ToPixels(w);
-      x0 = std::min(x0, px.x); x1 = std::max(x1, px.x);
-      y0 = std::min(y0, px.y); y1 = std::max(y1, px.y);
+      x0 = std::min(x0, px.x);
+      x1 = std::max(x1, px.x);
+      y0 = std::min(y0, px.y);
+      y1 = std::max(y1, px.y);
     }
     SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
     r.w = static_cast<int>(std::lround(x1)) - r.x;

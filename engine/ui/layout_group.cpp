@@ -89,8 +89,8 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
                                    padding.left + padding.right + columns * cellSize.x + (columns - 1) * spacing.x);
   if (fitHeight) {
     int used = n == 0 ? 0 : rows;
-    self.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                   padding.top + padding.bottom + used * cellSize.y + std::max(0, used - 1) * spacing.y);
+    self.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, padding.top + padding.bottom + used * cellSize.y +
+                                                                      std::max(0, used - 1) * spacing.y);
   }
   for (int i = 0; i < n; ++i) {
     int col = startAxis == Axis::Horizontal ? i % columns : i / rows;
@@ -102,8 +102,8 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
 
 void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
   out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
-                         static_cast<float>(constraintCount), static_cast<float>(startAxis),
-                         fitWidth ? 1.0f : 0.0f, fitHeight ? 1.0f : 0.0f});
+                         static_cast<float>(constraintCount), static_cast<float>(startAxis), fitWidth ? 1.0f : 0.0f,
+                         fitHeight ? 1.0f : 0.0f});
 }
 
 void LinearLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
@@ -114,7 +114,8 @@ void LinearLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
     total += (horizontal_ ? children[i]->size().x : children[i]->size().y) + (i + 1 < children.size() ? spacing : 0);
   total += horizontal_ ? padding.right : padding.bottom;
   if (fitContent)
-    self.SetSizeWithCurrentAnchors(horizontal_ ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, total);
+    self.SetSizeWithCurrentAnchors(horizontal_ ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                   total);
   Rect r = self.rect();
   for (RectTransform* c : children) {
     Vec2 sz = c->size();

@@ -82,17 +82,27 @@ void RectTransform::Change(F&& f) {
   }
 }
 
-void RectTransform::SetAnchorMin(Vec2 a) { Change([&](Vec2&) { anchorMin_ = a; }); }
-void RectTransform::SetAnchorMax(Vec2 a) { Change([&](Vec2&) { anchorMax_ = a; }); }
+void RectTransform::SetAnchorMin(Vec2 a) {
+  Change([&](Vec2&) { anchorMin_ = a; });
+}
+void RectTransform::SetAnchorMax(Vec2 a) {
+  Change([&](Vec2&) { anchorMax_ = a; });
+}
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Change([&](Vec2&) {
     anchorMin_ = min;
     anchorMax_ = max;
   });
 }
-void RectTransform::SetPivot(Vec2 p) { Change([&](Vec2&) { pivot_ = p; }); }
-void RectTransform::SetSizeDelta(Vec2 s) { Change([&](Vec2&) { sizeDelta_ = s; }); }
-void RectTransform::SetAnchoredPosition(Vec2 p) { Change([&](Vec2& ap) { ap = p; }); }
+void RectTransform::SetPivot(Vec2 p) {
+  Change([&](Vec2&) { pivot_ = p; });
+}
+void RectTransform::SetSizeDelta(Vec2 s) {
+  Change([&](Vec2&) { sizeDelta_ = s; });
+}
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+  Change([&](Vec2& ap) { ap = p; });
+}
 
 Vec2 RectTransform::offsetMin() const {
   Vec2 ap = anchoredPosition();
@@ -157,8 +167,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
   Rect r = rect();
   const Mat4& m = transform().localToWorld();
-  return {m.MultiplyPoint({r.x, r.y, 0}), m.MultiplyPoint({r.x, r.yMax(), 0}),
-          m.MultiplyPoint({r.xMax(), r.yMax(), 0}), m.MultiplyPoint({r.xMax(), r.y, 0})};
+  return {m.MultiplyPoint({r.x, r.y, 0}), m.MultiplyPoint({r.x, r.yMax(), 0}), m.MultiplyPoint({r.xMax(), r.yMax(), 0}),
+          m.MultiplyPoint({r.xMax(), r.y, 0})};
 }
 
 Vec3 RectTransform::WorldPointAt(Vec2 f) const {

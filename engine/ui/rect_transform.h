@@ -49,7 +49,10 @@ class RectTransform final : public Component {
 
   // Own rect in local units; (x, y) is the lower-left corner relative to the pivot.
   Rect rect() const;
-  Vec2 size() const { Rect r = rect(); return {r.width, r.height}; }
+  Vec2 size() const {
+    Rect r = rect();
+    return {r.width, r.height};
+  }
   // The parent's rect in the parent's local units; empty when the parent is
   // not a rect (then anchors all meet at the parent's origin).
   Rect parentRect() const;

@@ -20,7 +20,7 @@ class ScrollRect final : public Component, public DragHandler {
   Ref<RectTransform> viewport;  // unset: this object's rect
   bool horizontal = false, vertical = true;
   Movement movementType = Movement::Elastic;
-  float elasticity = 0.1f;        // seconds to spring back, roughly
+  float elasticity = 0.1f;  // seconds to spring back, roughly
   bool inertia = true;
   float decelerationRate = 0.135f;  // speed kept after one second
   // Called with normalizedPosition whenever the content moves.

@@ -33,8 +33,8 @@ void Selectable::OnPointerDown(const PointerEventData&) {
   pressed_ = true;
   scaleBeforePress_ = transform().localScale();
   if (pressedScale != 1)
-    transform().SetLocalScale({scaleBeforePress_.x * pressedScale, scaleBeforePress_.y * pressedScale,
-                               scaleBeforePress_.z});
+    transform().SetLocalScale(
+        {scaleBeforePress_.x * pressedScale, scaleBeforePress_.y * pressedScale, scaleBeforePress_.z});
   RefreshVisual();
 }
 

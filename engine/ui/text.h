@@ -27,14 +27,23 @@ void ClearCache();
 
 class Text final : public Graphic {
  public:
-  enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                     LowerLeft, LowerCenter, LowerRight };
+  enum class Align {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+  };
 
   std::string text;
   std::string fontPath;  // empty: Font::defaultPath()
   float fontSize = 32;   // canvas units
   Align alignment = Align::MiddleCenter;
-  bool wrap = true;      // break lines at the rect's width; text taller than the rect overflows
+  bool wrap = true;  // break lines at the rect's width; text taller than the rect overflows
   Color outlineColor = Color::Black();
   float outlineWidth = 0;  // canvas units; 0 draws no outline
 

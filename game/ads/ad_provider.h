@@ -102,8 +102,7 @@ class AdProvider {
   virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
   // The same object on every call; nullptr when the network has none.
   virtual std::shared_ptr<RewardedVideoAd> RewardedVideo() = 0;
-  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                                   AdPosition position) = 0;
+  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
   // Whether its advertisements come over the network, so that asking for one
   // offline is pointless (a provider of our own, shipped in the app, is not).
   virtual bool NeedsNetwork() const { return true; }

@@ -289,9 +289,8 @@ ads::RewardedVideoListener AdsManager::RewardedVideoHandlers() {
     m.adsOnScreen_ = std::max(0, m.adsOnScreen_ - 1);
     rewardedVideoEvent.Raise(0, 0);
   }));
-  l.onLeftApplication = OnMain(Plain([](AdsManager&) {
-    eng::log::info("HandleRewardBasedVideo LeftApplication event received");
-  }));
+  l.onLeftApplication =
+      OnMain(Plain([](AdsManager&) { eng::log::info("HandleRewardBasedVideo LeftApplication event received"); }));
   return l;
 }
 

@@ -61,29 +61,40 @@ HouseAdOverlay* MakeOverlay(HouseAdOverlay::Kind kind, eng::Color blockerColor, 
 
 eng::Button* MakeCloseButton(HouseAdOverlay* overlay) {
   eng::Ref<HouseAdOverlay> ref(overlay);
-  eng::Button* b = ui::CreateButton(&overlay->transform(), "adCloseBtn", {.sprite = ui::Sprite("UI/ads/close"), .pos = kCornerButtonPos, .size = kCornerButtonSize, .onClick = [ref] {
-                                      if (ref) ref->Close();
-                                    }, .anchor = ui::kTopRight});
+  eng::Button* b = ui::CreateButton(&overlay->transform(), "adCloseBtn",
+                                    {.sprite = ui::Sprite("UI/ads/close"),
+                                     .pos = kCornerButtonPos,
+                                     .size = kCornerButtonSize,
+                                     .onClick =
+                                         [ref] {
+                                           if (ref) ref->Close();
+                                         },
+                                     .anchor = ui::kTopRight});
   overlay->closeBtn = ObjectOf(b);
   return b;
 }
 
 void MakeAdBadge(eng::Transform* parent) {
-  ui::CreateImage(parent, "adBadge", {.sprite = ui::Sprite("UI/ads/badge"), .pos = {66, -52}, .size = {96, 52}, .anchor = ui::kTopLeft})->raycastTarget =
-      false;
+  ui::CreateImage(parent, "adBadge",
+                  {.sprite = ui::Sprite("UI/ads/badge"), .pos = {66, -52}, .size = {96, 52}, .anchor = ui::kTopLeft})
+      ->raycastTarget = false;
 }
 
 void MakeGameCard(HouseAdOverlay* overlay, int index, const HouseGame& game, float y) {
-  eng::Image* card = ui::CreateImage(&overlay->transform(), "adGame" + std::to_string(index + 1), {.sprite = ui::Sprite("UI/ads/card"), .pos = {0, y}, .size = {620, 240}});
+  eng::Image* card = ui::CreateImage(&overlay->transform(), "adGame" + std::to_string(index + 1),
+                                     {.sprite = ui::Sprite("UI/ads/card"), .pos = {0, y}, .size = {620, 240}});
   card->raycastTarget = false;
   eng::Transform* ct = &card->transform();
-  eng::Image* icon = ui::CreateImage(ct, "adGameIcon", {.sprite = ui::Sprite(game.icon), .pos = {-185, 4}, .size = {196, 196}});
+  eng::Image* icon =
+      ui::CreateImage(ct, "adGameIcon", {.sprite = ui::Sprite(game.icon), .pos = {-185, 4}, .size = {196, 196}});
   icon->raycastTarget = false;
-  eng::Text* title = ui::CreateText(ct, "adGameTitle", {.text = game.title, .fontSize = 42, .color = game.color, .pos = {95, 26}, .size = {360, 70}});
+  eng::Text* title = ui::CreateText(
+      ct, "adGameTitle", {.text = game.title, .fontSize = 42, .color = game.color, .pos = {95, 26}, .size = {360, 70}});
   title->wrap = false;
   for (int s = 0; s < 5; ++s) {
-    ui::CreateImage(ct, "adGameStar", {.sprite = ui::Sprite("UI/loading/star"), .pos = {15 + s * 40.f, -40}, .size = {38, 38}})->raycastTarget =
-        false;
+    ui::CreateImage(ct, "adGameStar",
+                    {.sprite = ui::Sprite("UI/loading/star"), .pos = {15 + s * 40.f, -40}, .size = {38, 38}})
+        ->raycastTarget = false;
   }
   overlay->cards.push_back(&card->gameObject());
 }
@@ -97,9 +108,12 @@ eng::GameObject* OpenInterstitialOverlay(OverlayEvents events) {
   eng::Transform* root = &overlay->transform();
   ui::CreateCover(root, "adBackdrop", ui::Sprite("UI/ads/backdrop"));
   MakeAdBadge(root);
-  eng::Image* ribbon = ui::CreateImage(root, "adTitle", {.sprite = ui::Sprite("UI/ads/ribbon"), .pos = {0, 470}, .size = {600, 150}});
+  eng::Image* ribbon =
+      ui::CreateImage(root, "adTitle", {.sprite = ui::Sprite("UI/ads/ribbon"), .pos = {0, 470}, .size = {600, 150}});
   ribbon->raycastTarget = false;
-  eng::Text* title = ui::CreateText(&ribbon->transform(), "adTitleText", {.text = "More fun games!", .fontSize = 46, .color = ui::kCream, .pos = {0, 6}, .size = {420, 80}});
+  eng::Text* title = ui::CreateText(
+      &ribbon->transform(), "adTitleText",
+      {.text = "More fun games!", .fontSize = 46, .color = ui::kCream, .pos = {0, 6}, .size = {420, 80}});
   title->wrap = false;
   title->outlineColor = {0.64f, 0.09f, 0.37f, 1};
   title->outlineWidth = 3;
@@ -115,32 +129,39 @@ eng::GameObject* OpenVideoOverlay(double seconds, const Reward& /*reward*/, Over
   ui::CreateCover(root, "adBackdrop", ui::Sprite("UI/ads/backdrop"));
   MakeAdBadge(root);
 
-  eng::Image* video = ui::CreateImage(root, "adVideo", {.sprite = ui::Sprite("UI/ads/video_scene"), .pos = {0, 40}, .size = {620, 760}});
+  eng::Image* video = ui::CreateImage(root, "adVideo",
+                                      {.sprite = ui::Sprite("UI/ads/video_scene"), .pos = {0, 40}, .size = {620, 760}});
   video->raycastTarget = false;
   // The inner screen, so clouds and the star never slide over the frame.
   eng::RectTransform* screen = eng::ui::CreateRect(&video->transform(), "adScreen", {0, 0}, {560, 700});
   screen->gameObject().AddComponent<eng::RectMask2D>();
   eng::Transform* st = &screen->transform();
   auto cloud = [st](const char* name, eng::Vec2 pos, float w) {
-    eng::Image* c = ui::CreateImage(st, name, {.sprite = ui::Sprite("UI/ads/cloud"), .pos = pos, .size = {w, w * 90 / 160}});
+    eng::Image* c =
+        ui::CreateImage(st, name, {.sprite = ui::Sprite("UI/ads/cloud"), .pos = pos, .size = {w, w * 90 / 160}});
     c->raycastTarget = false;
     return ObjectOf(c);
   };
   overlay->cloudA = cloud("adCloudA", {-120, kCloudAY}, 170);
   overlay->cloudB = cloud("adCloudB", {150, kCloudBY}, 130);
-  eng::Image* glow = ui::CreateImage(st, "adRewardGlow", {.sprite = ui::Sprite("UI/ads/glow"), .pos = {0, kCoinY}, .size = {420, 420}});
+  eng::Image* glow = ui::CreateImage(st, "adRewardGlow",
+                                     {.sprite = ui::Sprite("UI/ads/glow"), .pos = {0, kCoinY}, .size = {420, 420}});
   glow->raycastTarget = false;
   glow->gameObject().SetActive(false);
   overlay->rewardGlow = ObjectOf(glow);
-  eng::Image* coin = ui::CreateImage(st, "adCoin", {.sprite = ui::Sprite("UI/ads/coin"), .pos = {0, kCoinY}, .size = {220, 220}});
+  eng::Image* coin =
+      ui::CreateImage(st, "adCoin", {.sprite = ui::Sprite("UI/ads/coin"), .pos = {0, kCoinY}, .size = {220, 220}});
   coin->raycastTarget = false;
   coin->gameObject().SetActive(false);
   overlay->coin = ObjectOf(coin);
-  eng::Image* hopper = ui::CreateImage(st, "adHopper", {.sprite = ui::Sprite("UI/ads/hopper"), .pos = {0, kHopperRestY}, .size = {140, 140}});
+  eng::Image* hopper = ui::CreateImage(
+      st, "adHopper", {.sprite = ui::Sprite("UI/ads/hopper"), .pos = {0, kHopperRestY}, .size = {140, 140}});
   hopper->raycastTarget = false;
   overlay->hopper = ObjectOf(hopper);
 
-  eng::Text* caption = ui::CreateText(root, "adCaption", {.text = "Watch to unlock it!", .fontSize = 44, .color = ui::kInk, .pos = {0, -405}, .size = {640, 80}});
+  eng::Text* caption = ui::CreateText(
+      root, "adCaption",
+      {.text = "Watch to unlock it!", .fontSize = 44, .color = ui::kInk, .pos = {0, -405}, .size = {640, 80}});
   caption->wrap = false;
   caption->outlineColor = ui::kCream;
   caption->outlineWidth = 3;
@@ -149,16 +170,23 @@ eng::GameObject* OpenVideoOverlay(double seconds, const Reward& /*reward*/, Over
   // the item they asked for, and the game has no coins.
   overlay->rewardCaption = "You got a new decoration!";
 
-  eng::Image* badge = ui::CreateImage(root, "adCountdownBadge", {.sprite = ui::Sprite("UI/ads/countdown"), .pos = kCornerButtonPos, .size = kCornerButtonSize, .anchor = ui::kTopRight});
+  eng::Image* badge = ui::CreateImage(root, "adCountdownBadge",
+                                      {.sprite = ui::Sprite("UI/ads/countdown"),
+                                       .pos = kCornerButtonPos,
+                                       .size = kCornerButtonSize,
+                                       .anchor = ui::kTopRight});
   overlay->countdownBadge = ObjectOf(badge);
-  eng::Image* ring = ui::CreateImage(&badge->transform(), "adCountdownRing", {.sprite = ui::Sprite("UI/ads/ring"), .size = kCornerButtonSize});
+  eng::Image* ring = ui::CreateImage(&badge->transform(), "adCountdownRing",
+                                     {.sprite = ui::Sprite("UI/ads/ring"), .size = kCornerButtonSize});
   ring->type = eng::Image::Type::Filled;
   ring->fillMethod = eng::Image::FillMethod::Radial360;
   ring->fillOrigin = eng::Image::FillOrigin::Top;
   ring->raycastTarget = false;
   overlay->ring = ring;
   const std::string first = std::to_string(static_cast<int>(std::ceil(overlay->videoSeconds)));
-  eng::Text* count = ui::CreateText(&badge->transform(), "adCountdown", {.text = first, .fontSize = 58, .color = ui::kInk, .pos = {0, 2}, .size = {110, 90}});
+  eng::Text* count =
+      ui::CreateText(&badge->transform(), "adCountdown",
+                     {.text = first, .fontSize = 58, .color = ui::kInk, .pos = {0, 2}, .size = {110, 90}});
   count->wrap = false;
   overlay->countdown = count;
 

@@ -53,8 +53,7 @@ constexpr const char* kNoInterstitialMessage = "No house interstitial to show (N
 void CheckRequest(const AdRequest& request, const char* kind) {
   eng::log::debug("House {} requested: {}", kind, Describe(request));
   if (!request.tagForChildDirectedTreatment || request.maxAdContentRating != "G")
-    eng::log::warn("House {} request is not child-directed with rating G ({}); served as one", kind,
-                   Describe(request));
+    eng::log::warn("House {} request is not child-directed with rating G ({}); served as one", kind, Describe(request));
 }
 
 enum class Phase { Idle, Loading, Loaded, Showing, Shown, Destroyed };

@@ -17,10 +17,10 @@
 namespace nail::ads {
 
 struct HouseAdOptions {
-  bool failLoads = false;      // every load fails with a message (NAILSALON_ADS=fail)
+  bool failLoads = false;        // every load fails with a message (NAILSALON_ADS=fail)
   bool noInterstitials = false;  // only the video fills (NAILSALON_ADS=video)
-  int loadFrames = 3;          // a load answers this many frames after it starts
-  double videoSeconds = 5;     // the countdown before the reward and the close button
+  int loadFrames = 3;            // a load answers this many frames after it starts
+  double videoSeconds = 5;       // the countdown before the reward and the close button
   Reward reward{1, "coins"};
 };
 

@@ -26,8 +26,8 @@ void HandChooser::Awake() {
     if (b) b->onClick.AddListener(std::move(fn));
   };
   const std::pair<eng::Ref<eng::Button>*, HandType> hands[] = {
-      {&yellowHandBtn, HandType::YELLOW}, {&whiteHandBtn, HandType::WHITE},   {&frecklyHandBtn, HandType::FRECKLY},
-      {&injuryHandBtn, HandType::INJURY}, {&brownHandBtn, HandType::BROWN},   {&brokenHandBtn, HandType::BROKEN},
+      {&yellowHandBtn, HandType::YELLOW}, {&whiteHandBtn, HandType::WHITE}, {&frecklyHandBtn, HandType::FRECKLY},
+      {&injuryHandBtn, HandType::INJURY}, {&brownHandBtn, HandType::BROWN}, {&brokenHandBtn, HandType::BROKEN},
       {&blackHandBtn, HandType::BLACK}};
   for (const auto& [button, type] : hands) {
     HandType t = type;

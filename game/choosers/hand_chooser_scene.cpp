@@ -53,7 +53,13 @@ void BuildHandChooserScene() {
   chooser->canvasObj = &canvas->gameObject();
   chooser->canvas = &canvas->gameObject();
 
-  ui::CreateText(ct, "title", {.text = "Pick a hand!", .fontSize = 62, .color = ui::kInk, .pos = {0, -215}, .size = {640, 100}, .anchor = ui::kTop});
+  ui::CreateText(ct, "title",
+                 {.text = "Pick a hand!",
+                  .fontSize = 62,
+                  .color = ui::kInk,
+                  .pos = {0, -215},
+                  .size = {640, 100},
+                  .anchor = ui::kTop});
 
   // The row: a masked viewport and a content strip wide enough for all cards,
   // with a margin so the first and last card can sit in the middle.
@@ -80,14 +86,24 @@ void BuildHandChooserScene() {
   chooser->pageStep = (kCard.x + kGap) / (width - 730);
   for (int i = 0; i < n; ++i) {
     float x = margin + kCard.x / 2 + static_cast<float>(i) * (kCard.x + kGap);
-    auto* b = ui::CreateButton(&content->transform(), kCards[i].name, {.sprite = ui::Sprite(kCards[i].picture), .pos = {x, 0}, .size = kCard, .anchor = {0, 0.5f}});
+    auto* b =
+        ui::CreateButton(&content->transform(), kCards[i].name,
+                         {.sprite = ui::Sprite(kCards[i].picture), .pos = {x, 0}, .size = kCard, .anchor = {0, 0.5f}});
     chooser->*(kCards[i].field) = b;
   }
 
-  chooser->prevBtn = ui::CreateButton(ct, "prevBtn", {.sprite = ui::Sprite("UI/common/prev"), .pos = {70, kListY}, .size = {110, 110}, .anchor = {0, 0.5f}});
-  chooser->nextBtn = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-70, kListY}, .size = {110, 110}, .anchor = {1, 0.5f}});
-  chooser->homeBtn = ui::CreateButton(ct, "homeBtn", {.sprite = ui::Sprite("UI/common/home"), .pos = {95, -95}, .size = {130, 130}, .anchor = ui::kTopLeft});
-  chooser->galleryBtn = ui::CreateButton(ct, "galleryBtn", {.sprite = ui::Sprite("UI/common/gallery"), .pos = {-95, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
+  chooser->prevBtn = ui::CreateButton(
+      ct, "prevBtn",
+      {.sprite = ui::Sprite("UI/common/prev"), .pos = {70, kListY}, .size = {110, 110}, .anchor = {0, 0.5f}});
+  chooser->nextBtn = ui::CreateButton(
+      ct, "nextBtn",
+      {.sprite = ui::Sprite("UI/common/next"), .pos = {-70, kListY}, .size = {110, 110}, .anchor = {1, 0.5f}});
+  chooser->homeBtn = ui::CreateButton(
+      ct, "homeBtn",
+      {.sprite = ui::Sprite("UI/common/home"), .pos = {95, -95}, .size = {130, 130}, .anchor = ui::kTopLeft});
+  chooser->galleryBtn = ui::CreateButton(
+      ct, "galleryBtn",
+      {.sprite = ui::Sprite("UI/common/gallery"), .pos = {-95, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
   chooser->loadingSceneAnimation = CreateLoadingOverlay(cam);
   chooser->galleryPanelPf = [](eng::Transform* parent) { return CreateGalleryPanel(parent); };
 }

@@ -57,16 +57,9 @@ void NailChooser::Awake() {
   thumbNail = eng::FindWithTag("Thumb");
   hand = eng::FindWithTag("Hand");
   for (NailType t : kShapes)
-    if (eng::Button* b = ButtonOf(t))
-      b->onClick.AddListener(this, [this, t] {
-        UpdateNailType(t);
-      });
-  if (backBtn) backBtn->onClick.AddListener(this, [this] {
-    Leave("handchooser");
-  });
-  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
-    Leave("naildecorator");
-  });
+    if (eng::Button* b = ButtonOf(t)) b->onClick.AddListener(this, [this, t] { UpdateNailType(t); });
+  if (backBtn) backBtn->onClick.AddListener(this, [this] { Leave("handchooser"); });
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] { Leave("naildecorator"); });
   SetSelected(ovalNailBtn.get(), true);
 }
 
@@ -119,8 +112,8 @@ void NailChooser::UpdateNailType(NailType nailType) {
     if (eng::GameObject* guide = handGuidePf(&canvasObj->transform())) {
       eng::Vec2 size = GuideSizeOf(guide);
       eng::Vec3 at = nextBtn->transform().position();
-      guide->transform().SetPosition({at.x - eng::ReferenceToScreenX(0.5f * size.x + 50),
-                                      at.y - eng::ReferenceToScreenY(0.5f * size.y + 50), 0});
+      guide->transform().SetPosition(
+          {at.x - eng::ReferenceToScreenX(0.5f * size.x + 50), at.y - eng::ReferenceToScreenY(0.5f * size.y + 50), 0});
       if (auto* anim = guide->GetComponent<HandGuideAnimation>()) {
         anim->identity = "NailChooser_Next";
         anim->isLeft = false;
@@ -143,8 +136,7 @@ void NailChooser::UpdateNailType(NailType nailType) {
                                                              {indexNail.get(), Finger::Type::INDEX},
                                                              {thumbNail.get(), Finger::Type::THUMB}};
   for (const auto& [nail, finger] : nails)
-    if (auto* sr = nail ? nail->GetComponent<eng::SpriteRenderer>() : nullptr)
-    {
+    if (auto* sr = nail ? nail->GetComponent<eng::SpriteRenderer>() : nullptr) {
       sr->SetSprite(ResourceLoader::GetNailSprite(nailType, finger, false));
       // The shadow follows its nail, or an oval shadow would peek out from
       // under a square nail.

@@ -52,18 +52,26 @@ void BuildNailChooserScene() {
   chooser->hand = hand.root;
   chooser->handGuidePf = [](eng::Transform* parent) { return CreateHandGuide(parent); };
 
-  eng::Image* panel = ui::CreateImage(ct, "nailChooserToolPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 150}, .size = {710, 260}, .anchor = ui::kBottom});
+  eng::Image* panel = ui::CreateImage(
+      ct, "nailChooserToolPanel",
+      {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 150}, .size = {710, 260}, .anchor = ui::kBottom});
   panel->type = eng::Image::Type::Sliced;
   chooser->nailChooserToolPanel = &panel->gameObject();
   const float step = 96;
   for (int i = 0; i < 7; ++i) {
-    auto* b = ui::CreateButton(&panel->transform(), kShapes[i].name, {.sprite = ui::Sprite(kShapes[i].picture), .pos = {(static_cast<float>(i) - 3) * step, 0}, .size = {88, 200}});
+    auto* b = ui::CreateButton(
+        &panel->transform(), kShapes[i].name,
+        {.sprite = ui::Sprite(kShapes[i].picture), .pos = {(static_cast<float>(i) - 3) * step, 0}, .size = {88, 200}});
     b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected"));
     chooser->*(kShapes[i].field) = b;
   }
 
-  chooser->backBtn = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {130, 130}, .anchor = ui::kTopLeft});
-  chooser->nextBtn = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-95, 390}, .size = {140, 140}, .anchor = ui::kBottomRight});
+  chooser->backBtn = ui::CreateButton(
+      ct, "backBtn",
+      {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {130, 130}, .anchor = ui::kTopLeft});
+  chooser->nextBtn = ui::CreateButton(
+      ct, "nextBtn",
+      {.sprite = ui::Sprite("UI/common/next"), .pos = {-95, 390}, .size = {140, 140}, .anchor = ui::kBottomRight});
 
   // A burst of confetti over each nail when the shape changes.
   std::vector<eng::SpritePtr> confetti = {ui::Sprite("Particles/heart"), ui::Sprite("Particles/sparkle"),

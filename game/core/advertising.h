@@ -27,7 +27,6 @@ class Advertising {
   // (1, amount): the video granted its reward; (0, 0): it closed, or no
   // video was ready when one was asked for.
   static inline eng::Signal<int, double> rewardedVideoEvent;
-
 };
 
 }  // namespace nail

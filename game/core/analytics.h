@@ -11,7 +11,6 @@ class Analytics {
   virtual void AnalyticsLogCurrentScreen(const std::string& screenName, const std::string& className) = 0;
   virtual void AnalyticsLogEvent(const std::string& name) = 0;
   virtual void AnalyticsLogItemViewEvent(const std::string& item_param, const std::string& item_value) = 0;
-
 };
 
 }  // namespace nail

@@ -28,8 +28,7 @@ std::string ToString(HandType v) {
   return NameOf(static_cast<int>(v), n);
 }
 std::string ToString(NailType v) {
-  static constexpr std::array<std::string_view, 7> n{"OVAL", "SQUOVAL", "ROUND", "SQUARE",
-                                                     "MONG4", "MONG5", "MONG6"};
+  static constexpr std::array<std::string_view, 7> n{"OVAL", "SQUOVAL", "ROUND", "SQUARE", "MONG4", "MONG5", "MONG6"};
   return NameOf(static_cast<int>(v), n);
 }
 std::string ToString(Finger::Type v) {
@@ -37,9 +36,9 @@ std::string ToString(Finger::Type v) {
   return NameOf(static_cast<int>(v), n);
 }
 std::string ToString(ItemType v) {
-  static constexpr std::array<std::string_view, 10> n{"Color",   "Emulsion", "Pattern",       "Sticker",
-                                                      "Ring",    "Tatoo",    "Braclet",       "WorkshopColor",
-                                                      "WorkshopSticker", "WorkshopNail"};
+  static constexpr std::array<std::string_view, 10> n{
+      "Color", "Emulsion", "Pattern",       "Sticker",         "Ring",
+      "Tatoo", "Braclet",  "WorkshopColor", "WorkshopSticker", "WorkshopNail"};
   return NameOf(static_cast<int>(v), n);
 }
 bool ItemTypeFromString(std::string_view name, ItemType& out) {

@@ -26,8 +26,26 @@ enum class ItemType : int {
 enum class HandDecorType : int { Ring = 0, Bracelet = 1, Tatoo = 2 };
 enum class WorkshopToolType : int { Nail = 0, Paint = 1, Sticket = 2, Easer = 3 };
 enum class WorkshopNailType : int {
-  TYPE_1 = 0, TYPE_2, TYPE_3, TYPE_4, TYPE_5, TYPE_6, TYPE_7, TYPE_8, TYPE_9, TYPE_10,
-  TYPE_11, TYPE_12, TYPE_13, TYPE_14, TYPE_15, TYPE_16, TYPE_17, TYPE_18, TYPE_19, TYPE_20
+  TYPE_1 = 0,
+  TYPE_2,
+  TYPE_3,
+  TYPE_4,
+  TYPE_5,
+  TYPE_6,
+  TYPE_7,
+  TYPE_8,
+  TYPE_9,
+  TYPE_10,
+  TYPE_11,
+  TYPE_12,
+  TYPE_13,
+  TYPE_14,
+  TYPE_15,
+  TYPE_16,
+  TYPE_17,
+  TYPE_18,
+  TYPE_19,
+  TYPE_20
 };
 
 // The finger type lives with the finger model.

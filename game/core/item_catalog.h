@@ -12,10 +12,10 @@
 namespace nail {
 
 struct ItemFamily {
-  std::string name;          // "ring", "pattern", ...
+  std::string name;  // "ring", "pattern", ...
   ItemType lockType = ItemType::Color;
-  std::string picture;       // folder prefix of the item's picture
-  std::string thumb;         // folder prefix of its picker picture ("" = the picture itself)
+  std::string picture;             // folder prefix of the item's picture
+  std::string thumb;               // folder prefix of its picker picture ("" = the picture itself)
   std::vector<std::string> items;  // display order
   std::vector<std::string> free;   // the items that start unlocked
 

@@ -17,8 +17,7 @@
 namespace nail {
 namespace {
 
-constexpr const char* kWords[] = {"zero", "one", "two", "three", "four",
-                                  "five", "six", "seven", "eight", "nine"};
+constexpr const char* kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
 constexpr eng::Color kDim{0.22f, 0.05f, 0.28f, 0.72f};
 constexpr eng::Color kAccent{0.91f, 0.22f, 0.55f, 1};
 
@@ -66,10 +65,15 @@ ParentalGate* ParentalGate::Ask(eng::Transform* asker, std::function<void()> onP
   eng::Transform* pt = &panel->transform();
 
   ui::CreateImage(pt, "gateCard", {.sprite = ui::Sprite("UI/gate/card"), .size = {620, 940}});
-  ui::CreateText(pt, "gateTitle", {.text = "Ask a grown-up", .fontSize = 44, .color = ui::kCream, .pos = {0, 390}, .size = {440, 70}});
-  ui::CreateText(pt, "gateHint", {.text = "Tap these numbers in order:", .fontSize = 28, .color = ui::kInk, .pos = {0, 300}, .size = {500, 80}});
-  ui::CreateText(pt, "gateQuestion", {.text = Spoken(gate->answer_), .fontSize = 42, .color = kAccent, .pos = {0, 228}, .size = {520, 64}});
-  gate->typedText_ = ui::CreateText(pt, "gateTyped", {.text = "", .fontSize = 52, .color = ui::kInk, .pos = {0, 152}, .size = {300, 70}});
+  ui::CreateText(pt, "gateTitle",
+                 {.text = "Ask a grown-up", .fontSize = 44, .color = ui::kCream, .pos = {0, 390}, .size = {440, 70}});
+  ui::CreateText(
+      pt, "gateHint",
+      {.text = "Tap these numbers in order:", .fontSize = 28, .color = ui::kInk, .pos = {0, 300}, .size = {500, 80}});
+  ui::CreateText(pt, "gateQuestion",
+                 {.text = Spoken(gate->answer_), .fontSize = 42, .color = kAccent, .pos = {0, 228}, .size = {520, 64}});
+  gate->typedText_ = ui::CreateText(
+      pt, "gateTyped", {.text = "", .fontSize = 52, .color = ui::kInk, .pos = {0, 152}, .size = {300, 70}});
   gate->ShowTyped();
 
   // 1 2 3 / 4 5 6 / 7 8 9 / 0, like a phone.
@@ -77,14 +81,19 @@ ParentalGate* ParentalGate::Ask(eng::Transform* asker, std::function<void()> onP
   for (int digit = 0; digit <= 9; ++digit) {
     const int index = digit == 0 ? 10 : digit - 1;
     const eng::Vec2 pos{(index % 3 - 1) * 156.0f, 40.0f - (index / 3) * 124.0f};
-    auto* key = ui::CreateButton(pt, "key" + std::to_string(digit), {.sprite = ui::Sprite("UI/gate/key"), .pos = pos, .size = keySize, .onClick = [ref, digit] {
-                                   if (ref) ref->OnKey(digit);
-                                 }});
-    ui::CreateText(&key->transform(), "label", {.text = std::to_string(digit), .fontSize = 54, .color = ui::kCream, .pos = {0, 4}, .size = keySize});
+    auto* key =
+        ui::CreateButton(pt, "key" + std::to_string(digit),
+                         {.sprite = ui::Sprite("UI/gate/key"), .pos = pos, .size = keySize, .onClick = [ref, digit] {
+                            if (ref) ref->OnKey(digit);
+                          }});
+    ui::CreateText(
+        &key->transform(), "label",
+        {.text = std::to_string(digit), .fontSize = 54, .color = ui::kCream, .pos = {0, 4}, .size = keySize});
   }
-  ui::CreateButton(pt, "closeGateBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {284, 446}, .size = {100, 100}, .onClick = [ref] {
-    if (ref) ref->Close();
-  }});
+  ui::CreateButton(pt, "closeGateBtn",
+                   {.sprite = ui::Sprite("UI/common/close"), .pos = {284, 446}, .size = {100, 100}, .onClick = [ref] {
+                      if (ref) ref->Close();
+                    }});
   eng::log::info("Parental gate open");
   return gate;
 }

@@ -104,7 +104,9 @@ eng::SpritePtr ResourceLoader::GetHandDecoratorBackground(int backgroundNumber) 
   return eng::Resources::LoadSprite("Sprites/decor/background/bg" + std::to_string(backgroundNumber));
 }
 
-eng::SpritePtr ResourceLoader::GetPilow(int backgroundNumber) { return eng::Resources::LoadSprite(PilowPath(backgroundNumber)); }
+eng::SpritePtr ResourceLoader::GetPilow(int backgroundNumber) {
+  return eng::Resources::LoadSprite(PilowPath(backgroundNumber));
+}
 
 eng::SpritePtr ResourceLoader::GetPaintSprite(const std::string& name, DecorType type, bool isPattern) {
   std::string path = "Sprites/paint" + PaintFolder(type, isPattern) + name;
@@ -112,7 +114,8 @@ eng::SpritePtr ResourceLoader::GetPaintSprite(const std::string& name, DecorType
   return eng::Resources::LoadSprite(path);
 }
 
-eng::SpritePtr ResourceLoader::GetHandDecorSprite(const std::string& choosenSpriteName, HandDecorType currentDecorType) {
+eng::SpritePtr ResourceLoader::GetHandDecorSprite(const std::string& choosenSpriteName,
+                                                  HandDecorType currentDecorType) {
   return eng::Resources::LoadSprite("Sprites/decor" + DecorFolder(currentDecorType) + choosenSpriteName);
 }
 

@@ -65,8 +65,10 @@ void RandomizeBackground::Start() {
   const eng::SpritePtr& sprite = sprites[pick];
   for (int i = 0; i < std::min(2, transform().childCount()); ++i) {
     eng::GameObject& child = transform().GetChild(i)->gameObject();
-    if (auto* sr = child.GetComponent<eng::SpriteRenderer>()) sr->SetSprite(sprite);
-    else if (auto* img = child.GetComponent<eng::Image>()) img->SetSprite(sprite);
+    if (auto* sr = child.GetComponent<eng::SpriteRenderer>())
+      sr->SetSprite(sprite);
+    else if (auto* img = child.GetComponent<eng::Image>())
+      img->SetSprite(sprite);
   }
   eng::log::info("Background name: {}", sprite ? sprite->name : "");
 }

@@ -101,7 +101,8 @@ eng::GameObject* SoundManager::Create(eng::Transform* parent) {
       {&SoundManager::nailFlySource, "nailFlySource", "Sounds/nail_fly", false, 0.8f},
       {&SoundManager::itemUnlockedSource, "itemUnlockedSource", "Sounds/item_unlocked", false, 0.9f},
   };
-  for (const Spec& s : kSources) sm->*(s.field) = CreateSoundSource(&root->transform(), s.name, s.clip, s.loop, s.volume);
+  for (const Spec& s : kSources)
+    sm->*(s.field) = CreateSoundSource(&root->transform(), s.name, s.clip, s.loop, s.volume);
   return root;
 }
 

@@ -14,10 +14,13 @@ void Show(const std::string& message, float seconds) {
   eng::Canvas* canvas = ui::CreateCanvas("Toast", nullptr, 900, true);
   auto* group = canvas->gameObject().AddComponent<eng::CanvasGroup>();
   group->blocksRaycasts = false;
-  auto* card = ui::CreateImage(&canvas->transform(), "toastCard", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 240}, .size = {560, 110}, .anchor = ui::kBottom});
+  auto* card = ui::CreateImage(
+      &canvas->transform(), "toastCard",
+      {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 240}, .size = {560, 110}, .anchor = ui::kBottom});
   card->raycastTarget = false;
   card->SetColor({1, 1, 1, 0.95f});
-  ui::CreateText(&card->transform(), "toastText", {.text = message, .fontSize = 30, .color = ui::kInk, .size = {520, 90}});
+  ui::CreateText(&card->transform(), "toastText",
+                 {.text = message, .fontSize = 30, .color = ui::kInk, .size = {520, 90}});
   eng::GameObject& root = canvas->gameObject();
   auto seq = eng::tween::NewSequence();
   seq->Insert(0, eng::tween::Fade(root, 1, 0.2));

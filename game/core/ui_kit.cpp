@@ -63,8 +63,8 @@ eng::Image* CreateCover(eng::Transform* parent, const std::string& name, eng::Sp
   eng::GameObject* g = eng::CreateObject(name, parent);
   eng::RectTransform& rt = eng::RectOf(*g);
   rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  eng::Vec2 area = rt.parentRect().width > 0 ? eng::Vec2{rt.parentRect().width, rt.parentRect().height}
-                                             : eng::Vec2{730, 1334};
+  eng::Vec2 area =
+      rt.parentRect().width > 0 ? eng::Vec2{rt.parentRect().width, rt.parentRect().height} : eng::Vec2{730, 1334};
   eng::Vec2 size = area;
   if (sprite && sprite->rect.w > 0 && sprite->rect.h > 0) {
     float s = std::max(area.x / sprite->rect.w, area.y / sprite->rect.h);
@@ -79,16 +79,16 @@ eng::Image* CreateCover(eng::Transform* parent, const std::string& name, eng::Sp
 }
 
 static eng::Button* MakeButton(eng::Transform* parent, const std::string& name, eng::SpritePtr sprite, eng::Vec2 pos,
-                        eng::Vec2 size, std::function<void()> onClick, eng::Vec2 anchor) {
-  eng::Button* b = Anchor(eng::ui::CreateButton(parent, name, std::move(sprite), {0, 0}, size, std::move(onClick)),
-                          pos, anchor);
+                               eng::Vec2 size, std::function<void()> onClick, eng::Vec2 anchor) {
+  eng::Button* b =
+      Anchor(eng::ui::CreateButton(parent, name, std::move(sprite), {0, 0}, size, std::move(onClick)), pos, anchor);
   if (b)
     if (auto* img = b->gameObject().GetComponent<eng::Image>()) img->preserveAspect = true;
   return b;
 }
 
 static eng::Text* MakeText(eng::Transform* parent, const std::string& name, const std::string& text, float fontSize,
-                    eng::Color color, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor) {
+                           eng::Color color, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 anchor) {
   eng::Rect rect{-size.x / 2, -size.y / 2, size.x, size.y};
   return Anchor(eng::ui::CreateText(parent, name, text, fontSize, color, rect), pos, anchor);
 }

@@ -29,7 +29,7 @@ inline constexpr eng::Vec2 kBottomLeft{0.0f, 0.0f};
 inline constexpr eng::Vec2 kBottomRight{1.0f, 0.0f};
 
 // The friendly palette shared by every screen.
-inline constexpr eng::Color kInk{0.36f, 0.16f, 0.42f, 1};     // deep plum text
+inline constexpr eng::Color kInk{0.36f, 0.16f, 0.42f, 1};  // deep plum text
 inline constexpr eng::Color kCream{1.0f, 0.98f, 0.95f, 1};
 
 // A canvas drawn by `camera` (nullptr: the main camera, or the screen itself

@@ -145,9 +145,7 @@ void NailDecorUIManager::HideNextBtn() {
   ui::SlideInOut(isNextBtnVisible, false, ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
 
-void NailDecorUIManager::ShowBackBtn() {
-  ui::SlideInOut(isBackBtnVisible, true, ui::ObjectOf(backBtn), {moveX, 0, 0});
-}
+void NailDecorUIManager::ShowBackBtn() { ui::SlideInOut(isBackBtnVisible, true, ui::ObjectOf(backBtn), {moveX, 0, 0}); }
 
 void NailDecorUIManager::HideBackBtn() {
   ui::SlideInOut(isBackBtnVisible, false, ui::ObjectOf(backBtn), {moveX, 0, 0});
@@ -229,7 +227,8 @@ void PaintToolManager::OnPaintTypeBtnClicked(const std::string& name) {
 void PaintToolManager::UpdateButtonAnimation(const std::string& name) {
   for (auto& b : paintToolBtns)
     if (b)
-      if (auto* a = b->gameObject().GetComponent<eng::Animator>()) a->SetBool("isSelected", b->gameObject().name() == name);
+      if (auto* a = b->gameObject().GetComponent<eng::Animator>())
+        a->SetBool("isSelected", b->gameObject().name() == name);
   if (name == "StickerBtn") {
     ShowStickerToolPanel();
     HidePaintTypeToolPanel();
@@ -298,20 +297,22 @@ void PaintToolManager::ShowPaintToolGuide() {
 // ---- ConfirmationDialog ----
 
 void ConfirmationDialog::Start() {
-  if (yesBtn) yesBtn->onClick.AddListener(this, [this] {
-    if (canvasObj) canvasObj->SetActive(false);
-    if (loadingSceneAnimation) loadingSceneAnimation->SetActive(true);
-    PlayClick();
-    if (PopulatePickers::instance) PopulatePickers::instance->ClearAllTextures();
-    if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
-    if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
-    StartRoutine(SceneLoadingManager::LoadAsyncScene("nailchooser"));
-  });
-  if (noBtn) noBtn->onClick.AddListener(this, [this] {
-    PlayClick();
-    if (confirmationPanel) confirmationPanel->SetActive(false);
-    if (NailDecorUIManager::instance) NailDecorUIManager::instance->EnablePaintToolButton();
-  });
+  if (yesBtn)
+    yesBtn->onClick.AddListener(this, [this] {
+      if (canvasObj) canvasObj->SetActive(false);
+      if (loadingSceneAnimation) loadingSceneAnimation->SetActive(true);
+      PlayClick();
+      if (PopulatePickers::instance) PopulatePickers::instance->ClearAllTextures();
+      if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
+      if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
+      StartRoutine(SceneLoadingManager::LoadAsyncScene("nailchooser"));
+    });
+  if (noBtn)
+    noBtn->onClick.AddListener(this, [this] {
+      PlayClick();
+      if (confirmationPanel) confirmationPanel->SetActive(false);
+      if (NailDecorUIManager::instance) NailDecorUIManager::instance->EnablePaintToolButton();
+    });
 }
 
 }  // namespace nail

@@ -9,9 +9,9 @@
 
 namespace nail::decorator_stage {
 
-inline eng::Signal<bool> paintToolEnabled;                 // true: enabled
-inline eng::Signal<eng::GameObject*> stickerGuideAsked;   // first sticker placed
-inline eng::Signal<std::string> toolButtonSelected;        // by the tool button's name
+inline eng::Signal<bool> paintToolEnabled;               // true: enabled
+inline eng::Signal<eng::GameObject*> stickerGuideAsked;  // first sticker placed
+inline eng::Signal<std::string> toolButtonSelected;      // by the tool button's name
 inline eng::Signal<> stickerToolPanelAsked;
 inline eng::Signal<> stickerToolPanelGuideAsked;
 

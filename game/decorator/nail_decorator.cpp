@@ -54,15 +54,9 @@ void NailDecorator::Start() {
   isFullHand_ = true;
   currentPlayMode_ = PlayMode::NailDecorator;
   wholeHand_ = {23.3f, 232.2f, 1, 1, 1, Finger::Type::MIDDLE};
-  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
-    OnNext();
-  });
-  if (backToNailChooserBtn) backToNailChooserBtn->onClick.AddListener(this, [this] {
-    OnBackToNailChooser();
-  });
-  if (showHandBtn) showHandBtn->onClick.AddListener(this, [this] {
-    OnShowHand();
-  });
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] { OnNext(); });
+  if (backToNailChooserBtn) backToNailChooserBtn->onClick.AddListener(this, [this] { OnBackToNailChooser(); });
+  if (showHandBtn) showHandBtn->onClick.AddListener(this, [this] { OnShowHand(); });
   if (colorPaintBtn)
     if (auto* a = colorPaintBtn->gameObject().GetComponent<eng::Animator>()) a->SetBool("isSelected", true);
   if (Hand::instance) Hand::instance->ShowNailButtons(true);
@@ -130,9 +124,11 @@ void NailDecorator::Cleanup() {
 }
 
 void NailDecorator::UpdateActiveFingerCanvas(eng::TexturePtr texture, eng::TexturePtr maskTexture) {
-  const std::pair<eng::Ref<eng::GameObject>*, const char*> canvases[] = {
-      {&thumbFingerCanvas, "_MainTexThumb"}, {&indexFingerCanvas, "_MainTexIndex"}, {&middleFingerCanvas, "_MainTexMiddle"},
-      {&ringFingerCanvas, "_MainTexRing"},   {&babyFingerCanvas, "_MainTexBaby"}};
+  const std::pair<eng::Ref<eng::GameObject>*, const char*> canvases[] = {{&thumbFingerCanvas, "_MainTexThumb"},
+                                                                         {&indexFingerCanvas, "_MainTexIndex"},
+                                                                         {&middleFingerCanvas, "_MainTexMiddle"},
+                                                                         {&ringFingerCanvas, "_MainTexRing"},
+                                                                         {&babyFingerCanvas, "_MainTexBaby"}};
   const int f = static_cast<int>(GameData::Instance().activeFingerType());
   if (f < 0 || f > 4) return;
   eng::GameObject* canvas = canvases[f].first->get();
@@ -142,7 +138,8 @@ void NailDecorator::UpdateActiveFingerCanvas(eng::TexturePtr texture, eng::Textu
   quad->material->SetTexture("_MaskTex", std::move(maskTexture));
 }
 
-void NailDecorator::UpdateNailFromWorkshop(eng::TexturePtr texture, eng::TexturePtr maskTexture, WorkshopNailType type) {
+void NailDecorator::UpdateNailFromWorkshop(eng::TexturePtr texture, eng::TexturePtr maskTexture,
+                                           WorkshopNailType type) {
   if (SoundManager::instance) SoundManager::instance->PlayNailFlySound();
   eng::GameObject* nail = GameData::Instance().getActiveFingerNail();
   if (!nail) return;
@@ -151,7 +148,8 @@ void NailDecorator::UpdateNailFromWorkshop(eng::TexturePtr texture, eng::Texture
   // One overlay per nail, reused by later designs.
   eng::GameObject* overlay = nullptr;
   for (int i = 0; i < nail->transform().childCount(); ++i)
-    if (nail->transform().GetChild(i)->gameObject().name() == "workshopOverlay") overlay = &nail->transform().GetChild(i)->gameObject();
+    if (nail->transform().GetChild(i)->gameObject().name() == "workshopOverlay")
+      overlay = &nail->transform().GetChild(i)->gameObject();
   if (!overlay && workshopNailTemplate) overlay = workshopNailTemplate(&nail->transform());
   if (!overlay) return;
   auto material = std::make_shared<eng::Material>(workshopShader);

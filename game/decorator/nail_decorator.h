@@ -27,7 +27,8 @@ class NailDecorator : public eng::Component {
   // Builds the workshop design overlay under a nail: a sprite renderer with
   // a child 0 that shows the design through its material.
   std::function<eng::GameObject*(eng::Transform* nail)> workshopNailTemplate;
-  eng::Ref<eng::GameObject> babyFingerCanvas, ringFingerCanvas, middleFingerCanvas, indexFingerCanvas, thumbFingerCanvas;
+  eng::Ref<eng::GameObject> babyFingerCanvas, ringFingerCanvas, middleFingerCanvas, indexFingerCanvas,
+      thumbFingerCanvas;
 
   PlayMode GetCurrentPlayMode() const { return currentPlayMode_; }
   bool isStickerToolPanelVisible() const { return stickerPanelVisible_; }

@@ -55,7 +55,8 @@ eng::Camera* SceneCamera() {
 
 eng::Button* ToolButton(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 pos,
                         eng::Vec2 anchor = ui::kCentre, float size = 104) {
-  eng::Button* b = ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {size, size}, .anchor = anchor});
+  eng::Button* b =
+      ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {size, size}, .anchor = anchor});
   b->gameObject().AddComponent<eng::Animator>(eng::Animator::MakeSelectPulse("isSelected", 1.14f, 0.9f));
   AddSelectedHalo(b->gameObject(), size * 1.3f);
   return b;
@@ -65,13 +66,22 @@ void BuildConfirmation(eng::Transform* canvas, NailDecorator* decorator, eng::Ga
                        eng::GameObject* loading, eng::GameObject* owner) {
   eng::GameObject* panel = ui::CreatePanel(canvas, "confirmationPanel");
   panel->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.5f});
-  eng::Image* card = ui::CreateImage(&panel->transform(), "dialogCard", {.sprite = ui::Sprite("UI/decorator/dialog"), .pos = {0, 40}, .size = {560, 420}});
+  eng::Image* card = ui::CreateImage(&panel->transform(), "dialogCard",
+                                     {.sprite = ui::Sprite("UI/decorator/dialog"), .pos = {0, 40}, .size = {560, 420}});
   card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "dialogText", {.text = "Start again with\na new nail shape?", .fontSize = 38, .color = ui::kInk, .pos = {0, 10}, .size = {480, 140}});
+  ui::CreateText(&card->transform(), "dialogText",
+                 {.text = "Start again with\na new nail shape?",
+                  .fontSize = 38,
+                  .color = ui::kInk,
+                  .pos = {0, 10},
+                  .size = {480, 140}});
   // On the scene's managers, not under the canvas it hides on the way out.
   auto* dialog = owner->AddComponent<ConfirmationDialog>();
-  dialog->yesBtn = ui::CreateButton(&card->transform(), "yesBtn", {.sprite = ui::Sprite("UI/decorator/yes"), .pos = {-100, -150}, .size = {120, 120}});
-  dialog->noBtn = ui::CreateButton(&card->transform(), "noBtn", {.sprite = ui::Sprite("UI/decorator/no"), .pos = {100, -150}, .size = {120, 120}});
+  dialog->yesBtn =
+      ui::CreateButton(&card->transform(), "yesBtn",
+                       {.sprite = ui::Sprite("UI/decorator/yes"), .pos = {-100, -150}, .size = {120, 120}});
+  dialog->noBtn = ui::CreateButton(&card->transform(), "noBtn",
+                                   {.sprite = ui::Sprite("UI/decorator/no"), .pos = {100, -150}, .size = {120, 120}});
   dialog->canvasObj = mainCanvas;
   dialog->confirmationPanel = panel;
   dialog->loadingSceneAnimation = loading;
@@ -103,9 +113,17 @@ struct StickerBar {
 // the UI manager to bring in; the whole-hand and eraser buttons on the left.
 Navigation BuildNavigation(eng::Transform* ct, float slideX) {
   Navigation n;
-  n.back = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95 - slideX, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
-  n.next = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-95 + slideX, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
-  n.showHand = ui::CreateButton(ct, "showHandBtn", {.sprite = ui::Sprite("UI/common/hand"), .pos = {75, 560}, .size = {116, 116}, .anchor = ui::kBottomLeft});
+  n.back = ui::CreateButton(
+      ct, "backBtn",
+      {.sprite = ui::Sprite("UI/common/back"), .pos = {95 - slideX, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  n.next = ui::CreateButton(ct, "nextBtn",
+                            {.sprite = ui::Sprite("UI/common/next"),
+                             .pos = {-95 + slideX, -95},
+                             .size = {130, 130},
+                             .anchor = ui::kTopRight});
+  n.showHand = ui::CreateButton(
+      ct, "showHandBtn",
+      {.sprite = ui::Sprite("UI/common/hand"), .pos = {75, 560}, .size = {116, 116}, .anchor = ui::kBottomLeft});
   n.eraser = ToolButton(ct, "EaserBtn", "UI/decorator/tool_eraser", {75, 420}, ui::kBottomLeft);
   n.eraser->gameObject().SetTag("EaserBtn");
   return n;
@@ -114,7 +132,9 @@ Navigation BuildNavigation(eng::Transform* ct, float slideX) {
 // The tool bar along the bottom: colour, emulsion, pattern, sticker, workshop.
 ToolBar BuildToolBar(eng::Transform* ct) {
   ToolBar t;
-  eng::Image* bar = ui::CreateImage(ct, "paintToolPanel", {.sprite = ui::Sprite("UI/decorator/tool_panel"), .pos = {0, 92}, .size = {700, 150}, .anchor = ui::kBottom});
+  eng::Image* bar = ui::CreateImage(
+      ct, "paintToolPanel",
+      {.sprite = ui::Sprite("UI/decorator/tool_panel"), .pos = {0, 92}, .size = {700, 150}, .anchor = ui::kBottom});
   bar->type = eng::Image::Type::Sliced;
   t.panel = &bar->gameObject();
   eng::Button** slots[] = {&t.color, &t.emulsion, &t.pattern, &t.sticker, &t.workshop};
@@ -130,17 +150,24 @@ ToolBar BuildToolBar(eng::Transform* ct) {
 
 // Brush types: a dial with the three brushes round its upper half.
 eng::GameObject* BuildBrushDial(eng::Transform* ct) {
-  eng::Image* typePanel = ui::CreateImage(ct, "paintTypePanel", {.sprite = ui::Sprite("UI/decorator/brush_panel"), .pos = {-160, 300}, .size = {290, 250}, .anchor = ui::kBottomRight});
+  eng::Image* typePanel = ui::CreateImage(ct, "paintTypePanel",
+                                          {.sprite = ui::Sprite("UI/decorator/brush_panel"),
+                                           .pos = {-160, 300},
+                                           .size = {290, 250},
+                                           .anchor = ui::kBottomRight});
   typePanel->type = eng::Image::Type::Sliced;
   auto* handler = typePanel->gameObject().AddComponent<PaintTypeHandler>();
-  eng::Image* dial = ui::CreateImage(&typePanel->transform(), "dial", {.sprite = ui::Sprite("UI/decorator/dial"), .pos = {0, -50}, .size = {116, 116}});
+  eng::Image* dial = ui::CreateImage(&typePanel->transform(), "dial",
+                                     {.sprite = ui::Sprite("UI/decorator/dial"), .pos = {0, -50}, .size = {116, 116}});
   dial->gameObject().AddComponent<DragableRotation>();
   dial->transform().SetLocalEulerAngles({0, 0, 68});  // bold, as the canvases start
   handler->rotationImg = &dial->rectTransform();
   const float r = 102;
   auto brush = [&](const char* name, const char* art, float degrees, void (PaintTypeHandler::*fn)()) {
     float a = degrees * 3.14159265f / 180.0f;
-    eng::Button* b = ui::CreateButton(&typePanel->transform(), name, {.sprite = ui::Sprite(art), .pos = {r * std::cos(a), -50 + r * std::sin(a)}, .size = {78, 78}});
+    eng::Button* b = ui::CreateButton(
+        &typePanel->transform(), name,
+        {.sprite = ui::Sprite(art), .pos = {r * std::cos(a), -50 + r * std::sin(a)}, .size = {78, 78}});
     b->onClick.AddListener(handler, [handler, fn] { (handler->*fn)(); });
   };
   brush("sprayBrushBtn", "UI/decorator/brush_spray", 25, &PaintTypeHandler::OnEruptBrushButtonClickListener);
@@ -152,16 +179,22 @@ eng::GameObject* BuildBrushDial(eng::Transform* ct) {
 // The sticker bar takes the dial's place for stickers.
 StickerBar BuildStickerBar(eng::Transform* ct) {
   StickerBar s;
-  eng::Image* bar = ui::CreateImage(ct, "stickerToolPanel", {.sprite = ui::Sprite("UI/decorator/sticker_panel"), .pos = {-250, 300}, .size = {480, 120}, .anchor = ui::kBottomRight});
+  eng::Image* bar = ui::CreateImage(ct, "stickerToolPanel",
+                                    {.sprite = ui::Sprite("UI/decorator/sticker_panel"),
+                                     .pos = {-250, 300},
+                                     .size = {480, 120},
+                                     .anchor = ui::kBottomRight});
   bar->type = eng::Image::Type::Sliced;
   s.panel = &bar->gameObject();
-  const std::pair<const char*, const char*> buttons[] = {
-      {"StickerPlusBtn", "UI/decorator/sticker_plus"},         {"StickerMinusBtn", "UI/decorator/sticker_minus"},
-      {"StickerLeftRotateBtn", "UI/decorator/sticker_rotate_left"},
-      {"StickerRightRotateBtn", "UI/decorator/sticker_rotate_right"},
-      {"StickerDeleteBtn", "UI/decorator/sticker_delete"}};
+  const std::pair<const char*, const char*> buttons[] = {{"StickerPlusBtn", "UI/decorator/sticker_plus"},
+                                                         {"StickerMinusBtn", "UI/decorator/sticker_minus"},
+                                                         {"StickerLeftRotateBtn", "UI/decorator/sticker_rotate_left"},
+                                                         {"StickerRightRotateBtn", "UI/decorator/sticker_rotate_right"},
+                                                         {"StickerDeleteBtn", "UI/decorator/sticker_delete"}};
   for (int i = 0; i < 5; ++i) {
-    eng::Button* b = ui::CreateButton(&bar->transform(), buttons[i].first, {.sprite = ui::Sprite(buttons[i].second), .pos = {(static_cast<float>(i) - 2) * 88, 0}, .size = {80, 80}});
+    eng::Button* b = ui::CreateButton(
+        &bar->transform(), buttons[i].first,
+        {.sprite = ui::Sprite(buttons[i].second), .pos = {(static_cast<float>(i) - 2) * 88, 0}, .size = {80, 80}});
     b->gameObject().SetTag(buttons[i].first);
     if (i == 0) s.plus = b;
     if (i == 4) s.remove = b;
@@ -177,8 +210,8 @@ void BindManagers(NailDecorator* decorator, NailDecorUIManager* ui, PaintToolMan
   decorator->nextBtn = nav.next;
   decorator->showHandBtn = nav.showHand;
   decorator->colorPaintBtn = bar.color;
-  decorator->allButtons = {nav.back, nav.next, nav.showHand, nav.eraser, bar.color,
-                           bar.emulsion, bar.pattern, bar.sticker, bar.workshop};
+  decorator->allButtons = {nav.back,     nav.next,    nav.showHand, nav.eraser,  bar.color,
+                           bar.emulsion, bar.pattern, bar.sticker,  bar.workshop};
 
   ui->backBtn = nav.back;
   ui->nextBtn = nav.next;

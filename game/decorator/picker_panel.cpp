@@ -26,7 +26,9 @@ eng::Button* MakeCell(eng::Transform* content, eng::Vec2 size) {
   eng::Image* item = ui::CreateImage(&b->transform(), "item", {.size = {size.x - 8, size.y - 8}});
   item->preserveAspect = true;
   item->raycastTarget = false;
-  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", {.sprite = ui::Sprite("UI/common/lock"), .pos = {size.x / 2 - 24, -size.y / 2 + 24}, .size = {52, 52}});
+  eng::Image* lock = ui::CreateImage(
+      &b->transform(), "lock",
+      {.sprite = ui::Sprite("UI/common/lock"), .pos = {size.x / 2 - 24, -size.y / 2 + 24}, .size = {52, 52}});
   lock->raycastTarget = false;
   lock->gameObject().SetActive(false);
   return b;
@@ -36,12 +38,15 @@ eng::Button* MakeCell(eng::Transform* content, eng::Vec2 size) {
 
 PopulatePickers* CreateItemPicker(eng::Transform* canvas, eng::GameObject* owner) {
   auto* picker = owner->AddComponent<PopulatePickers>();
-  eng::Image* panel = ui::CreateImage(canvas, "pickerPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 420}, .size = {716, 760}, .anchor = ui::kBottom});
+  eng::Image* panel = ui::CreateImage(
+      canvas, "pickerPanel",
+      {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 420}, .size = {716, 760}, .anchor = ui::kBottom});
   panel->type = eng::Image::Type::Sliced;
-  eng::ScrollRect* grid = eng::ui::CreateScrollGrid(&panel->transform(), "pickerGrid", {0, -30}, {672, 660},
-                                                    {120.5f, 268.2f}, {12, 12}, 5);
+  eng::ScrollRect* grid =
+      eng::ui::CreateScrollGrid(&panel->transform(), "pickerGrid", {0, -30}, {672, 660}, {120.5f, 268.2f}, {12, 12}, 5);
   picker->contentPanelTransform = &grid->content->transform();
-  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {330, 350}, .size = {96, 96}});
+  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn",
+                                      {.sprite = ui::Sprite("UI/common/close"), .pos = {330, 350}, .size = {96, 96}});
   picker->panel = &panel->gameObject();
   picker->buttonTemplate = [](eng::Transform* content) { return MakeCell(content, {120.5f, 268.2f}); };
   picker->stickerButtonTemplate = [](eng::Transform* content) { return MakeCell(content, {120.5f, 120.5f}); };

@@ -85,9 +85,7 @@ const std::vector<eng::SpritePtr>& PopulatePickers::GetDecorSprites(DecorType ty
 void PopulatePickers::Start() {
   lockedItems_ = LockItemManager::GetLockedItems(GetItemType(decorType_));
   base_scene_ = eng::FindObjectOfType<BaseScene>();
-  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
-    OnClose();
-  });
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] { OnClose(); });
   KeepGridBelowSafeTop(contentPanelTransform.get());
   if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
     if (eng::Transform* p = canvas->transform().Find("UnlockPanel")) unlockPanel = &p->gameObject();
@@ -212,7 +210,6 @@ void PopulatePickers::Update() {
   for (eng::Button* cell : TakeFreedCells(GetItemType(decorType_), lockedItems_, buttons_))
     PlayUnlockAnimation(cell, SpriteNameOf(ItemImageOf(cell)));
 }
-
 
 void PopulatePickers::PlayUnlockAnimation(eng::Button* button, const std::string& /*lockeditemName*/) {
   StartRoutine(FlyLockAway(button, unlock));

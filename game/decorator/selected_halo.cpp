@@ -13,7 +13,8 @@ void SelectedHalo::Sync() {
 }
 
 SelectedHalo* AddSelectedHalo(eng::GameObject& button, float size) {
-  eng::Image* img = ui::CreateImage(&button.transform(), "selectedHalo", {.sprite = ui::Sprite("UI/decorator/tool_selected"), .size = {size, size}});
+  eng::Image* img = ui::CreateImage(&button.transform(), "selectedHalo",
+                                    {.sprite = ui::Sprite("UI/decorator/tool_selected"), .size = {size, size}});
   img->raycastTarget = false;
   img->gameObject().SetActive(false);
   auto* h = button.AddComponent<SelectedHalo>();

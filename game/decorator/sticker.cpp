@@ -87,7 +87,8 @@ void Sticker::ResetToOriginalSize() {
 
 void Sticker::OnPlusBtnClickHandler() {
   Handle();
-  if (maxScale > transform().localScale().x) eng::tween::Scale(transform(), eng::Vec3{0.1f, 0.1f, 0.1f}, 0.5)->SetRelative();
+  if (maxScale > transform().localScale().x)
+    eng::tween::Scale(transform(), eng::Vec3{0.1f, 0.1f, 0.1f}, 0.5)->SetRelative();
 }
 
 void Sticker::OnMinusButtonClickHandler() {

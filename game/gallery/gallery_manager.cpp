@@ -47,50 +47,52 @@ void GalleryManager::Start() {
   if (takenPic) previewHome_ = takenPic->transform().localPosition();
   eng::Ref<GalleryManager> self(this);
   auto bind = [&](eng::Ref<eng::Button>& b, void (GalleryManager::*fn)()) {
-    if (b) b->onClick.AddListener(this, [this, self, fn] {
-      (self.get()->*fn)();
-    });
+    if (b) b->onClick.AddListener(this, [this, self, fn] { (self.get()->*fn)(); });
   };
   bind(captureBtn, &GalleryManager::TakePicture);
   bind(yesBtn, &GalleryManager::SavePicture);
-  if (noBtn) noBtn->onClick.AddListener(this, [this] {
-    PlayClick();
-    if (captureImagePanel) captureImagePanel->SetActive(false);
-    if (takenPic) takenPic->SetActive(false);
-    ShowButtons(true, true);
-    screenImage_.clear();
-    preview_.reset();
-  });
-  if (galleryBtn) galleryBtn->onClick.AddListener(this, [this] {
-    StopFireworks(fireworks.get());
-    PlayClick();
-    if (eng::GameObject* canvas = eng::FindObject("canvasObj")) CreateGalleryPanel(&canvas->transform());
-  });
-  if (homeBtn) homeBtn->onClick.AddListener(this, [this] {
+  if (noBtn)
+    noBtn->onClick.AddListener(this, [this] {
+      PlayClick();
+      if (captureImagePanel) captureImagePanel->SetActive(false);
+      if (takenPic) takenPic->SetActive(false);
+      ShowButtons(true, true);
+      screenImage_.clear();
+      preview_.reset();
+    });
+  if (galleryBtn)
+    galleryBtn->onClick.AddListener(this, [this] {
+      StopFireworks(fireworks.get());
+      PlayClick();
+      if (eng::GameObject* canvas = eng::FindObject("canvasObj")) CreateGalleryPanel(&canvas->transform());
+    });
+  if (homeBtn)
+    homeBtn->onClick.AddListener(this, [this] {
       if (GalleryDecorUIManager::instance) {
-      GalleryDecorUIManager::instance->DisableAllButton();
-      GalleryDecorUIManager::instance->HideAll();
-    }
-    if (loadingAnimation) loadingAnimation->SetActive(true);
-    eng::log::info("Load Home Scene");
-    if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
-    if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
-    if (Sounds()) Sounds()->StopFireworkSound();
-    PlayClick();
-    // Home goes through an advertisement when one is ready.
-    if (baseScene_) {
-      eng::log::info("find base scene");
-      baseScene_->ShowInterstitial(true, false, "home");
-    } else {
-      eng::log::info("find base scene false");
-      StartRoutine(SceneLoadingManager::LoadAsyncScene("home"));
-    }
-  });
-  if (backBtn) backBtn->onClick.AddListener(this, [this] {
-    if (Sounds()) Sounds()->StopFireworkSound();
-    eng::log::info("Load Hand Decorator Scene");
-    Leave("handdecorator");
-  });
+        GalleryDecorUIManager::instance->DisableAllButton();
+        GalleryDecorUIManager::instance->HideAll();
+      }
+      if (loadingAnimation) loadingAnimation->SetActive(true);
+      eng::log::info("Load Home Scene");
+      if (eng::GameObject* h = eng::FindWithTag("Hand")) eng::Destroy(h);
+      if (eng::GameObject* u = eng::FindWithTag("UnlockPanelCanvas")) eng::Destroy(u);
+      if (Sounds()) Sounds()->StopFireworkSound();
+      PlayClick();
+      // Home goes through an advertisement when one is ready.
+      if (baseScene_) {
+        eng::log::info("find base scene");
+        baseScene_->ShowInterstitial(true, false, "home");
+      } else {
+        eng::log::info("find base scene false");
+        StartRoutine(SceneLoadingManager::LoadAsyncScene("home"));
+      }
+    });
+  if (backBtn)
+    backBtn->onClick.AddListener(this, [this] {
+      if (Sounds()) Sounds()->StopFireworkSound();
+      eng::log::info("Load Hand Decorator Scene");
+      Leave("handdecorator");
+    });
 }
 
 void GalleryManager::Leave(const char* scene) {
@@ -205,7 +207,9 @@ eng::Routine GalleryManager::FlyWhenSaved(std::shared_future<bool> saved) {
     auto seq = eng::tween::NewSequence();
     seq->Insert(0.5, eng::tween::Move(t, {to.x, to.y, t.position().z}, 1.0));
     seq->Insert(0.5, eng::tween::Scale(t, 0.01f, 1.0));
-    seq->Insert(0.5, eng::tween::LocalRotate(t, {0, 0, 90}, 0.025)->SetRelative()->SetLoops(40, eng::tween::LoopType::Incremental));
+    seq->Insert(
+        0.5,
+        eng::tween::LocalRotate(t, {0, 0, 90}, 0.025)->SetRelative()->SetLoops(40, eng::tween::LoopType::Incremental));
     eng::Ref<GalleryManager> self(this);
     seq->SetTarget(takenPic.get())->OnComplete([self] {
       if (!self) return;

@@ -22,7 +22,8 @@ namespace nail {
 namespace {
 
 eng::Image* FrameOf(eng::Button* b) {
-  return b && b->transform().childCount() > 1 ? b->transform().GetChild(1)->gameObject().GetComponent<eng::Image>() : nullptr;
+  return b && b->transform().childCount() > 1 ? b->transform().GetChild(1)->gameObject().GetComponent<eng::Image>()
+                                              : nullptr;
 }
 
 eng::RawImage* ThumbOf(eng::Button* b) {
@@ -42,15 +43,17 @@ void FitInside(eng::RawImage* image, eng::Vec2 box, const eng::TexturePtr& pictu
 void GalleryPanelManager::Start() {
   if (galleryImage) viewerBox_ = galleryImage->rectTransform().sizeDelta();
   LoadGalleryImages();
-  if (backBtn) backBtn->onClick.AddListener(this, [this] {
-    PlayClick();
-    texture2D_.reset();
-    eng::Destroy(&gameObject());
-  });
-  if (deleteBtn) deleteBtn->onClick.AddListener(this, [this] {
-    PlayClick();
-    DeleteFile();
-  });
+  if (backBtn)
+    backBtn->onClick.AddListener(this, [this] {
+      PlayClick();
+      texture2D_.reset();
+      eng::Destroy(&gameObject());
+    });
+  if (deleteBtn)
+    deleteBtn->onClick.AddListener(this, [this] {
+      PlayClick();
+      DeleteFile();
+    });
 }
 
 void GalleryPanelManager::LoadGalleryImages() {
@@ -95,7 +98,8 @@ void GalleryPanelManager::LoadGalleryImages() {
       deleteBtn->gameObject().SetActive(false);
     }
     if (galleryImage)
-      galleryImage->SetMaterial(ui::MaskedMaterial(defaultGalleryImage ? defaultGalleryImage->texture : nullptr, galleryImageMask));
+      galleryImage->SetMaterial(
+          ui::MaskedMaterial(defaultGalleryImage ? defaultGalleryImage->texture : nullptr, galleryImageMask));
     return;
   }
   if (deleteBtn) {
@@ -130,7 +134,8 @@ void GalleryPanelManager::OnDestroy() {
 void GalleryPanelManager::ShowThumbnail(int index, PictureStore::Pixels image) {
   if (index < 0 || index >= static_cast<int>(cells_.size()) || !cells_[static_cast<size_t>(index)]) return;
   if (image.empty()) {
-    eng::log::warn("Error loading files: the thumbnail of {} could not be read", files_[static_cast<size_t>(index)].name);
+    eng::log::warn("Error loading files: the thumbnail of {} could not be read",
+                   files_[static_cast<size_t>(index)].name);
     return;
   }
   auto thumb = std::make_shared<eng::Texture>(image.width, image.height, std::move(image.rgba),
@@ -172,8 +177,9 @@ void GalleryPanelManager::UpdateGalleryImage(int index) {
 }
 
 void GalleryPanelManager::ShowInViewer(PictureStore::Pixels image) {
-  texture2D_ = image.empty() ? nullptr
-                             : std::make_shared<eng::Texture>(image.width, image.height, std::move(image.rgba), "galleryPicture");
+  texture2D_ = image.empty()
+                   ? nullptr
+                   : std::make_shared<eng::Texture>(image.width, image.height, std::move(image.rgba), "galleryPicture");
   // Whole, in its own shape.
   if (galleryImage) {
     galleryImage->SetMaterial(ui::MaskedMaterial(texture2D_, galleryImageMask));
@@ -198,7 +204,9 @@ void GalleryPanelManager::DeleteFile() {
   eng::Vec3 to = deleteBtn->transform().position();
   auto seq = eng::tween::NewSequence();
   seq->Insert(0, eng::tween::Move(fly->transform(), {to.x, to.y, 0}, 1.0));
-  seq->Insert(0, eng::tween::LocalRotate(fly->transform(), {0, 0, 90}, 0.025)->SetRelative()->SetLoops(40, eng::tween::LoopType::Incremental));
+  seq->Insert(0, eng::tween::LocalRotate(fly->transform(), {0, 0, 90}, 0.025)
+                     ->SetRelative()
+                     ->SetLoops(40, eng::tween::LoopType::Incremental));
   seq->Insert(0, eng::tween::Scale(fly->transform(), 0.01f, 1.0));
   eng::Ref<GalleryPanelManager> self(this);
   eng::Ref<eng::GameObject> flyRef(fly);
@@ -215,16 +223,18 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   eng::GameObject* root = ui::CreatePanel(parent, "GalleryPanel");
   root->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.6f});  // dims and blocks what is below
   auto* gm = root->AddComponent<GalleryPanelManager>();
-  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard", {.sprite = ui::Sprite("UI/decorator/workshop_panel"), .size = {680, 1200}});
+  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard",
+                                     {.sprite = ui::Sprite("UI/decorator/workshop_panel"), .size = {680, 1200}});
   card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "galleryTitle", {.text = "My pictures", .fontSize = 44, .color = ui::kInk, .pos = {0, 500}, .size = {500, 70}});
+  ui::CreateText(&card->transform(), "galleryTitle",
+                 {.text = "My pictures", .fontSize = 44, .color = ui::kInk, .pos = {0, 500}, .size = {500, 70}});
   eng::GameObject* viewer = eng::CreateObject("galleryImage", &card->transform());
   auto* vrt = viewer->AddComponent<eng::RectTransform>();
   vrt->SetSizeDelta({430, 600});
   vrt->SetAnchoredPosition({0, 110});
   gm->galleryImage = viewer->AddComponent<eng::RawImage>();
-  eng::ScrollRect* row = eng::ui::CreateScrollGrid(&card->transform(), "galleryList", {0, -360}, {600, 200},
-                                                   {120, 168}, {16, 0}, 200);
+  eng::ScrollRect* row =
+      eng::ui::CreateScrollGrid(&card->transform(), "galleryList", {0, -360}, {600, 200}, {120, 168}, {16, 0}, 200);
   // Room around the cells for the selected one, which grows by a tenth.
   if (auto* grid = row->content->gameObject().GetComponent<eng::GridLayoutGroup>()) grid->padding = {14, 14, 16, 16};
   row->horizontal = true;
@@ -246,8 +256,11 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   gm->unSelectedFrame = ui::Sprite("UI/gallery/frame");
   gm->mask = ui::Sprite("UI/gallery/thumb_mask");
   gm->galleryImageMask = ui::Sprite("UI/gallery/picture_mask");
-  gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {300, 560}, .size = {100, 100}});
-  gm->deleteBtn = ui::CreateButton(&card->transform(), "galleryDeleteBtn", {.sprite = ui::Sprite("UI/decorator/sticker_delete"), .pos = {250, -190}, .size = {100, 100}});
+  gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn",
+                                 {.sprite = ui::Sprite("UI/common/close"), .pos = {300, 560}, .size = {100, 100}});
+  gm->deleteBtn =
+      ui::CreateButton(&card->transform(), "galleryDeleteBtn",
+                       {.sprite = ui::Sprite("UI/decorator/sticker_delete"), .pos = {250, -190}, .size = {100, 100}});
   return root;
 }
 

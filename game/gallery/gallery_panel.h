@@ -32,7 +32,9 @@ class GalleryPanelManager : public eng::Component {
   std::function<eng::Button*(eng::Transform* content)> imageButtonTemplate;
 
   const std::vector<GalleryFile>& fileInfos() const { return files_; }
-  const GalleryFile* selectedFileInfo() const { return selected_ < 0 ? nullptr : &files_[static_cast<size_t>(selected_)]; }
+  const GalleryFile* selectedFileInfo() const {
+    return selected_ < 0 ? nullptr : &files_[static_cast<size_t>(selected_)];
+  }
 
   void LoadGalleryImages();
   void UpdateGalleryImage(int index);
@@ -53,9 +55,9 @@ class GalleryPanelManager : public eng::Component {
   int selected_ = -1;
   eng::TexturePtr texture2D_;
   std::unique_ptr<ThumbnailLoader> loader_, viewerLoader_;
-  int viewerIndex_ = -1;  // the picture viewerLoader_ is decoding
+  int viewerIndex_ = -1;                                       // the picture viewerLoader_ is decoding
   std::vector<std::pair<int, PictureStore::Pixels>> waiting_;  // decoded, not yet shown
-  eng::Vec2 viewerBox_{0, 0}, thumbBox_{0, 0};  // the viewer's and a cell's picture area
+  eng::Vec2 viewerBox_{0, 0}, thumbBox_{0, 0};                 // the viewer's and a cell's picture area
 };
 
 // The panel under `parent` (a screen-pixel canvas).

@@ -108,7 +108,8 @@ std::int64_t PictureStore::TicksNow() {
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + static_cast<long>(doe) - 719468;  // days since 1970-01-01
   };
-  const long fromEpoch = days(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
+  const long fromEpoch =
+      days(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
   const long epochFromYear1 = 719162;  // days from 0001-01-01 to 1970-01-01
   const std::int64_t sub = duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1000000000 / 100;
   const std::int64_t secondsOfDay = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;

@@ -14,7 +14,6 @@
 #include "engine/render/texture.h"
 #include "game/core/resource_loader.h"
 
-
 namespace nail {
 
 struct PictureSizes {

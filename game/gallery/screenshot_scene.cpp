@@ -48,13 +48,22 @@ void BuildScreenshotScene() {
   eng::Transform* ct = &canvas->transform();
   auto* gm = eng::CreateObject("GalleryManager")->AddComponent<GalleryManager>();
   gm->captureCamera = shot;
-  gm->backBtn = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
-  gm->homeBtn = ui::CreateButton(ct, "homeBtn", {.sprite = ui::Sprite("UI/common/home"), .pos = {-95, -95}, .size = {120, 120}, .anchor = ui::kTopRight});
-  gm->captureBtn = ui::CreateButton(ct, "captureBtn", {.sprite = ui::Sprite("UI/common/camera"), .pos = {0, 130}, .size = {160, 160}, .anchor = ui::kBottom});
-  gm->galleryBtn = ui::CreateButton(ct, "galleryBtn", {.sprite = ui::Sprite("UI/common/gallery"), .pos = {-100, 130}, .size = {130, 130}, .anchor = ui::kBottomRight});
+  gm->backBtn = ui::CreateButton(
+      ct, "backBtn",
+      {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  gm->homeBtn = ui::CreateButton(
+      ct, "homeBtn",
+      {.sprite = ui::Sprite("UI/common/home"), .pos = {-95, -95}, .size = {120, 120}, .anchor = ui::kTopRight});
+  gm->captureBtn = ui::CreateButton(
+      ct, "captureBtn",
+      {.sprite = ui::Sprite("UI/common/camera"), .pos = {0, 130}, .size = {160, 160}, .anchor = ui::kBottom});
+  gm->galleryBtn = ui::CreateButton(
+      ct, "galleryBtn",
+      {.sprite = ui::Sprite("UI/common/gallery"), .pos = {-100, 130}, .size = {130, 130}, .anchor = ui::kBottomRight});
 
   // The framed preview and "keep it?".
-  eng::Image* frame = ui::CreateImage(ct, "takenPic", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 60}, .size = {600, 820}});
+  eng::Image* frame =
+      ui::CreateImage(ct, "takenPic", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 60}, .size = {600, 820}});
   frame->type = eng::Image::Type::Sliced;
   frame->raycastTarget = false;
   eng::RawImage* photo = nullptr;
@@ -69,11 +78,16 @@ void BuildScreenshotScene() {
   gm->takenPicImage = photo;
   gm->galleryImageMask = ui::Sprite("UI/gallery/picture_mask");
   frame->gameObject().SetActive(false);
-  eng::Image* ask = ui::CreateImage(ct, "captureImagePanel", {.sprite = ui::Sprite("UI/decorator/dialog"), .pos = {0, 190}, .size = {520, 320}, .anchor = ui::kBottom});
+  eng::Image* ask = ui::CreateImage(
+      ct, "captureImagePanel",
+      {.sprite = ui::Sprite("UI/decorator/dialog"), .pos = {0, 190}, .size = {520, 320}, .anchor = ui::kBottom});
   ask->type = eng::Image::Type::Sliced;
-  ui::CreateText(&ask->transform(), "askText", {.text = "Keep this picture?", .fontSize = 36, .color = ui::kInk, .size = {460, 70}});
-  gm->yesBtn = ui::CreateButton(&ask->transform(), "yesBtn", {.sprite = ui::Sprite("UI/decorator/yes"), .pos = {-90, -90}, .size = {110, 110}});
-  gm->noBtn = ui::CreateButton(&ask->transform(), "noBtn", {.sprite = ui::Sprite("UI/decorator/no"), .pos = {90, -90}, .size = {110, 110}});
+  ui::CreateText(&ask->transform(), "askText",
+                 {.text = "Keep this picture?", .fontSize = 36, .color = ui::kInk, .size = {460, 70}});
+  gm->yesBtn = ui::CreateButton(&ask->transform(), "yesBtn",
+                                {.sprite = ui::Sprite("UI/decorator/yes"), .pos = {-90, -90}, .size = {110, 110}});
+  gm->noBtn = ui::CreateButton(&ask->transform(), "noBtn",
+                               {.sprite = ui::Sprite("UI/decorator/no"), .pos = {90, -90}, .size = {110, 110}});
   gm->captureImagePanel = &ask->gameObject();
   ask->gameObject().SetActive(false);
 

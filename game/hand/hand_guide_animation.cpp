@@ -75,7 +75,8 @@ void ShowGuideOverWorldObject(eng::GameObject* guide, eng::GameObject* over, con
 }
 
 eng::GameObject* CreateHandGuide(eng::Transform* parent) {
-  eng::Image* img = ui::CreateImage(parent, "handGuide", {.sprite = ui::Sprite("UI/guide/hand"), .size = {kHandGuideWidth, kHandGuideHeight}});
+  eng::Image* img = ui::CreateImage(
+      parent, "handGuide", {.sprite = ui::Sprite("UI/guide/hand"), .size = {kHandGuideWidth, kHandGuideHeight}});
   img->raycastTarget = false;
   eng::GameObject* g = &img->gameObject();
   g->AddComponent<HandGuideAnimation>();

@@ -13,7 +13,7 @@ namespace nail {
 class HandGuideAnimation : public eng::Component {
  public:
   std::string identity;
-  bool isLeft = true;       // false: mirrored, the first half goes right and up
+  bool isLeft = true;            // false: mirrored, the first half goes right and up
   float moveX = 50, moveY = 50;  // reference pixels
   bool startOnLoad = false;
   int loop = 3;

@@ -42,7 +42,8 @@ void Apply(eng::GameObject* g, const WoundPlace& p) {
 
 void LoadHandSprite::Awake() {
   auto& data = GameData::Instance();
-  if (auto* sr = gameObject().GetComponent<eng::SpriteRenderer>()) sr->SetSprite(ResourceLoader::GetHandSprite(data.handType()));
+  if (auto* sr = gameObject().GetComponent<eng::SpriteRenderer>())
+    sr->SetSprite(ResourceLoader::GetHandSprite(data.handType()));
   bool injured = data.handType() == HandType::INJURY;
   if (injury) injury->SetActive(injured);
   eng::log::info("======================Injury type: {}", data.injuryType);
@@ -94,8 +95,7 @@ void LoadHandSprite::LayOutWounds(int injuryType) {
       p[3] = at(-2.8f, 22.6f);
       p[3].touchActive = true;
       break;
-    default:
-      return;  // the layout the scene was built with
+    default: return;  // the layout the scene was built with
   }
   eng::log::info("{}======================Injury type: {}", injuryType, injuryType);
   for (size_t i = 0; i < 4; ++i) Apply(wounds[i].get(), p[i]);

@@ -12,7 +12,7 @@ namespace nail {
 struct HandParts {
   eng::GameObject* root = nullptr;
   eng::GameObject* picture = nullptr;
-  std::array<eng::GameObject*, 5> nails{};    // thumb .. baby
+  std::array<eng::GameObject*, 5> nails{};  // thumb .. baby
   std::array<eng::GameObject*, 5> canvases{};
   std::array<eng::GameObject*, 5> buttons{};  // decorator hand only
 };

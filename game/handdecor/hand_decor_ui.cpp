@@ -53,9 +53,7 @@ void HandDecorUIManager::ShowNextBtn() {
 void HandDecorUIManager::HideNextBtn() {
   ui::SlideInOut(isNextBtnVisible, false, ui::ObjectOf(nextBtn), {-moveX, 0, 0});
 }
-void HandDecorUIManager::ShowBackBtn() {
-  ui::SlideInOut(isBackBtnVisible, true, ui::ObjectOf(backBtn), {moveX, 0, 0});
-}
+void HandDecorUIManager::ShowBackBtn() { ui::SlideInOut(isBackBtnVisible, true, ui::ObjectOf(backBtn), {moveX, 0, 0}); }
 void HandDecorUIManager::HideBackBtn() {
   ui::SlideInOut(isBackBtnVisible, false, ui::ObjectOf(backBtn), {moveX, 0, 0});
 }
@@ -126,7 +124,8 @@ void HandDecorUIManager::ShowDecorToolGuide() {
   }
 }
 
-void HandDecorUIManager::ShowHandDecorStickerHandGuilde(eng::GameObject* sticker, int amount, const std::string& identity) {
+void HandDecorUIManager::ShowHandDecorStickerHandGuilde(eng::GameObject* sticker, int amount,
+                                                        const std::string& identity) {
   if (!handGuidePf || !transform().parent() || !sticker || !eng::Camera::main()) return;
   ShowGuideOverWorldObject(handGuidePf(transform().parent()), sticker, identity, static_cast<float>(amount));
 }
@@ -154,12 +153,8 @@ void HandDecoratorController::Start() {
   }
   eng::Resources::UnloadUnusedAssets();
   GameData::Instance().setPlayMode(PlayMode::HandDecorator);
-  if (backBtn) backBtn->onClick.AddListener(this, [this] {
-    Leave(false);
-  });
-  if (nextBtn) nextBtn->onClick.AddListener(this, [this] {
-    Leave(true);
-  });
+  if (backBtn) backBtn->onClick.AddListener(this, [this] { Leave(false); });
+  if (nextBtn) nextBtn->onClick.AddListener(this, [this] { Leave(true); });
 }
 
 void HandDecoratorController::HideAllButtons() {

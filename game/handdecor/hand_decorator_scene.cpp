@@ -36,12 +36,14 @@ namespace nail {
 namespace {
 
 eng::Button* DecorCell(eng::Transform* content) {
-  eng::Button* b = ui::CreateButton(content, "cell", {.sprite = ui::Sprite("UI/common/button"), .size = {120.5f, 120.5f}});
+  eng::Button* b =
+      ui::CreateButton(content, "cell", {.sprite = ui::Sprite("UI/common/button"), .size = {120.5f, 120.5f}});
   if (auto* bg = b->gameObject().GetComponent<eng::Image>()) bg->type = eng::Image::Type::Sliced;
   eng::Image* item = ui::CreateImage(&b->transform(), "item", {.size = {104, 104}});
   item->preserveAspect = true;
   item->raycastTarget = false;
-  eng::Image* lock = ui::CreateImage(&b->transform(), "lock", {.sprite = ui::Sprite("UI/common/lock"), .pos = {36, -36}, .size = {46, 46}});
+  eng::Image* lock = ui::CreateImage(&b->transform(), "lock",
+                                     {.sprite = ui::Sprite("UI/common/lock"), .pos = {36, -36}, .size = {46, 46}});
   lock->raycastTarget = false;
   lock->gameObject().SetActive(false);
   return b;
@@ -98,14 +100,20 @@ void BuildHandDecoratorScene() {
 
   // Laid out where they show, then pushed out by one slide (the manager's
   // start-up moves): back, next and the item bar sideways, the kind bar down.
-  eng::Button* back = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
-  eng::Button* next = ui::CreateButton(ct, "nextBtn", {.sprite = ui::Sprite("UI/common/next"), .pos = {-95, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
+  eng::Button* back = ui::CreateButton(
+      ct, "backBtn",
+      {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  eng::Button* next = ui::CreateButton(
+      ct, "nextBtn",
+      {.sprite = ui::Sprite("UI/common/next"), .pos = {-95, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
   (void)slideX;
   (void)slideY;
   ui->backBtn = controller->backBtn = back;
   ui->nextBtn = controller->nextBtn = next;
 
-  eng::Image* kinds = ui::CreateImage(ct, "decorToolPanel", {.sprite = ui::Sprite("UI/decorator/tool_panel"), .pos = {0, 92}, .size = {520, 150}, .anchor = ui::kBottom});
+  eng::Image* kinds = ui::CreateImage(
+      ct, "decorToolPanel",
+      {.sprite = ui::Sprite("UI/decorator/tool_panel"), .pos = {0, 92}, .size = {520, 150}, .anchor = ui::kBottom});
   kinds->type = eng::Image::Type::Sliced;
   ui->decorToolPanel = &kinds->gameObject();
   auto* picker = managers->AddComponent<PopulateDecors>();
@@ -117,35 +125,49 @@ void BuildHandDecoratorScene() {
   eng::Button* made[3];
   for (int i = 0; i < 3; ++i) {
     auto [name, art, fn] = kindButtons[i];
-    made[i] = ui::CreateButton(&kinds->transform(), name, {.sprite = ui::Sprite(art), .pos = {(static_cast<float>(i) - 1) * 150, 4}, .size = {112, 112}, .onClick = [pref, fn] {
-                                 if (pref) (pref.get()->*fn)();
-                               }});
+    made[i] = ui::CreateButton(&kinds->transform(), name,
+                               {.sprite = ui::Sprite(art),
+                                .pos = {(static_cast<float>(i) - 1) * 150, 4},
+                                .size = {112, 112},
+                                .onClick = [pref, fn] {
+                                  if (pref) (pref.get()->*fn)();
+                                }});
   }
   ui->ringBtn = made[0];
   ui->braceletBtn = made[1];
   ui->tatooBtn = made[2];
 
   // A column at the right edge, so one slide takes it out of sight.
-  eng::Image* bar = ui::CreateImage(ct, "stickerToolPanel", {.sprite = ui::Sprite("UI/decorator/sticker_panel"), .pos = {-72, 600}, .size = {120, 470}, .anchor = ui::kBottomRight});
+  eng::Image* bar = ui::CreateImage(ct, "stickerToolPanel",
+                                    {.sprite = ui::Sprite("UI/decorator/sticker_panel"),
+                                     .pos = {-72, 600},
+                                     .size = {120, 470},
+                                     .anchor = ui::kBottomRight});
   bar->type = eng::Image::Type::Sliced;
   ui->stickerToolPanel = &bar->gameObject();
   const std::pair<const char*, const char*> itemButtons[] = {
-      {"StickerPlusBtn", "UI/decorator/sticker_plus"},         {"StickerMinusBtn", "UI/decorator/sticker_minus"},
+      {"StickerPlusBtn", "UI/decorator/sticker_plus"},
+      {"StickerMinusBtn", "UI/decorator/sticker_minus"},
       {"StickerLeftRotateBtn", "UI/decorator/sticker_rotate_left"},
       {"StickerRightRotateBtn", "UI/decorator/sticker_rotate_right"},
       {"StickerDeleteBtn", "UI/decorator/sticker_delete"}};
   for (int i = 0; i < 5; ++i) {
-    eng::Button* b = ui::CreateButton(&bar->transform(), itemButtons[i].first, {.sprite = ui::Sprite(itemButtons[i].second), .pos = {0, (2 - static_cast<float>(i)) * 88}, .size = {80, 80}});
+    eng::Button* b = ui::CreateButton(
+        &bar->transform(), itemButtons[i].first,
+        {.sprite = ui::Sprite(itemButtons[i].second), .pos = {0, (2 - static_cast<float>(i)) * 88}, .size = {80, 80}});
     b->gameObject().SetTag(itemButtons[i].first);
   }
 
   // The picker's grid.
-  eng::Image* panel = ui::CreateImage(ct, "decorPickerPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 400}, .size = {716, 720}, .anchor = ui::kBottom});
+  eng::Image* panel = ui::CreateImage(
+      ct, "decorPickerPanel",
+      {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 400}, .size = {716, 720}, .anchor = ui::kBottom});
   panel->type = eng::Image::Type::Sliced;
-  eng::ScrollRect* grid = eng::ui::CreateScrollGrid(&panel->transform(), "decorGrid", {0, -26}, {672, 620},
-                                                    {120.5f, 120.5f}, {12, 12}, 5);
+  eng::ScrollRect* grid =
+      eng::ui::CreateScrollGrid(&panel->transform(), "decorGrid", {0, -26}, {672, 620}, {120.5f, 120.5f}, {12, 12}, 5);
   picker->contentPanelTransform = &grid->content->transform();
-  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {330, 330}, .size = {96, 96}});
+  picker->closeBtn = ui::CreateButton(&panel->transform(), "closeBtn",
+                                      {.sprite = ui::Sprite("UI/common/close"), .pos = {330, 330}, .size = {96, 96}});
   picker->panel = &panel->gameObject();
   picker->stickerButtonTemplate = [](eng::Transform* content) { return DecorCell(content); };
   picker->stickerTemplate = [] { return DecorItem(); };

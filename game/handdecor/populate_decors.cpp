@@ -55,9 +55,7 @@ void PopulateDecors::LoadThumbnailsFromCatalog() {
 }
 
 void PopulateDecors::Start() {
-  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
-    OnClose();
-  });
+  if (closeBtn) closeBtn->onClick.AddListener(this, [this] { OnClose(); });
   if (panel) panel->SetActive(false);
   KeepGridBelowSafeTop(contentPanelTransform.get());
   if (eng::GameObject* canvas = eng::FindWithTag("UnlockPanelCanvas"))
@@ -104,7 +102,8 @@ void PopulateDecors::PopulateGrid(const std::vector<eng::SpritePtr>& toPopulateS
   if (HandDecorUIManager::instance) HandDecorUIManager::instance->DisableDecorToolButton();
   eng::Resources::UnloadUnusedAssets();
   std::vector<eng::SpritePtr> items = toPopulateSprites;
-  std::sort(items.begin(), items.end(), [](const eng::SpritePtr& a, const eng::SpritePtr& b) { return a->name < b->name; });
+  std::sort(items.begin(), items.end(),
+            [](const eng::SpritePtr& a, const eng::SpritePtr& b) { return a->name < b->name; });
   buttons_.clear();
   if (backBtn) backBtn->SetInteractable(false);
   if (nextBtn) nextBtn->SetInteractable(false);
@@ -157,7 +156,9 @@ void PopulateDecors::UpdatePickedDrawer(eng::Image* image) {
   const std::string kind = ToString(currentDecorType_);
   if (eng::Preferences::GetInt("HandGuide_hand_decor_sticker" + kind, 0) == 0) {
     eng::log::info("Show hand Decord tool");
-    const int distance = currentDecorType_ == HandDecorType::Ring ? 300 : currentDecorType_ == HandDecorType::Bracelet ? 900 : 500;
+    const int distance = currentDecorType_ == HandDecorType::Ring       ? 300
+                         : currentDecorType_ == HandDecorType::Bracelet ? 900
+                                                                        : 500;
     if (HandDecorUIManager::instance)
       HandDecorUIManager::instance->ShowHandDecorStickerHandGuilde(item, distance, "hand_decor_sticker" + kind);
   }
@@ -177,7 +178,9 @@ void PopulateDecors::Update() {
     PlayUnlockAnimation(cell, SpriteNameOf(ItemImageOf(cell)));
 }
 
-void PopulateDecors::PlayUnlockAnimation(eng::Button* button, const std::string&) { StartRoutine(FlyLockAway(button, unlock)); }
+void PopulateDecors::PlayUnlockAnimation(eng::Button* button, const std::string&) {
+  StartRoutine(FlyLockAway(button, unlock));
+}
 
 void PopulateDecors::ClearAllTextures() {
   for (auto* list : {&rings, &tatoos, &bracelets}) list->clear();

@@ -22,9 +22,7 @@ void HomeManager::Start() {
   if (auto* base = eng::FindObjectOfType<BaseScene>()) base->AnalyticsLogCurrentScreen("HomeScene", "HomeManager");
   GameData::Instance().InitGameData();
   if (playBtn) {
-    playBtn->onClick.AddListener(this, [this] {
-      OnPlayButtonClick();
-    });
+    playBtn->onClick.AddListener(this, [this] { OnPlayButtonClick(); });
   }
 }
 

@@ -36,7 +36,11 @@ void BuildSettings(eng::Transform* canvas) {
   const eng::Vec2 gear{90, 95};  // from the lower-left corner
   const eng::Vec2 buttonSize{116, 116};
   // The backdrop sits under the fan once it is out.
-  auto* backdrop = ui::CreateImage(&root->transform(), "settingBackground", {.sprite = ui::Sprite("UI/settings/backdrop"), .pos = {gear.x + 235, gear.y}, .size = {590, 140}, .anchor = ui::kBottomLeft});
+  auto* backdrop = ui::CreateImage(&root->transform(), "settingBackground",
+                                   {.sprite = ui::Sprite("UI/settings/backdrop"),
+                                    .pos = {gear.x + 235, gear.y},
+                                    .size = {590, 140},
+                                    .anchor = ui::kBottomLeft});
   backdrop->type = eng::Image::Type::Sliced;
   backdrop->gameObject().SetActive(false);
   sm->settingBackground = backdrop;
@@ -46,7 +50,12 @@ void BuildSettings(eng::Transform* canvas) {
   sm->musicOffSprite = ui::Sprite("UI/settings/music_off");
   eng::Ref<SettingManager> ref(sm);
   auto fanButton = [&](const char* name, const char* sprite, std::function<void()> click) {
-    auto* b = ui::CreateButton(&root->transform(), name, {.sprite = ui::Sprite(sprite), .pos = gear, .size = buttonSize, .onClick = std::move(click), .anchor = ui::kBottomLeft});
+    auto* b = ui::CreateButton(&root->transform(), name,
+                               {.sprite = ui::Sprite(sprite),
+                                .pos = gear,
+                                .size = buttonSize,
+                                .onClick = std::move(click),
+                                .anchor = ui::kBottomLeft});
     b->gameObject().SetActive(false);
     return b;
   };
@@ -62,23 +71,38 @@ void BuildSettings(eng::Transform* canvas) {
   sm->shareBtn = fanButton("shareBtn", "UI/settings/share", [ref] {
     if (ref) ref->OnShareButtonClick();
   });
-  sm->settingBtn = ui::CreateButton(&root->transform(), "settingBtn", {.sprite = ui::Sprite("UI/settings/setting"), .pos = gear, .size = {124, 124}, .onClick = [ref] {
-                                      if (ref) ref->OnSettingButtonClick();
-                                    }, .anchor = ui::kBottomLeft});
+  sm->settingBtn = ui::CreateButton(&root->transform(), "settingBtn",
+                                    {.sprite = ui::Sprite("UI/settings/setting"),
+                                     .pos = gear,
+                                     .size = {124, 124},
+                                     .onClick =
+                                         [ref] {
+                                           if (ref) ref->OnSettingButtonClick();
+                                         },
+                                     .anchor = ui::kBottomLeft});
 
   // The information panel over everything else on the canvas.
   eng::GameObject* info = ui::CreatePanel(canvas, "infoPanel");
-  ui::CreateImage(&info->transform(), "infoDim", {.size = {2000, 3000}})
-      ->SetColor({0.25f, 0.08f, 0.3f, 0.55f});
+  ui::CreateImage(&info->transform(), "infoDim", {.size = {2000, 3000}})->SetColor({0.25f, 0.08f, 0.3f, 0.55f});
   ui::CreateImage(&info->transform(), "infoCard", {.size = {600, 800}})
-      ->gameObject().AddComponent<eng::SpriteWhileShown>()->path = "UI/info/panel";
-  ui::CreateText(&info->transform(), "infoTitle", {.text = "Nail Salon", .fontSize = 50, .color = ui::kCream, .pos = {0, 318}, .size = {460, 80}});
-  ui::CreateText(&info->transform(), "infoText", {.text = "Pick a hand, choose a nail shape and paint every nail with colours, glitter and patterns. "
-                 "Add stickers, rings and bracelets, then take a picture for your gallery!\n\n"
-                 "Made with love by Tarvin Games.", .fontSize = 30, .color = ui::kInk, .pos = {0, -20}, .size = {480, 520}});
-  sm->closeInfoBtn = ui::CreateButton(&info->transform(), "closeInfoBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {262, 362}, .size = {104, 104}, .onClick = [ref] {
-                                        if (ref) ref->OnCloseInfoPanelButtonClick();
-                                      }});
+      ->gameObject()
+      .AddComponent<eng::SpriteWhileShown>()
+      ->path = "UI/info/panel";
+  ui::CreateText(&info->transform(), "infoTitle",
+                 {.text = "Nail Salon", .fontSize = 50, .color = ui::kCream, .pos = {0, 318}, .size = {460, 80}});
+  ui::CreateText(&info->transform(), "infoText",
+                 {.text = "Pick a hand, choose a nail shape and paint every nail with colours, glitter and patterns. "
+                          "Add stickers, rings and bracelets, then take a picture for your gallery!\n\n"
+                          "Made with love by Tarvin Games.",
+                  .fontSize = 30,
+                  .color = ui::kInk,
+                  .pos = {0, -20},
+                  .size = {480, 520}});
+  sm->closeInfoBtn = ui::CreateButton(
+      &info->transform(), "closeInfoBtn",
+      {.sprite = ui::Sprite("UI/common/close"), .pos = {262, 362}, .size = {104, 104}, .onClick = [ref] {
+         if (ref) ref->OnCloseInfoPanelButtonClick();
+       }});
   info->SetActive(false);
   sm->infoPanel = info;
 }
@@ -95,8 +119,10 @@ void BuildHomeScene() {
 
   eng::Canvas* canvas = ui::CreateCanvas("canvasObj", cam, 10);
   eng::Transform* ct = &canvas->transform();
-  ui::CreateImage(ct, "title", {.sprite = ui::Sprite("UI/home/title"), .pos = {0, -250}, .size = {640, 300}, .anchor = ui::kTop});
-  auto* play = ui::CreateButton(ct, "playBtn", {.sprite = ui::Sprite("UI/home/play"), .pos = {0, -90}, .size = {270, 270}});
+  ui::CreateImage(ct, "title",
+                  {.sprite = ui::Sprite("UI/home/title"), .pos = {0, -250}, .size = {640, 300}, .anchor = ui::kTop});
+  auto* play =
+      ui::CreateButton(ct, "playBtn", {.sprite = ui::Sprite("UI/home/play"), .pos = {0, -90}, .size = {270, 270}});
   // A slow breathing pulse invites the first tap.
   eng::tween::Scale(play->transform(), 1.07f, 0.9)
       ->SetEase(eng::tween::Ease::InOutSine)
@@ -110,7 +136,8 @@ void BuildHomeScene() {
 
   // Sparkles where a child taps empty space.
   eng::GameObject* sparkleObj = eng::CreateObject("HomeParticles");
-  auto* particles = sparkleObj->AddComponent<eng::ParticleSystem>(eng::particles::Sparkle(ui::Sprite("Particles/sparkle")));
+  auto* particles =
+      sparkleObj->AddComponent<eng::ParticleSystem>(eng::particles::Sparkle(ui::Sprite("Particles/sparkle")));
   particles->SetSortingOrder(50);
   auto* hpm = managerObj->AddComponent<HomeParticleManager>();
   hpm->homeCamera = cam;

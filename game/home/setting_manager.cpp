@@ -27,16 +27,20 @@ void SettingManager::Start() {
   eng::AudioListener::SetVolume(1.0f);
   ShowSwitchSprites();
   if (SoundManager::instance) {
-    if (!isMusicOn) SoundManager::instance->StopBackgroundSound();
-    else if (!SoundManager::instance->IsBackgroundPlaying()) SoundManager::instance->PlayBackgroundSound();
+    if (!isMusicOn)
+      SoundManager::instance->StopBackgroundSound();
+    else if (!SoundManager::instance->IsBackgroundPlaying())
+      SoundManager::instance->PlayBackgroundSound();
   }
 }
 
 void SettingManager::ShowSwitchSprites() {
   if (soundBtn)
-    if (auto* img = soundBtn->gameObject().GetComponent<eng::Image>()) img->SetSprite(isSoundOn ? soundOnSprite : soundOffSprite);
+    if (auto* img = soundBtn->gameObject().GetComponent<eng::Image>())
+      img->SetSprite(isSoundOn ? soundOnSprite : soundOffSprite);
   if (musicBtn)
-    if (auto* img = musicBtn->gameObject().GetComponent<eng::Image>()) img->SetSprite(isMusicOn ? musicOnSprite : musicOffSprite);
+    if (auto* img = musicBtn->gameObject().GetComponent<eng::Image>())
+      img->SetSprite(isMusicOn ? musicOnSprite : musicOffSprite);
 }
 
 void SettingManager::SetButtonsInteractable(bool interactable) {
@@ -63,8 +67,7 @@ void SettingManager::OnSettingButtonClick() {
     for (auto* b : fan)
       if (b) b->gameObject().SetActive(true);
     for (int i = 0; i < 4; ++i)
-      if (fan[i])
-        seq->Insert(0, eng::tween::MoveX(fan[i]->transform(), OpenX(i) + refinedDistance, 0.3));
+      if (fan[i]) seq->Insert(0, eng::tween::MoveX(fan[i]->transform(), OpenX(i) + refinedDistance, 0.3));
     if (settingBackground) seq->Insert(0, eng::tween::Fade(settingBackground->gameObject(), 1, 0.3));
     seq->OnComplete([self] {
       if (!self) return;

@@ -48,7 +48,8 @@ std::uint8_t SoftStep(std::uint8_t a, std::uint8_t b) { return Soft(a, b); }
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-static void FillSpans(std::uint8_t* base, const int* spans, int count, std::uint32_t v) {
+static void
+FillSpans(std::uint8_t* base, const int* spans, int count, std::uint32_t v) {
   typedef std::uint32_t Eight __attribute__((vector_size(32)));
   typedef std::uint32_t Quad __attribute__((vector_size(16)));
   const Eight e = {v, v, v, v, v, v, v, v};
@@ -367,10 +368,10 @@ void PaintCanvas::SpacedLine(int x0, int y0, int x1, int y1, int spacing, Stamp 
   }
 }
 
-#define NAIL_LINE(name, spacing, call)                                                                   \
-  void PaintCanvas::name(float fx0, float fy0, float fx1, float fy1) {                                   \
-    SpacedLine(static_cast<int>(fx0), static_cast<int>(fy0), static_cast<int>(fx1), static_cast<int>(fy1), \
-               spacing, [this](int x, int y) { call(x, y); });                                            \
+#define NAIL_LINE(name, spacing, call)                                                                              \
+  void PaintCanvas::name(float fx0, float fy0, float fx1, float fy1) {                                              \
+    SpacedLine(static_cast<int>(fx0), static_cast<int>(fy0), static_cast<int>(fx1), static_cast<int>(fy1), spacing, \
+               [this](int x, int y) { call(x, y); });                                                               \
   }
 NAIL_LINE(DrawLine, brushSizeDive4Mul3, DrawCircle)
 NAIL_LINE(DrawLineWithBrush, brushSizeDiv4, DrawCustomBrush)
@@ -395,7 +396,8 @@ void PaintCanvas::BuildPatternRows() {
   if (W <= 0 || patternBrushBytes.size() != static_cast<size_t>(W) * W * 4) return;
   for (int x = 0; x < W; ++x)
     for (int y = 0; y < W; ++y)
-      std::memcpy(&patternRows_[(static_cast<size_t>(y) * W + x) * 4], &patternBrushBytes[(static_cast<size_t>(x) * W + y) * 4], 4);
+      std::memcpy(&patternRows_[(static_cast<size_t>(y) * W + x) * 4],
+                  &patternBrushBytes[(static_cast<size_t>(x) * W + y) * 4], 4);
 }
 
 int PaintCanvas::ReadPatternDecorator(const SourceImage& src) {

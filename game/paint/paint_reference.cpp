@@ -108,7 +108,8 @@ void EraseWithImage(PaintCanvas& c, int x, int y) {
 }
 
 void DrawLine(PaintCanvas& c, float fx0, float fy0, float fx1, float fy1) {
-  const int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0), x1 = static_cast<int>(fx1), y1 = static_cast<int>(fy1);
+  const int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0), x1 = static_cast<int>(fx1),
+            y1 = static_cast<int>(fy1);
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
   int err = dx + dy, counter = 0, x = x0, y = y0;

@@ -22,7 +22,8 @@ namespace {
 // Rows of a bottom-first buffer into a top-first texture (or back).
 void CopyFlipped(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int y0, int rows) {
   const size_t stride = static_cast<size_t>(w) * 4;
-  for (int y = y0; y < y0 + rows; ++y) std::memcpy(dst + static_cast<size_t>(h - 1 - y) * stride, src + y * stride, stride);
+  for (int y = y0; y < y0 + rows; ++y)
+    std::memcpy(dst + static_cast<size_t>(h - 1 - y) * stride, src + y * stride, stride);
 }
 
 SourceImage Source(const eng::Texture& t) { return {t.width(), t.height(), t.data()}; }
@@ -60,15 +61,17 @@ void Pigmentor::Validate() {
     useCustomBrushes = false;
   }
   if (useCustomPatterns && customPatterns.empty()) {
-    eng::log::warn("useCustomPatterns is enabled, but no customPatterns assigned to array, disabling useCustomPatterns");
+    eng::log::warn(
+        "useCustomPatterns is enabled, but no customPatterns assigned to array, disabling useCustomPatterns");
     useCustomPatterns = false;
   }
   eng::Material* m = renderer_ && renderer_->material ? renderer_->material.get() : nullptr;
   if (!m || !m->HasProperty(targetTexture))
     eng::log::error("Fatal error: Current shader doesn't have a property: '{}'", targetTexture);
   if ((!m || !m->GetTexture(targetTexture)) && eraserMode == EraserMode::Default) {
-    eng::log::error("eraserMode is set to Default, but there is no texture assigned to {}. Setting eraseMode to BackgroundColor",
-                    targetTexture);
+    eng::log::error(
+        "eraserMode is set to Default, but there is no texture assigned to {}. Setting eraseMode to BackgroundColor",
+        targetTexture);
     eraserMode = EraserMode::BackgroundColor;
   }
 }
@@ -240,7 +243,8 @@ void Pigmentor::ReadClearingImage() {
   }
   if (!drawingTexture_) return;
   // Back to the canvas's order, bottom row first.
-  CopyFlipped(drawingTexture_->data(), canvas.clearPixels.data(), canvas.texWidth, canvas.texHeight, 0, canvas.texHeight);
+  CopyFlipped(drawingTexture_->data(), canvas.clearPixels.data(), canvas.texWidth, canvas.texHeight, 0,
+              canvas.texHeight);
 }
 
 void Pigmentor::GrabUndoBufferNow() {
@@ -288,7 +292,7 @@ void Pigmentor::StartStrokeSound() {
   SoundManager* sm = SoundManager::instance.get();
   if (!sm || sm->isBrushSoundPlaying() || sm->isEjectionSoundPlaying()) return;
   strokeSound_ = canvas.drawType == DrawType::Eject && canvas.drawMode != DrawMode::Eraser ? StrokeSound::Spray
-                                                                                          : StrokeSound::Brush;
+                                                                                           : StrokeSound::Brush;
   if (strokeSound_ == StrokeSound::Spray)
     sm->PlayEjectionSound();
   else

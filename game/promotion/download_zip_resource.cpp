@@ -141,8 +141,8 @@ eng::Routine DownloadZipResource::DownloadZip() {
 
   eng::log::info("Downloading promotion resource file... {}", linkResource);
   const fs::path data = eng::DataFolder::Path();
-  auto stageJob = RunInBackground<Staged>(
-      [url = linkResource, data, l = limits] { return FetchAndStage(url, data, l); });
+  auto stageJob =
+      RunInBackground<Staged>([url = linkResource, data, l = limits] { return FetchAndStage(url, data, l); });
   const auto* stage = stageJob.get();
   const std::function<bool()> stageDone = [stage] { return stage->done.load(); };
   co_await eng::WaitUntil(stageDone);

@@ -26,9 +26,12 @@ void CloseWall(eng::GameObject* panel) {
 }
 
 void BuildScrollBar(eng::Transform* parent, eng::ScrollRect* list) {
-  eng::Image* track = ui::CreateImage(parent, "wallScrollBar", {.sprite = ui::Sprite("UI/promotion/scroll_track"), .pos = {kView.x / 2 + 34, -40}, .size = {26, kView.y - 20}});
+  eng::Image* track = ui::CreateImage(
+      parent, "wallScrollBar",
+      {.sprite = ui::Sprite("UI/promotion/scroll_track"), .pos = {kView.x / 2 + 34, -40}, .size = {26, kView.y - 20}});
   track->raycastTarget = false;
-  eng::Image* knob = ui::CreateImage(&track->transform(), "wallScrollKnob", {.sprite = ui::Sprite("UI/promotion/scroll_knob"), .size = {26, 26}});
+  eng::Image* knob = ui::CreateImage(&track->transform(), "wallScrollKnob",
+                                     {.sprite = ui::Sprite("UI/promotion/scroll_knob"), .size = {26, 26}});
   knob->raycastTarget = false;
   auto* bar = track->gameObject().AddComponent<ScrollarBar>();
   bar->scrollRect = list;
@@ -38,10 +41,16 @@ void BuildScrollBar(eng::Transform* parent, eng::ScrollRect* list) {
 }  // namespace
 
 eng::Button* CreateMoreGamesButton(eng::Transform* canvas) {
-  return ui::CreateButton(canvas, "moreGamesBtn", {.sprite = ui::Sprite("UI/home/more_games"), .pos = {-90, 95}, .size = {124, 124}, .onClick = [canvas] {
-                            if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-                            OpenMoreGamesWall(canvas);
-                          }, .anchor = ui::kBottomRight});
+  return ui::CreateButton(canvas, "moreGamesBtn",
+                          {.sprite = ui::Sprite("UI/home/more_games"),
+                           .pos = {-90, 95},
+                           .size = {124, 124},
+                           .onClick =
+                               [canvas] {
+                                 if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+                                 OpenMoreGamesWall(canvas);
+                               },
+                           .anchor = ui::kBottomRight});
 }
 
 PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
@@ -50,8 +59,10 @@ PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
   eng::GameObject* panel = ui::CreatePanel(canvas, "moreGamesPanel");
   panel->AddComponent<eng::Image>()->SetColor(kDim);
   eng::Transform* pt = &panel->transform();
-  ui::CreateImage(pt, "wallCard", {.sprite = ui::Sprite("UI/promotion/wall_card"), .pos = {0, -10}, .size = {680, 1160}});
-  ui::CreateText(pt, "wallTitle", {.text = "More games", .fontSize = 50, .color = ui::kCream, .pos = {0, 486}, .size = {420, 76}});
+  ui::CreateImage(pt, "wallCard",
+                  {.sprite = ui::Sprite("UI/promotion/wall_card"), .pos = {0, -10}, .size = {680, 1160}});
+  ui::CreateText(pt, "wallTitle",
+                 {.text = "More games", .fontSize = 50, .color = ui::kCream, .pos = {0, 486}, .size = {420, 76}});
 
   eng::ScrollRect* list = eng::ui::CreateScrollGrid(pt, "wallList", {0, -40}, kView, kCell, {26, 26}, 2);
   list->movementType = eng::ScrollRect::Movement::Elastic;
@@ -66,7 +77,10 @@ PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
   wall->item = CreateWallEntry;
   BuildScrollBar(pt, list);
 
-  ui::CreateButton(pt, "closeWallBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {292, 528}, .size = {104, 104}, .onClick = [panel] { CloseWall(panel); }});
+  ui::CreateButton(pt, "closeWallBtn",
+                   {.sprite = ui::Sprite("UI/common/close"), .pos = {292, 528}, .size = {104, 104}, .onClick = [panel] {
+                      CloseWall(panel);
+                    }});
   eng::log::info("More games wall open");
   return wall;
 }
@@ -74,7 +88,8 @@ PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
 eng::GameObject* CreateWallEntry(eng::Transform* parent) {
   eng::Button* tile = ui::CreateButton(parent, "item", {.sprite = ui::Sprite("UI/promotion/tile"), .size = kCell});
   eng::Transform* tt = &tile->transform();
-  eng::Image* logo = ui::CreateImage(tt, "LogoImg", {.sprite = ui::Sprite("UI/promotion/icon_placeholder"), .pos = {0, 28}, .size = {200, 200}});
+  eng::Image* logo = ui::CreateImage(
+      tt, "LogoImg", {.sprite = ui::Sprite("UI/promotion/icon_placeholder"), .pos = {0, 28}, .size = {200, 200}});
   logo->raycastTarget = false;
   eng::Image* badge = ui::CreateImage(&logo->transform(), "TypeImg", {.pos = {70, 86}, .size = {112, 62}});
   badge->raycastTarget = false;

@@ -49,9 +49,9 @@ WallContent ReadDescription(std::string_view text, const std::string& language) 
   if (auto n = section.find("numberOfShownItems"); n != section.end() && n->is_number_integer()) {
     // Far out values behave like 0 or "all", so clamping keeps their meaning.
     constexpr auto kMax = std::uint64_t(std::numeric_limits<int>::max());
-    content.numberOfShownItems =
-        n->is_number_unsigned() ? static_cast<int>(std::min(n->get<std::uint64_t>(), kMax))
-                                : static_cast<int>(std::clamp<std::int64_t>(n->get<std::int64_t>(), -1, 0));
+    content.numberOfShownItems = n->is_number_unsigned()
+                                     ? static_cast<int>(std::min(n->get<std::uint64_t>(), kMax))
+                                     : static_cast<int>(std::clamp<std::int64_t>(n->get<std::int64_t>(), -1, 0));
   }
   if (auto items = section.find("items"); items != section.end() && items->is_array()) {
     for (const json& entry : *items) {

@@ -12,11 +12,11 @@
 namespace nail::promotion {
 
 struct WallContent {
-  bool ok = false;                      // a section was found
-  std::string language;                 // the section used
-  std::vector<ItemPromotionalWall> items;  // in file order
+  bool ok = false;                              // a section was found
+  std::string language;                         // the section used
+  std::vector<ItemPromotionalWall> items;       // in file order
   std::optional<ItemPromotionalWall> moreGame;  // only when it has a "name"
-  int numberOfShownItems = 0;           // 0 when not an integer
+  int numberOfShownItems = 0;                   // 0 when not an integer
 };
 
 // The section named `language`, else "English" ("The language: X was not

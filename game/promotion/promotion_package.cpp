@@ -95,8 +95,7 @@ std::string CheckUnpacked(const fs::path& folder, const Limits& limits) {
   return {};
 }
 
-std::optional<fs::path> Stage(const fs::path& archive, const fs::path& data, const Limits& limits,
-                              std::string& error) {
+std::optional<fs::path> Stage(const fs::path& archive, const fs::path& data, const Limits& limits, std::string& error) {
   const fs::path staging = StagingFolder(data);
   RemoveQuietly(staging);
   if (!eng::ExtractZip(archive, staging, &error, limits.zip)) {

@@ -33,10 +33,8 @@ struct Limits {
   std::chrono::seconds versionTimeout{10};
   std::size_t maxArchiveBytes = 20u << 20;
   std::chrono::seconds archiveTimeout{60};
-  eng::ZipLimits zip{.maxTotalBytes = 50u << 20,
-                     .maxEntries = 500,
-                     .maxEntryBytes = 5u << 20,
-                     .maxCompressionRatio = 100};
+  eng::ZipLimits zip{
+      .maxTotalBytes = 50u << 20, .maxEntries = 500, .maxEntryBytes = 5u << 20, .maxCompressionRatio = 100};
   int maxPictureSide = 2048;  // pixels; a picture that claims more is refused undecoded
 };
 
@@ -53,9 +51,8 @@ std::filesystem::path PackageFolder(const std::filesystem::path& data);
 // object, and every .png picture decodes within Limits::maxPictureSide. On
 // success returns the staging folder; otherwise removes it and gives the
 // reason in `error`. Any thread; touches nothing but the staging folder.
-std::optional<std::filesystem::path> Stage(const std::filesystem::path& archive,
-                                           const std::filesystem::path& data, const Limits& limits,
-                                           std::string& error);
+std::optional<std::filesystem::path> Stage(const std::filesystem::path& archive, const std::filesystem::path& data,
+                                           const Limits& limits, std::string& error);
 
 // The checks of Stage on an unpacked package folder (the one holding
 // "moreGames"); empty when it is sound. Any thread.

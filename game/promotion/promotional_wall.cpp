@@ -141,7 +141,8 @@ bool PromotionalWall::checkIfInternet() const { return eng::IsInternetReachable(
 std::vector<std::string> PromotionalWall::EntryNames() const {
   std::vector<std::string> names;
   for (eng::Transform* child : transform().children()) {
-    if (!child->gameObject().IsDestroying() && child->gameObject().activeSelf()) names.push_back(child->gameObject().name());
+    if (!child->gameObject().IsDestroying() && child->gameObject().activeSelf())
+      names.push_back(child->gameObject().name());
   }
   return names;
 }

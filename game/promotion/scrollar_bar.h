@@ -17,7 +17,7 @@ class ScrollarBar : public eng::Component {
  public:
   eng::Ref<eng::ScrollRect> scrollRect;
   eng::Ref<eng::RectTransform> handle;  // the knob, a child of this object's rect
-  float size = 1;  // 0..1 of the track; the knob is never shorter than it is wide
+  float size = 1;                       // 0..1 of the track; the knob is never shorter than it is wide
 
  protected:
   void Awake() override;

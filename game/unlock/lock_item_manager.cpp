@@ -53,9 +53,9 @@ std::vector<std::string> WithGlitter(const std::vector<std::string>& colours) {
 }
 
 const std::vector<std::string> kLockedColours = {
-    "1_hong2", "1_hong4", "1_hong6", "2_do1",  "2_do3",  "2_do5",  "3_green2", "3_green4",
-    "3_green6", "4_nau2", "4_nau4",  "5_vang1", "5_vang3", "5_vang5", "6_blue1", "6_blue3",
-    "6_blue5", "7_den1",  "7_den3",  "7_den5",  "8_color2", "8_color4", "8_color6", "8_color8"};
+    "1_hong2",  "1_hong4", "1_hong6", "2_do1",   "2_do3",    "2_do5",    "3_green2", "3_green4",
+    "3_green6", "4_nau2",  "4_nau4",  "5_vang1", "5_vang3",  "5_vang5",  "6_blue1",  "6_blue3",
+    "6_blue5",  "7_den1",  "7_den3",  "7_den5",  "8_color2", "8_color4", "8_color6", "8_color8"};
 
 }  // namespace
 
@@ -86,9 +86,7 @@ void LockItemManager::InitLockedItems() {
   eng::Preferences::SetInt(INITIAL_LOCKED_ITEM_KEY, 1);
 }
 
-std::string LockItemManager::ToJson(const std::vector<std::string>& names) {
-  return nlohmann::json(names).dump();
-}
+std::string LockItemManager::ToJson(const std::vector<std::string>& names) { return nlohmann::json(names).dump(); }
 
 void LockItemManager::UnlockedItem(ItemType type, const std::string& name) {
   auto list = GetLockedItems(type);

@@ -130,10 +130,11 @@ void InfoPanelController::Awake() { BecomeSingleton(instance, this); }
 void InfoPanelController::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void InfoPanelController::Start() {
-  if (closeBtn) closeBtn->onClick.AddListener(this, [this] {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
-    gameObject().SetActive(false);
-  });
+  if (closeBtn)
+    closeBtn->onClick.AddListener(this, [this] {
+      if (SoundManager::instance) SoundManager::instance->PlayButtonClickSound();
+      gameObject().SetActive(false);
+    });
 }
 
 void InfoPanelController::ShowInfoMessagae(const std::string& mesg) {

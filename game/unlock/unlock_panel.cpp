@@ -29,9 +29,12 @@ eng::Image* Card(eng::Transform* parent, const std::string& name, eng::Vec2 pos,
 
 // The ribbon across a card's top with its title.
 void Heading(eng::Transform* card, const std::string& title, float y) {
-  eng::Image* ribbon = ui::CreateImage(card, "ribbon", {.sprite = ui::Sprite("UI/unlock/ribbon"), .pos = {0, y}, .size = {520, 110}});
+  eng::Image* ribbon =
+      ui::CreateImage(card, "ribbon", {.sprite = ui::Sprite("UI/unlock/ribbon"), .pos = {0, y}, .size = {520, 110}});
   ribbon->raycastTarget = false;
-  eng::Text* t = ui::CreateText(&ribbon->transform(), "title", {.text = title, .fontSize = 42, .color = {1, 1, 1, 1}, .pos = {0, 8}, .size = {440, 70}});
+  eng::Text* t =
+      ui::CreateText(&ribbon->transform(), "title",
+                     {.text = title, .fontSize = 42, .color = {1, 1, 1, 1}, .pos = {0, 8}, .size = {440, 70}});
   t->outlineColor = {0.62f, 0.13f, 0.4f, 1};
   t->outlineWidth = 3;
 }
@@ -41,7 +44,8 @@ void Heading(eng::Transform* card, const std::string& title, float y) {
 eng::Button* PictureButton(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 pos,
                            eng::Vec2 size, const std::string& label, float labelY) {
   eng::Button* b = ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = size});
-  ui::CreateText(&b->transform(), name + "Label", {.text = label, .fontSize = 30, .color = ui::kInk, .pos = {0, labelY}, .size = {size.x + 40, 50}});
+  ui::CreateText(&b->transform(), name + "Label",
+                 {.text = label, .fontSize = 30, .color = ui::kInk, .pos = {0, labelY}, .size = {size.x + 40, 50}});
   return b;
 }
 
@@ -50,13 +54,15 @@ void BuildOffer(eng::Transform* canvas, UnlockManager* m) {
   eng::Image* card = Card(&panel->transform(), "unlockCard", {0, 10}, {640, 700});
   eng::Transform* ct = &card->transform();
   Heading(ct, "Unlock it!", 330);
-  ui::CreateImage(ct, "lockBadge", {.sprite = ui::Sprite("UI/unlock/lock_badge"), .pos = {0, 175}, .size = {150, 150}})->raycastTarget = false;
-  ui::CreateText(ct, "unlockText", {.text = "Free it for good!", .fontSize = 32, .color = ui::kInk, .pos = {0, 70}, .size = {540, 60}});
-  m->viewAdsBtn = PictureButton(ct, "viewAdsBtn", "UI/unlock/option_video", {-145, -120}, {230, 265}, "Watch a video",
-                                -165);
+  ui::CreateImage(ct, "lockBadge", {.sprite = ui::Sprite("UI/unlock/lock_badge"), .pos = {0, 175}, .size = {150, 150}})
+      ->raycastTarget = false;
+  ui::CreateText(ct, "unlockText",
+                 {.text = "Free it for good!", .fontSize = 32, .color = ui::kInk, .pos = {0, 70}, .size = {540, 60}});
+  m->viewAdsBtn =
+      PictureButton(ct, "viewAdsBtn", "UI/unlock/option_video", {-145, -120}, {230, 265}, "Watch a video", -165);
   m->gameBtn = PictureButton(ct, "gameBtn", "UI/unlock/option_game", {145, -120}, {230, 265}, "Play a game", -165);
-  m->unlockPanelCloseBtn =
-      ui::CreateButton(ct, "unlockPanelCloseBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {290, 320}, .size = {100, 100}});
+  m->unlockPanelCloseBtn = ui::CreateButton(
+      ct, "unlockPanelCloseBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {290, 320}, .size = {100, 100}});
   m->unlockPanel = panel;
   panel->SetActive(false);
 }
@@ -70,9 +76,10 @@ void BuildChooser(eng::Transform* canvas, UnlockManager* m) {
   m->memoryBtn = PictureButton(ct, "memoryBtn", "UI/unlock/game_memory", {-140, 170}, tile, "Memory", -140);
   m->flappyBirdBtn = PictureButton(ct, "flappyBirdBtn", "UI/unlock/game_flying", {140, 170}, tile, "Fly", -140);
   m->puzzleBtn = PictureButton(ct, "puzzleBtn", "UI/unlock/game_puzzle", {-140, -175}, tile, "Puzzle", -140);
-  m->bottleFlipBtn = PictureButton(ct, "bottleFlipBtn", "UI/unlock/game_bottle", {140, -175}, tile, "Bottle flip", -140);
-  m->gameChooserCloseBtn =
-      ui::CreateButton(ct, "gameChooserCloseBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {290, 400}, .size = {100, 100}});
+  m->bottleFlipBtn =
+      PictureButton(ct, "bottleFlipBtn", "UI/unlock/game_bottle", {140, -175}, tile, "Bottle flip", -140);
+  m->gameChooserCloseBtn = ui::CreateButton(
+      ct, "gameChooserCloseBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {290, 400}, .size = {100, 100}});
   m->gameChooserPanel = panel;
   panel->SetActive(false);
 }
@@ -80,12 +87,14 @@ void BuildChooser(eng::Transform* canvas, UnlockManager* m) {
 void BuildMessage(eng::Transform* canvas, UnlockManager* m) {
   eng::GameObject* panel = DimLayer(canvas, "infoPanel");
   // The card is the first child; the message is written on it.
-  eng::Image* card = ui::CreateImage(&panel->transform(), "infoCard", {.sprite = ui::Sprite("UI/decorator/dialog"), .pos = {0, 30}, .size = {580, 360}});
+  eng::Image* card = ui::CreateImage(&panel->transform(), "infoCard",
+                                     {.sprite = ui::Sprite("UI/decorator/dialog"), .pos = {0, 30}, .size = {580, 360}});
   card->type = eng::Image::Type::Sliced;
-  ui::CreateText(&card->transform(), "infoText", {.text = "", .fontSize = 36, .color = ui::kInk, .pos = {0, -10}, .size = {480, 180}});
+  ui::CreateText(&card->transform(), "infoText",
+                 {.text = "", .fontSize = 36, .color = ui::kInk, .pos = {0, -10}, .size = {480, 180}});
   auto* info = panel->AddComponent<InfoPanelController>();
-  info->closeBtn =
-      ui::CreateButton(&card->transform(), "infoCloseBtn", {.sprite = ui::Sprite("UI/common/close"), .pos = {250, 150}, .size = {96, 96}});
+  info->closeBtn = ui::CreateButton(&card->transform(), "infoCloseBtn",
+                                    {.sprite = ui::Sprite("UI/common/close"), .pos = {250, 150}, .size = {96, 96}});
   m->infoPanel = panel;
   panel->SetActive(false);
 }

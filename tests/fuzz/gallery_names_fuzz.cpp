@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (c == '/' || c == '\0') c = '_';
     if (name.empty() || name == "." || name == ".." || name.size() > 200) continue;
     std::error_code ec;
-    if (name.back() == 'd') std::filesystem::create_directory(dir / name, ec);  // a folder with that name
-    else fuzz::WriteBytes(dir / name, data, std::min<std::size_t>(size, 64));
+    if (name.back() == 'd')
+      std::filesystem::create_directory(dir / name, ec);  // a folder with that name
+    else
+      fuzz::WriteBytes(dir / name, data, std::min<std::size_t>(size, 64));
     ++made;
   }
   (void)nail::ResourceLoader::GetFilesIn(dir);

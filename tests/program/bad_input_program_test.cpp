@@ -137,9 +137,10 @@ TEST_F(BadInputTest, OddButHarmlessScriptsRunToTheirEnd) {
   // Taps at the screen's corners, a zero-second drag, the longest allowed
   // drag cut short by --frames, blank lines and comments: all play.
   Outcome r = Game(dir, {"--data-dir", "data", "--frames", "200", "--script",
-                     Script("ok.txt", "\n\n# note\r\ntap 1,1\r\ntap 729,1333\ndrag 1,1 729,1333 0\n"
-                                      "wait 0\ndrag 10,10 700,1300 600\n")
-                         .string()});
+                         Script("ok.txt",
+                                "\n\n# note\r\ntap 1,1\r\ntap 729,1333\ndrag 1,1 729,1333 0\n"
+                                "wait 0\ndrag 10,10 700,1300 600\n")
+                             .string()});
   EXPECT_FALSE(r.hung);
   EXPECT_EQ(r.status, 0) << r.log.substr(0, 2000);
 }
@@ -154,8 +155,7 @@ TEST_F(BadInputTest, UnusableDataFolderIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(r.status, 0) << r.log.substr(0, 2000);
     int said = 0;
-    for (size_t at = r.log.find("data folder"); at != std::string::npos; at = r.log.find("data folder", at + 1))
-      ++said;
+    for (size_t at = r.log.find("data folder"); at != std::string::npos; at = r.log.find("data folder", at + 1)) ++said;
     EXPECT_EQ(said, 1) << r.log.substr(0, 2000);
   }
   std::ifstream in(dir / "a-file");
@@ -219,8 +219,7 @@ TEST_F(SmallDisk, FullFolderKeepsWhatWasSavedAndSavesNothingHalfWritten) {
     // Fill the disk to the last block.
     std::ofstream fill(data / "filler", std::ios::binary);
     std::string block(4096, 'f');
-    while (fill.write(block.data(), block.size()) && fill.flush()) {
-    }
+    while (fill.write(block.data(), block.size()) && fill.flush()) {}
   }
   Outcome r = PlayKeepingAPicture();
   EXPECT_FALSE(r.hung);

@@ -28,9 +28,7 @@ constexpr GameCase kGames[] = {{"flipbottle", 2}, {"flipbottlestair", 1}, {"flip
 
 class BottleFlipProgramTest : public ::testing::TestWithParam<GameCase> {
  protected:
-  Played Run(const std::string& script) {
-    return Play(script, {.seed = GetParam().seed, .screen = "1080x1920"});
-  }
+  Played Run(const std::string& script) { return Play(script, {.seed = GetParam().seed, .screen = "1080x1920"}); }
 };
 
 TEST_P(BottleFlipProgramTest, AThrowThatLandsStandingUpFreesTheItemAndReturns) {

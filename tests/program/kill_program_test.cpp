@@ -33,9 +33,13 @@ namespace fs = std::filesystem;
 
 // Locked items the script tries to free, one a run, in turn: a picker
 // button and an item near the top of its grid.
-const std::pair<const char*, const char*> kLocked[] = {
-    {"PatternBtn", "9"},     {"ColorBtn", "1_hong2"}, {"ColorBtn", "1_hong4"}, {"ColorBtn", "1_hong6"},
-    {"ColorBtn", "2_do1"},   {"ColorBtn", "2_do3"},   {"EmulsionBtn", "1_hong2_emulsion"}};
+const std::pair<const char*, const char*> kLocked[] = {{"PatternBtn", "9"},
+                                                       {"ColorBtn", "1_hong2"},
+                                                       {"ColorBtn", "1_hong4"},
+                                                       {"ColorBtn", "1_hong6"},
+                                                       {"ColorBtn", "2_do1"},
+                                                       {"ColorBtn", "2_do3"},
+                                                       {"EmulsionBtn", "1_hong2_emulsion"}};
 
 std::string WithItem(const std::string& script, const std::pair<const char*, const char*>& item) {
   return std::regex_replace(std::regex_replace(script, std::regex("PICKER"), item.first), std::regex("ITEM"),
@@ -74,16 +78,20 @@ Saved Inspect(const fs::path& data) {
   if (auto bytes = eng::ReadFileBytes(data / "prefs.json")) {
     s.hasPrefs = true;
     auto prefs = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (!prefs.is_object()) fault("prefs.json is not a JSON object");
+    if (!prefs.is_object())
+      fault("prefs.json is not a JSON object");
     else
       for (const auto& [key, v] : prefs.items()) {
         if (key == "workshop_nail_type") {
           auto records = v.is_string() ? nlohmann::json::parse(v.get<std::string>(), nullptr, false) : nlohmann::json();
-          if (!records.is_array()) fault("the workshop records are not a JSON list");
+          if (!records.is_array())
+            fault("the workshop records are not a JSON list");
           else
             for (const auto& r : records) {
-              const std::string id = r.is_object() && r.contains("id") && r["id"].is_string() ? r["id"].get<std::string>() : "";
-              if (id.empty() || !WholePng(data / "workshop" / id)) fault("workshop record '" + id + "' has no whole picture");
+              const std::string id =
+                  r.is_object() && r.contains("id") && r["id"].is_string() ? r["id"].get<std::string>() : "";
+              if (id.empty() || !WholePng(data / "workshop" / id))
+                fault("workshop record '" + id + "' has no whole picture");
               s.designs.push_back(id);
             }
           continue;
@@ -95,8 +103,10 @@ Saved Inspect(const fs::path& data) {
           continue;
         }
         for (const auto& n : list)
-          if (n.is_string()) s.locked[key].push_back(n.get<std::string>());
-          else fault(key + " holds a non-name");
+          if (n.is_string())
+            s.locked[key].push_back(n.get<std::string>());
+          else
+            fault(key + " holds a non-name");
       }
   }
   for (const auto& e : fs::directory_iterator(data)) {
@@ -105,8 +115,10 @@ Saved Inspect(const fs::path& data) {
     if (name.size() < 11 || name.substr(name.size() - 10) != "_small.png") continue;
     const std::string lead = name.substr(0, name.size() - 10);
     if (!WholeJpeg(e.path())) fault("thumbnail not whole: " + name);
-    if (!WholeJpeg(data / (lead + ".png"))) fault("picture not whole or missing beside " + name);
-    else s.pictures.insert(std::stoll(lead));
+    if (!WholeJpeg(data / (lead + ".png")))
+      fault("picture not whole or missing beside " + name);
+    else
+      s.pictures.insert(std::stoll(lead));
   }
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(data / "workshop", ec))
@@ -241,7 +253,8 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
     const std::int64_t oldestKept = now.pictures.empty() ? 0 : *now.pictures.begin();
     const bool full = now.pictures.size() >= 49;
     for (std::int64_t t : before.pictures)
-      if (!now.pictures.count(t) && !(full && t < oldestKept)) faults.push_back("picture " + std::to_string(t) + " lost");
+      if (!now.pictures.count(t) && !(full && t < oldestKept))
+        faults.push_back("picture " + std::to_string(t) + " lost");
     for (const auto& t : saved)
       if (!now.pictures.count(std::stoll(t))) faults.push_back("picture " + t + " was saved and is gone");
     // Designs too go only by their limit, oldest first.
@@ -260,9 +273,11 @@ TEST(KillAtAnyMoment, NothingSavedIsLostOrHalfWritten) {
     }
     before = std::move(now);
   }
-  std::printf("play-throughs: %.1f s and %.1f s; kills: %d of %d runs; nothing lost or half-written after %d of %d kills; "
-              "%d pictures saved and %d items freed before kills; %zu pictures and %zu designs kept at the end\n",
-              length, designLength, killed, runs, whole, killed, picturesSaved, unlocks, before.pictures.size(), before.designs.size());
+  std::printf(
+      "play-throughs: %.1f s and %.1f s; kills: %d of %d runs; nothing lost or half-written after %d of %d kills; "
+      "%d pictures saved and %d items freed before kills; %zu pictures and %zu designs kept at the end\n",
+      length, designLength, killed, runs, whole, killed, picturesSaved, unlocks, before.pictures.size(),
+      before.designs.size());
   EXPECT_EQ(killed, kills) << "every run ended before its moment";
   EXPECT_EQ(whole, killed);
   fs::remove_all(dir);

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 using test::Child;
 using test::WaitForLine;
 
-Child Spawn(const std::vector<std::string>& args, const std::string& cwd = {}) { return test::Spawn(NS_GAME_EXE, args, cwd); }
+Child Spawn(const std::vector<std::string>& args, const std::string& cwd = {}) {
+  return test::Spawn(NS_GAME_EXE, args, cwd);
+}
 
 std::vector<std::string> GameArgs(const fs::path& data, const std::string& screen) {
   return {"--headless", "--no-render", "--screen", screen, "--seed", "3", "--data-dir", data.string()};
@@ -122,7 +124,8 @@ TEST(PictureProgramTest, AGameKilledRightAfterYesLeavesNoHalfPicture) {
       EXPECT_TRUE(p.complete && p.width > 0) << name << " is cut short";
     }
     // The next start puts things right: both files or neither.
-    Child again = Spawn({"--headless", "--no-render", "--screen", "360x640", "--data-dir", data.string(), "--frames", "3"});
+    Child again =
+        Spawn({"--headless", "--no-render", "--screen", "360x640", "--data-dir", data.string(), "--frames", "3"});
     EXPECT_EQ(test::Finish(again), 0);
     auto files = PictureFiles(data);
     if (!files.empty()) {

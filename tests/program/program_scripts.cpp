@@ -32,9 +32,11 @@ const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& na
 
 Played Play(const std::string& script, const PlayOptions& options) {
   const fs::path dir = MakeTempDir("play-" + script);
-  std::vector<std::string> args{"--headless",      "--no-render", "--screen",    options.screen,
-                                "--seed",          std::to_string(options.seed), "--data-dir",
-                                (dir / "data").string(), "--script", std::string(NS_PROGRAM_SCRIPTS) + "/" + script};
+  std::vector<std::string> args{"--headless", "--no-render",
+                                "--screen",   options.screen,
+                                "--seed",     std::to_string(options.seed),
+                                "--data-dir", (dir / "data").string(),
+                                "--script",   std::string(NS_PROGRAM_SCRIPTS) + "/" + script};
   for (const auto& e : options.env) {
     auto eq = e.find('=');
     setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);

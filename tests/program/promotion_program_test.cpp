@@ -37,11 +37,11 @@ TEST(PromotionProgramTest, TheWallIsPlayedThroughTheGateToTheLinkOpener) {
   for (const char* s : screens) dirs.push_back(test::MakeTempDir(std::string("wall-") + s));
   for (std::size_t i = 0; i < std::size(screens); ++i) {
     runs.emplace_back([&, i] {
-      test::Child c = test::Spawn(NS_GAME_EXE,
-                                  {"--headless", "--no-render", "--screen", screens[i], "--seed", "3", "--data-dir",
-                                   (dirs[i] / "data").string(), "--script",
-                                   std::string(NS_PROGRAM_SCRIPTS) + "/more_games.txt"},
-                                  dirs[i].string());
+      test::Child c =
+          test::Spawn(NS_GAME_EXE,
+                      {"--headless", "--no-render", "--screen", screens[i], "--seed", "3", "--data-dir",
+                       (dirs[i] / "data").string(), "--script", std::string(NS_PROGRAM_SCRIPTS) + "/more_games.txt"},
+                      dirs[i].string());
       status[i] = test::Finish(c, &logs[i]);
     });
   }

@@ -156,7 +156,8 @@ TEST(WorkshopProgramTest, AGameKilledRightAfterASaveLeavesNoHalfDesign) {
       EXPECT_TRUE(d.complete && d.width == 310 && d.height == 718) << name << " is cut short";
     }
     // The next start sweeps up; every record has its whole picture.
-    Child again = Spawn({"--headless", "--no-render", "--screen", "360x640", "--data-dir", data.string(), "--frames", "3"});
+    Child again =
+        Spawn({"--headless", "--no-render", "--screen", "360x640", "--data-dir", data.string(), "--frames", "3"});
     EXPECT_EQ(test::Finish(again), 0);
     for (const auto& name : FilesIn(data / "workshop")) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
     const auto records = Records(data);

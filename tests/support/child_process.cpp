@@ -61,7 +61,8 @@ int FinishWithin(Child& c, double seconds, std::string* log, bool* hung) {
   std::string rest;
   char buf[4096];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       *hung = true;
       if (c.pid > 0) kill(c.pid, SIGKILL);

@@ -199,10 +199,12 @@ struct EventLog {
   std::vector<Event> interstitial, rewarded;
   eng::Connection interstitialSub, rewardedSub;
   EventLog() {
-    interstitialSub = nail::Advertising::interstitialEvent.Connect(
-        [this](int s) { interstitial.push_back({s, -1, std::this_thread::get_id()}); });
-    rewardedSub = nail::Advertising::rewardedVideoEvent.Connect(
-        [this](int s, double a) { rewarded.push_back({s, a, std::this_thread::get_id()}); });
+    interstitialSub = nail::Advertising::interstitialEvent.Connect([this](int s) {
+      interstitial.push_back({s, -1, std::this_thread::get_id()});
+    });
+    rewardedSub = nail::Advertising::rewardedVideoEvent.Connect([this](int s, double a) {
+      rewarded.push_back({s, a, std::this_thread::get_id()});
+    });
   }
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;

@@ -18,9 +18,9 @@ class LoopbackServer {
     // A reply is its bytes, so a text stands for one.
     Reply(std::string raw = {}) : raw(std::move(raw)) {}  // NOLINT(google-explicit-constructor)
     Reply(const char* raw) : raw(raw) {}                  // NOLINT(google-explicit-constructor)
-    std::string raw;        // status line, headers and body, sent as they are
-    bool stall = false;     // send nothing until the server stops
-    std::size_t chunk = 0;  // with pause: send this many bytes at a time
+    std::string raw;                                      // status line, headers and body, sent as they are
+    bool stall = false;                                   // send nothing until the server stops
+    std::size_t chunk = 0;                                // with pause: send this many bytes at a time
     std::chrono::milliseconds pause{0};
   };
   static Reply Stall();

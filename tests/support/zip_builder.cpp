@@ -31,8 +31,7 @@ bool WriteZip(const std::filesystem::path& file, const std::vector<ZipEntry>& en
     }
     if (e.store) zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
     if (e.symlink) {
-      zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                       zip_uint32_t(S_IFLNK | 0777) << 16);
+      zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
     }
   }
   return zip_close(zip) == 0 && ok;

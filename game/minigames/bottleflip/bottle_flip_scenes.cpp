@@ -28,7 +28,7 @@ struct Furniture {
 
 constexpr float kTargetY = -1.0f;  // the target object's origin: the height test
 constexpr Furniture kFurniture[] = {
-    {"shelf_pink", 0.78f, 1.86f, 1.5f, false}, {"cupboard", 0.78f, 1.86f, 1.5f, true},
+    {"shelf_pink", 0.78f, 1.86f, 1.5f, false},  {"cupboard", 0.78f, 1.86f, 1.5f, true},
     {"shelf_cloud", 0.77f, 2.26f, 1.3f, false}, {"dresser", 0.72f, 1.12f, 1.6f, true},
     {"table", 0.55f, 0.5f, 1.8f, true},         {"shelf_mint", 0.23f, 2.3f, 1.1f, false},
 };

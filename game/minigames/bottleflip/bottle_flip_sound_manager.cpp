@@ -51,7 +51,8 @@ eng::GameObject* BottleFlipSoundManager::Create(eng::Transform* parent) {
       {&BottleFlipSoundManager::wrongSource, "wrongSource", "Sounds/bottle_wrong", false, 0.6f},
       {&BottleFlipSoundManager::buttonClickSource, "buttonClickSource", "Sounds/click", false, 0.8f},
   };
-  for (const Spec& s : kSources) sm->*(s.field) = CreateSoundSource(&root->transform(), s.name, s.clip, s.loop, s.volume);
+  for (const Spec& s : kSources)
+    sm->*(s.field) = CreateSoundSource(&root->transform(), s.name, s.clip, s.loop, s.volume);
   return root;
 }
 

@@ -39,13 +39,20 @@ eng::SkeletonDataPtr ResultCharacter() {
   eng::SkeletonBuilder b;
   b.Bone("winFailBody").Bone("winFailArmL").Bone("winFailArmR");
   b.Animation("Win", 1.0f)
-      .Move("winFailBody", {{0, {0, 0, 0}}, {0.25f, {0, 40, 0}, Interp::Smooth}, {0.5f, {0, 0, 0}, Interp::Smooth},
-                            {1, {0, 0, 0}}})
-      .Scale("winFailBody", {{0, {1, 1, 1}}, {0.5f, {1.08f, 0.92f, 1}, Interp::Smooth}, {0.7f, {1, 1, 1}, Interp::Smooth}})
-      .Rotate("winFailArmL", {{0, 0}, {0.25f, 40, Interp::Smooth}, {0.5f, 0, Interp::Smooth}, {0.75f, 40, Interp::Smooth},
+      .Move("winFailBody",
+            {{0, {0, 0, 0}}, {0.25f, {0, 40, 0}, Interp::Smooth}, {0.5f, {0, 0, 0}, Interp::Smooth}, {1, {0, 0, 0}}})
+      .Scale("winFailBody",
+             {{0, {1, 1, 1}}, {0.5f, {1.08f, 0.92f, 1}, Interp::Smooth}, {0.7f, {1, 1, 1}, Interp::Smooth}})
+      .Rotate("winFailArmL", {{0, 0},
+                              {0.25f, 40, Interp::Smooth},
+                              {0.5f, 0, Interp::Smooth},
+                              {0.75f, 40, Interp::Smooth},
                               {1, 0, Interp::Smooth}})
-      .Rotate("winFailArmR", {{0, 0}, {0.25f, -40, Interp::Smooth}, {0.5f, 0, Interp::Smooth},
-                              {0.75f, -40, Interp::Smooth}, {1, 0, Interp::Smooth}});
+      .Rotate("winFailArmR", {{0, 0},
+                              {0.25f, -40, Interp::Smooth},
+                              {0.5f, 0, Interp::Smooth},
+                              {0.75f, -40, Interp::Smooth},
+                              {1, 0, Interp::Smooth}});
   b.Animation("Fail", 2.0f)
       .Rotate("winFailBody", {{0, 0}, {0.5f, 8, Interp::Smooth}, {1.5f, -8, Interp::Smooth}, {2, 0, Interp::Smooth}})
       .Rotate("winFailArmL", {{0, -60}, {1, -75, Interp::Smooth}, {2, -60, Interp::Smooth}})
@@ -72,7 +79,8 @@ eng::Image* PanelImage(eng::Transform* parent, const std::string& name, const st
 void MakeResultPanel(BottleFlip& game, eng::Transform* canvas) {
   eng::GameObject* result = ui::CreatePanel(canvas, "resultPanel");
   result->AddComponent<eng::Image>()->SetColor({0.22f, 0.05f, 0.28f, 0.5f});
-  eng::Image* card = ui::CreateImage(&result->transform(), "backgroundPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 30}, .size = {600, 760}});
+  eng::Image* card = ui::CreateImage(&result->transform(), "backgroundPanel",
+                                     {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 30}, .size = {600, 760}});
   card->type = eng::Image::Type::Sliced;
   eng::Transform* ct = &card->transform();
   // The first child shows the result picture (set when the game ends).
@@ -80,18 +88,22 @@ void MakeResultPanel(BottleFlip& game, eng::Transform* canvas) {
   eng::GameObject* character = eng::CreateObject("winFailAnimation", ct);
   character->AddComponent<eng::RectTransform>();
   PanelImage(&character->transform(), "winFailArmL", "result_arm", {-105, -20}, {90, 90});
-  PanelImage(&character->transform(), "winFailArmR", "result_arm", {105, -20}, {90, 90})->transform().SetLocalScale(
-      {-1, 1, 1});
+  PanelImage(&character->transform(), "winFailArmR", "result_arm", {105, -20}, {90, 90})
+      ->transform()
+      .SetLocalScale({-1, 1, 1});
   PanelImage(&character->transform(), "winFailBody", "result_bottle", {0, 0}, {170, 300});
   auto* anim = character->AddComponent<eng::SkeletonAnimation>(ResultCharacter());
   game.winFailAnimation = anim;
   eng::Ref<BottleFlip> self(&game);
-  ui::CreateButton(ct, "homeBtn", {.sprite = ui::Sprite("UI/common/home"), .pos = {-120, -270}, .size = {150, 150}, .onClick = [self] {
-    if (self) self->BackToMainGame();
-  }});
-  ui::CreateButton(ct, "replayBtn", {.sprite = ui::Sprite("UI/unlock/replay"), .pos = {120, -270}, .size = {150, 150}, .onClick = [self] {
-    if (self) self->RefreshMiniGame();
-  }});
+  ui::CreateButton(ct, "homeBtn",
+                   {.sprite = ui::Sprite("UI/common/home"), .pos = {-120, -270}, .size = {150, 150}, .onClick = [self] {
+                      if (self) self->BackToMainGame();
+                    }});
+  ui::CreateButton(
+      ct, "replayBtn",
+      {.sprite = ui::Sprite("UI/unlock/replay"), .pos = {120, -270}, .size = {150, 150}, .onClick = [self] {
+         if (self) self->RefreshMiniGame();
+       }});
   game.resultPanel = result;
   game.backgroundPanel = &card->gameObject();
   game.congratulationSprite = ui::Sprite(kArt + "result_win");
@@ -233,9 +245,15 @@ void Furnish(BottleFlip& game, eng::Transform* world, eng::Vec2 shadowAt) {
   canvas->sortingLayerName = "UI";
   // A way out at any time, as on every mini-game.
   eng::Ref<BottleFlip> self(&game);
-  ui::CreateButton(&canvas->transform(), "miniGameBackBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {80, -80}, .size = {110, 110}, .onClick = [self] {
-                     if (self) self->BackToMainGame();
-                   }, .anchor = ui::kTopLeft});
+  ui::CreateButton(&canvas->transform(), "miniGameBackBtn",
+                   {.sprite = ui::Sprite("UI/common/back"),
+                    .pos = {80, -80},
+                    .size = {110, 110},
+                    .onClick =
+                        [self] {
+                          if (self) self->BackToMainGame();
+                        },
+                    .anchor = ui::kTopLeft});
   MakeResultPanel(game, &canvas->transform());
 }
 

@@ -27,15 +27,22 @@ eng::SkeletonDataPtr BuddySkeleton() {
   eng::SkeletonBuilder b;
   for (const char* bone : {"buddyBody", "buddyArmL", "buddyArmR", "buddyHappy", "buddySad"}) b.Bone(bone);
   b.Animation("Win", 1.0f)
-      .Move("buddyBody", {{0, {0, 0, 0}}, {0.25f, {0, 34, 0}, Interp::Smooth}, {0.5f, {0, 0, 0}, Interp::Smooth},
-                          {1.0f, {0, 0, 0}}})
-      .Rotate("buddyArmL", {{0, 0}, {0.25f, -35, Interp::Smooth}, {0.5f, 0, Interp::Smooth}, {0.75f, -20, Interp::Smooth},
+      .Move("buddyBody",
+            {{0, {0, 0, 0}}, {0.25f, {0, 34, 0}, Interp::Smooth}, {0.5f, {0, 0, 0}, Interp::Smooth}, {1.0f, {0, 0, 0}}})
+      .Rotate("buddyArmL", {{0, 0},
+                            {0.25f, -35, Interp::Smooth},
+                            {0.5f, 0, Interp::Smooth},
+                            {0.75f, -20, Interp::Smooth},
                             {1.0f, 0, Interp::Smooth}})
-      .Rotate("buddyArmR", {{0, 0}, {0.25f, 35, Interp::Smooth}, {0.5f, 0, Interp::Smooth}, {0.75f, 20, Interp::Smooth},
+      .Rotate("buddyArmR", {{0, 0},
+                            {0.25f, 35, Interp::Smooth},
+                            {0.5f, 0, Interp::Smooth},
+                            {0.75f, 20, Interp::Smooth},
                             {1.0f, 0, Interp::Smooth}})
       .Fade("buddySad", {{0, 0}, {1.0f, 0}});
   b.Animation("Fail", 2.0f)
-      .Scale("buddyBody", {{0, {1, 1, 1}}, {1.0f, {1.04f, 0.93f, 1}, Interp::Smooth}, {2.0f, {1, 1, 1}, Interp::Smooth}})
+      .Scale("buddyBody",
+             {{0, {1, 1, 1}}, {1.0f, {1.04f, 0.93f, 1}, Interp::Smooth}, {2.0f, {1, 1, 1}, Interp::Smooth}})
       .Rotate("buddyArmL", {{0, 150}, {1.0f, 160, Interp::Smooth}, {2.0f, 150, Interp::Smooth}})
       .Rotate("buddyArmR", {{0, -150}, {1.0f, -160, Interp::Smooth}, {2.0f, -150, Interp::Smooth}})
       .Move("buddyArmL", {{0, {6, -40, 0}}, {2.0f, {6, -40, 0}}})
@@ -52,8 +59,7 @@ eng::Image* Part(eng::Transform* parent, const std::string& name, const std::str
   return img;
 }
 
-eng::Button* WordlessButton(eng::Transform* parent, const std::string& name, const std::string& art,
-                            eng::Vec2 pos) {
+eng::Button* WordlessButton(eng::Transform* parent, const std::string& name, const std::string& art, eng::Vec2 pos) {
   return ui::CreateButton(parent, name, {.sprite = ui::Sprite(art), .pos = pos, .size = {150, 150}});
 }
 
@@ -102,8 +108,7 @@ eng::Routine CountDown(int& value, const bool& gameOver, const eng::Ref<eng::Ima
   }
 }
 
-DigitPair CreateDigitPlate(eng::Transform* parent, const std::string& name, const std::string& plate,
-                           eng::Vec2 pos) {
+DigitPair CreateDigitPlate(eng::Transform* parent, const std::string& name, const std::string& plate, eng::Vec2 pos) {
   eng::Image* back = Part(parent, name, plate, pos, {250, 130});
   DigitPair d;
   d.plate = &back->gameObject();
@@ -120,7 +125,8 @@ Result CreateResultPanel(eng::Transform* canvas, eng::Camera* camera) {
   panel->AddComponent<eng::Image>()->SetColor({0.22f, 0.05f, 0.28f, 0.55f});  // takes every touch
   r.resultPanel = panel;
 
-  eng::Image* card = ui::CreateImage(&panel->transform(), "backgroundPanel", {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 20}, .size = {600, 820}});
+  eng::Image* card = ui::CreateImage(&panel->transform(), "backgroundPanel",
+                                     {.sprite = ui::Sprite("UI/common/panel"), .pos = {0, 20}, .size = {600, 820}});
   card->type = eng::Image::Type::Sliced;
   eng::Transform* ct = &card->transform();
   r.backgroundPanel = &card->gameObject();

@@ -48,8 +48,7 @@ struct DigitPair {
 };
 // A round plate with an icon ("UI/minigames/timer" or ".../score") and the
 // two digits, at pos of the parent's top edge.
-DigitPair CreateDigitPlate(eng::Transform* parent, const std::string& name, const std::string& plate,
-                           eng::Vec2 pos);
+DigitPair CreateDigitPlate(eng::Transform* parent, const std::string& name, const std::string& plate, eng::Vec2 pos);
 
 // The countdown loop: shows `value` on the digits, waits a second and
 // counts down, while value >= 0 and the game is not over. The caller reads
@@ -81,9 +80,10 @@ template <class Game>
 void BindButtons(Game* game, const eng::Ref<eng::Button>& backBtn, const Result& r) {
   eng::Ref<Game> self(game);
   auto bind = [self](const eng::Ref<eng::Button>& b, void (Game::*f)()) {
-    if (auto* button = b.get()) button->onClick.AddListener([self, f] {
-      if (self) (self.get()->*f)();
-    });
+    if (auto* button = b.get())
+      button->onClick.AddListener([self, f] {
+        if (self) (self.get()->*f)();
+      });
   };
   bind(backBtn, &Game::BackToMainGame);
   bind(r.homeBtn, &Game::BackToMainGame);

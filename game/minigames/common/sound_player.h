@@ -36,8 +36,7 @@ eng::AudioSource* AddSource(eng::GameObject& owner, const char* name, const char
 
 // Builds the player's object with a child per source.
 template <class T>
-eng::GameObject* Create(const char* objectName, std::initializer_list<SourceSpec<T>> sources,
-                        eng::Transform* parent) {
+eng::GameObject* Create(const char* objectName, std::initializer_list<SourceSpec<T>> sources, eng::Transform* parent) {
   eng::GameObject* root = eng::CreateObject(objectName, parent);
   T* player = root->AddComponent<T>();
   for (const SourceSpec<T>& s : sources) player->*(s.field) = AddSource(*root, s.name, s.clip, s.loop, s.volume);

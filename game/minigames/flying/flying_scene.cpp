@@ -167,15 +167,19 @@ void BuildHud(eng::Camera* cam, GameController* game) {
   // The board rests at 0.8 and swells to full size when the target is reached.
   digits.plate->transform().SetLocalScale({0.8f, 0.8f, 1});
   game->scoreBoard = digits.plate;
-  game->backBtn = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  game->backBtn = ui::CreateButton(
+      ct, "backBtn",
+      {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
 
   eng::GameObject* guide = eng::CreateObject("guide", ct);
   eng::RectOf(*guide).SetAnchoredPosition({40, -120});
-  eng::Image* ring = ui::CreateImage(&guide->transform(), "guideRing", {.sprite = ui::Sprite("Particles/dot"), .size = {150, 150}});
+  eng::Image* ring =
+      ui::CreateImage(&guide->transform(), "guideRing", {.sprite = ui::Sprite("Particles/dot"), .size = {150, 150}});
   ring->SetColor({1, 1, 1, 0.7f});
   ring->raycastTarget = false;
   eng::tween::Scale(ring->transform(), 1.4f, 0.6)->SetLoops(-1, eng::tween::LoopType::Yoyo);
-  eng::Image* hand = ui::CreateImage(&guide->transform(), "guideHand", {.sprite = ui::Sprite("UI/guide/hand"), .pos = {60, -70}, .size = {150, 170}});
+  eng::Image* hand = ui::CreateImage(&guide->transform(), "guideHand",
+                                     {.sprite = ui::Sprite("UI/guide/hand"), .pos = {60, -70}, .size = {150, 170}});
   hand->preserveAspect = true;
   hand->raycastTarget = false;
   eng::tween::LocalMoveY(hand->transform(), -50, 0.6)->SetLoops(-1, eng::tween::LoopType::Yoyo);

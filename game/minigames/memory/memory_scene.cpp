@@ -39,7 +39,8 @@ eng::SpriteRenderer* AddSprite(eng::Transform* parent, const std::string& name, 
 eng::GameObject* CardTemplate(eng::Transform* parent) {
   eng::GameObject* card = eng::CreateObject("card", parent);
   card->AddComponent<FlipCard>();
-  eng::SpriteRenderer* back = AddSprite(&card->transform(), "back", ui::Sprite(std::string(kCardArt) + "back"), "Default", 2);
+  eng::SpriteRenderer* back =
+      AddSprite(&card->transform(), "back", ui::Sprite(std::string(kCardArt) + "back"), "Default", 2);
   eng::SpriteRenderer* face = AddSprite(&card->transform(), "face", nullptr, "Default", 2);
   face->transform().SetLocalEulerAngles({0, 180, 0});
   auto* collider = card->AddComponent<eng::QuadCollider>();
@@ -61,8 +62,7 @@ void BuildMemoryScene() {
   eng::CreateObject("BaseScene")->AddComponent<BaseScene>();
   MemorySoundManager::Create();
   eng::Camera* cam = mini_game::CreateCamera("memoryCamera", kCameraAt, eng::Color::FromRgba8(255, 236, 246));
-  eng::SpriteRenderer* backdrop =
-      CreateBackdrop(cam, "memoryBackground", std::string(kCardArt) + "background");
+  eng::SpriteRenderer* backdrop = CreateBackdrop(cam, "memoryBackground", std::string(kCardArt) + "background");
   backdrop->transform().SetPosition({kCameraAt.x, kCameraAt.y, 5});
   // The cloth spans every layout: from the four-pair board's bottom row to
   // the two-pair board's top row.
@@ -93,7 +93,9 @@ void BuildMemoryScene() {
   mini_game::DigitPair digits = mini_game::CreateDigitPlate(ct, "countdown", "UI/minigames/timer", {0, -95});
   m->firstNum = digits.firstNum;
   m->secondNum = digits.secondNum;
-  m->backBtn = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  m->backBtn = ui::CreateButton(
+      ct, "backBtn",
+      {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
   m->result = mini_game::CreateResultPanel(ct, cam);
   mini_game::SceneOnLayer();
 }

@@ -160,7 +160,8 @@ void MemorySceneManager::CastRay() {
   if (auto* s = Sounds()) s->PlayTouchItemSound();
   isProcessing = true;
   if (halloEffect) {
-    eng::GameObject* halo = eng::Instantiate(halloEffect, halloEffectContainer ? &halloEffectContainer->transform() : nullptr);
+    eng::GameObject* halo =
+        eng::Instantiate(halloEffect, halloEffectContainer ? &halloEffectContainer->transform() : nullptr);
     halo->transform().SetPosition(c->transform().position() + eng::Vec3{0, 0, 0.1f});
     halo->SetActive(true);
     mini_game::OnLayer(halo);

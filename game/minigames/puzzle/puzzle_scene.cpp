@@ -23,7 +23,7 @@ namespace nail {
 
 namespace {
 
-constexpr eng::Vec2 kBoardAt{0, 150};   // from the screen's middle
+constexpr eng::Vec2 kBoardAt{0, 150};  // from the screen's middle
 constexpr float kTrayHeight = 290;
 constexpr float kTrayBottom = 40;
 
@@ -43,7 +43,8 @@ eng::GameObject* ShadowTemplate(eng::Transform* parent) {
 }
 
 void BuildTray(eng::Transform* ct, PuzzleGameManager* m) {
-  eng::Image* tray = ui::CreateImage(ct, "puzzleTray", {.sprite = ui::Sprite("UI/minigames/puzzle/tray"), .size = {0, kTrayHeight}});
+  eng::Image* tray =
+      ui::CreateImage(ct, "puzzleTray", {.sprite = ui::Sprite("UI/minigames/puzzle/tray"), .size = {0, kTrayHeight}});
   eng::RectTransform& view = eng::RectOf(tray->gameObject());
   view.SetAnchors({0, 0}, {1, 0});
   view.SetPivot({0.5f, 0});
@@ -82,8 +83,9 @@ void BuildPuzzleScene() {
   eng::Canvas* canvas = ui::CreateCanvas("mainCanvas", cam, 10);
   eng::Transform* ct = &canvas->transform();
   m->mainCanvas = &canvas->gameObject();
-  ui::CreateImage(ct, "puzzleBoard", {.sprite = ui::Sprite("UI/minigames/puzzle/board"), .pos = kBoardAt, .size = {410, 690}})->raycastTarget =
-      false;
+  ui::CreateImage(ct, "puzzleBoard",
+                  {.sprite = ui::Sprite("UI/minigames/puzzle/board"), .pos = kBoardAt, .size = {410, 690}})
+      ->raycastTarget = false;
   eng::RectTransform* holder = eng::ui::CreateRect(ct, "holder", kBoardAt, {340, 620});
   holder->gameObject().SetTag("PuzzleHolder");
   m->holder = &holder->gameObject();
@@ -91,7 +93,9 @@ void BuildPuzzleScene() {
   mini_game::DigitPair digits = mini_game::CreateDigitPlate(ct, "countdown", "UI/minigames/timer", {0, -95});
   m->firstNum = digits.firstNum;
   m->secondNum = digits.secondNum;
-  m->backBtn = ui::CreateButton(ct, "backBtn", {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
+  m->backBtn = ui::CreateButton(
+      ct, "backBtn",
+      {.sprite = ui::Sprite("UI/common/back"), .pos = {95, -95}, .size = {120, 120}, .anchor = ui::kTopLeft});
 
   eng::Canvas* resultCanvas = ui::CreateCanvas("resultCanvas", cam, 20);
   m->result = mini_game::CreateResultPanel(&resultCanvas->transform(), cam);

@@ -63,10 +63,14 @@ TEST_F(ParticleAnimTest, EmissionFollowsRateBurstCyclesLoopingAndTheCap) {
        [](ParticleSettings& s) { s.rateOverTime = 20; },
        {{0, 0}, {30, 10}, {60, 20}, {120, 20}}},
       {"burst repeated three times 0.25 s apart",
-       [](ParticleSettings& s) { s.bursts = {{0, 5, 3, 0.25f}}; },
+       [](ParticleSettings& s) {
+         s.bursts = {{0, 5, 3, 0.25f}};
+       },
        {{0, 5}, {14, 5}, {15, 10}, {30, 15}, {90, 15}}},
       {"burst past the cycle never comes",
-       [](ParticleSettings& s) { s.bursts = {{0.5f, 4, 1, 0}, {1.5f, 4, 1, 0}}; },
+       [](ParticleSettings& s) {
+         s.bursts = {{0.5f, 4, 1, 0}, {1.5f, 4, 1, 0}};
+       },
        {{0, 0}, {30, 4}, {120, 4}}},
       {"looping half-second cycle bursts at each start",
        [](ParticleSettings& s) {
@@ -103,11 +107,8 @@ TEST_F(ParticleAnimTest, DirectionIsAnAngleFromPlusXTurnedWithTheEmitterAndGravi
     Vec2 after;  // half a second at one unit a second
   };
   const std::vector<Case> cases = {
-      {0, 0, 0, {0.5f, 0}},
-      {90, 0, 0, {0, 0.5f}},
-      {180, 0, 0, {-0.5f, 0}},
-      {0, 90, 0, {0, 0.5f}},
-      {90, 0, 2, {0, 0.25f}},  // 0.5 - g t^2 / 2
+      {0, 0, 0, {0.5f, 0}},  {90, 0, 0, {0, 0.5f}},  {180, 0, 0, {-0.5f, 0}},
+      {0, 90, 0, {0, 0.5f}}, {90, 0, 2, {0, 0.25f}},  // 0.5 - g t^2 / 2
   };
   for (const Case& c : cases) {
     ParticleSettings s = Quiet();
@@ -257,10 +258,10 @@ TEST_F(ParticleScreenAnimTest, PresetsBurstFadeAndFinishOnTime) {
   struct Case {
     const char* name;
     ParticleSettings settings;
-    int atOnce;            // right after Play
-    int peak;              // most alive at any time
-    double over;           // seconds until the last particle is gone, at most
-    bool upwards;          // every piece starts moving up
+    int atOnce;    // right after Play
+    int peak;      // most alive at any time
+    double over;   // seconds until the last particle is gone, at most
+    bool upwards;  // every piece starts moving up
   };
   const std::vector<Case> cases = {
       {"Sparkle", particles::Sparkle(sparkle), 12, 12, 0.75, false},

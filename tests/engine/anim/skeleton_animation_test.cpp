@@ -131,16 +131,16 @@ TEST_F(SkeletonAnimTest, QueuedEntryStartsWhenItsDelaySays) {
   struct Case {
     const char* first;
     bool loop;
-    int addAfter;   // frames into the first animation
+    int addAfter;  // frames into the first animation
     float delay;
-    int expected;   // frame of the hand-over
+    int expected;  // frame of the hand-over
   };
   const std::vector<Case> cases = {
-      {"tilt", false, 0, 0, 60},      // when it completes
-      {"tilt", false, 0, -0.25f, 45}, // a little before
-      {"tilt", false, 20, 0.75f, 45}, // seconds after it started, cutting it short
-      {"idle", true, 30, 0, 120},     // at the end of the loop it is in
-      {"idle", true, 150, 0, 240},    // ... also a later one
+      {"tilt", false, 0, 0, 60},       // when it completes
+      {"tilt", false, 0, -0.25f, 45},  // a little before
+      {"tilt", false, 20, 0.75f, 45},  // seconds after it started, cutting it short
+      {"idle", true, 30, 0, 120},      // at the end of the loop it is in
+      {"idle", true, 150, 0, 240},     // ... also a later one
   };
   for (const Case& c : cases) {
     Fresh();
@@ -272,7 +272,10 @@ SkeletonDataPtr LoadingExample() {
       .Bone("star", {-0.9f, 1.2f, 0}, "", 4)
       .Animation("loading", 2.0f)
       .Rotate("bottle", {{0, 0}, {0.5f, -15, Interp::Smooth}, {1.5f, -15}, {2, 0, Interp::Smooth}})
-      .Rotate("brush", {{0, 0}, {0.5f, 12, Interp::Smooth}, {1, -12, Interp::Smooth}, {1.5f, 12, Interp::Smooth},
+      .Rotate("brush", {{0, 0},
+                        {0.5f, 12, Interp::Smooth},
+                        {1, -12, Interp::Smooth},
+                        {1.5f, 12, Interp::Smooth},
                         {2, 0, Interp::Smooth}})
       .Move("drop", {{0.6f, {0, 0, 0}}, {1.4f, {0, -1, 0}, Interp::Smooth}})
       .Fade("drop", {{0.6f, 0}, {0.7f, 1}, {1.3f, 1}, {1.4f, 0}})

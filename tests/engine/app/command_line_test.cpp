@@ -9,10 +9,10 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   eng::AppOptions o;
   std::string err;
-  ASSERT_TRUE(eng::ParseCommandLine({"--headless", "--screen", "1080x1920", "--data-dir", "/tmp/d", "--seed", "42",
-                                     "--script", "s.txt", "--frames", "600", "--fps", "--log-level", "debug",
-                                     "--renderer", "opengl"},
-                                    o, err))
+  ASSERT_TRUE(
+      eng::ParseCommandLine({"--headless", "--screen", "1080x1920", "--data-dir", "/tmp/d", "--seed", "42", "--script",
+                             "s.txt", "--frames", "600", "--fps", "--log-level", "debug", "--renderer", "opengl"},
+                            o, err))
       << err;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.screenWidth, 1080);
@@ -28,8 +28,8 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--screen", "1080"}, {"--screen", "10x10"}, {"--seed", "-3"}, {"--frames"},
-      {"--log-level", "loud"}, {"--colour"}, {"--renderer", "direct3d"}, {"--renderer"}};
+      {"--screen", "1080"},    {"--screen", "10x10"}, {"--seed", "-3"},           {"--frames"},
+      {"--log-level", "loud"}, {"--colour"},          {"--renderer", "direct3d"}, {"--renderer"}};
   for (const auto& args : bad) {
     eng::AppOptions o;
     std::string err;

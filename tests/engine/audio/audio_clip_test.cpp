@@ -47,18 +47,15 @@ TEST(AudioClip, DurationHoldsForEveryFormatWithOrWithoutTheMixer) {
   // Formats unlike the device's (44.1 kHz stereo 16-bit) catch a duration
   // taken from the source's byte count or the wrong frame size.
   const Case cases[] = {
-      {44100, 2, 16, 22050, 0.5},
-      {44100, 1, 16, 44100, 1.0},
-      {22050, 2, 16, 5512, 0.25},
-      {8000, 1, 8, 4000, 0.5},
-      {48000, 1, 16, 1200, 0.025},
+      {44100, 2, 16, 22050, 0.5}, {44100, 1, 16, 44100, 1.0},  {22050, 2, 16, 5512, 0.25},
+      {8000, 1, 8, 4000, 0.5},    {48000, 1, 16, 1200, 0.025},
   };
   for (Mode mode : {Mode::Mixer, Mode::NoMixer}) {
     ModeSession session(mode);
     if (session.mixerMissing()) GTEST_SKIP() << "no dummy audio driver";
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << NameOf(mode) << ": " << c.rate << " Hz, " << c.channels
-                                        << " ch, " << c.bits << " bit");
+      SCOPED_TRACE(::testing::Message() << NameOf(mode) << ": " << c.rate << " Hz, " << c.channels << " ch, " << c.bits
+                                        << " bit");
       auto clip = AudioClip::FromMemory("tap", MakeWav(c.rate, c.channels, c.bits, c.frames));
       ASSERT_TRUE(clip);
       EXPECT_EQ(clip->name(), "tap");

@@ -155,8 +155,7 @@ TEST(AudioChannelSignals, NoRaiseFromAnotherThreadIsLost) {
   std::thread audio([&] {
     for (int i = 0; i < kRounds && !giveUp.load(); ++i) {
       signals.Raise(kChannel);
-      while (handled.load() <= i && !giveUp.load()) {
-      }
+      while (handled.load() <= i && !giveUp.load()) {}
     }
   });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -18,8 +18,8 @@ namespace eng {
 
 // Readable failures for play log comparisons.
 inline void PrintTo(const PlayLogEntry& e, std::ostream* os) {
-  *os << "{" << e.time << ", " << e.clip << ", " << e.source << ", "
-      << (e.event == PlayEvent::Play ? "play" : "stop") << ", " << e.volume << "}";
+  *os << "{" << e.time << ", " << e.clip << ", " << e.source << ", " << (e.event == PlayEvent::Play ? "play" : "stop")
+      << ", " << e.volume << "}";
 }
 
 namespace testing {
@@ -80,8 +80,7 @@ class AudioTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  AudioSource* MakeSource(const std::string& objectName, std::shared_ptr<AudioClip> clip,
-                          bool loop = false) {
+  AudioSource* MakeSource(const std::string& objectName, std::shared_ptr<AudioClip> clip, bool loop = false) {
     auto* source = CreateObject(objectName)->AddComponent<AudioSource>();
     source->SetClip(std::move(clip));
     source->SetLoop(loop);

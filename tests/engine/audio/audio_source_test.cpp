@@ -12,8 +12,7 @@ namespace {
 using testing::AudioTest;
 using testing::Tone;
 
-PlayLogEntry Entry(double time, const char* clip, const char* source, PlayEvent event,
-                   float volume = 1.0f) {
+PlayLogEntry Entry(double time, const char* clip, const char* source, PlayEvent event, float volume = 1.0f) {
   return {time, clip, source, event, volume};
 }
 
@@ -39,13 +38,12 @@ TEST_F(AudioTest, PlayingFollowsTheWorldClock) {
     bool playing;
   };
   const Case cases[] = {
-      {0.5, false, 0, true},     {0.5, false, 29, true},   {0.5, false, 30, false},
-      {0.5, false, 31, false},   {0.5, true, 30, true},    {0.5, true, 600, true},
-      {0.0, false, 0, false},  // an empty clip is over as soon as it starts
+      {0.5, false, 0, true}, {0.5, false, 29, true}, {0.5, false, 30, false}, {0.5, false, 31, false},
+      {0.5, true, 30, true}, {0.5, true, 600, true}, {0.0, false, 0, false},  // an empty clip is over as soon as it
+                                                                              // starts
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.seconds << " s, loop " << c.loop << ", " << c.frames
-                                      << " frames");
+    SCOPED_TRACE(::testing::Message() << c.seconds << " s, loop " << c.loop << ", " << c.frames << " frames");
     auto* source = MakeSource("jar", Tone("pop", c.seconds), c.loop);
     source->Play();
     StepFrames(c.frames);
@@ -66,8 +64,7 @@ TEST_F(AudioTest, PlayAgainStartsOverFromTheBeginning) {
   EXPECT_TRUE(source->isPlaying());
   StepFrames(1);
   EXPECT_FALSE(source->isPlaying());
-  ExpectLog({Entry(0, "stroke", "brush", PlayEvent::Play),
-             Entry(20 * kFrame, "stroke", "brush", PlayEvent::Play)});
+  ExpectLog({Entry(0, "stroke", "brush", PlayEvent::Play), Entry(20 * kFrame, "stroke", "brush", PlayEvent::Play)});
 }
 
 TEST_F(AudioTest, PlayLogRecordsWhatWasHeard) {
@@ -84,7 +81,7 @@ TEST_F(AudioTest, PlayLogRecordsWhatWasHeard) {
   music->Stop();
   music->Stop();  // nothing left to stop: no second entry
   StepFrames(30);
-  tap->Stop();    // ended by itself long ago: nothing to log
+  tap->Stop();  // ended by itself long ago: nothing to log
   ExpectLog({Entry(0, "theme", "musicPlayer", PlayEvent::Play, 0.4f),
              Entry(3 * kFrame, "tap", "ColorBtn", PlayEvent::Play, 0.5f),
              Entry(6 * kFrame, "tap", "ColorBtn", PlayEvent::Play, 0.0f),
@@ -112,8 +109,7 @@ TEST_F(AudioTest, ReplacingTheClipStopsThePlay) {
   source->Play();
   source->SetClip(Tone("splash", 1.0));
   EXPECT_FALSE(source->isPlaying());
-  ExpectLog({Entry(0, "stroke", "brush", PlayEvent::Play),
-             Entry(0, "stroke", "brush", PlayEvent::Stop)});
+  ExpectLog({Entry(0, "stroke", "brush", PlayEvent::Play), Entry(0, "stroke", "brush", PlayEvent::Stop)});
 }
 
 TEST_F(AudioTest, EndingTheSourceStopsItsSoundAndChannel) {
@@ -128,8 +124,7 @@ TEST_F(AudioTest, EndingTheSourceStopsItsSoundAndChannel) {
       {"disable the component", [](AudioSource* s) { s->SetEnabled(false); }, 0},
       {"destroy the object", [](AudioSource* s) { Destroy(&s->gameObject()); }, 1},
       {"destroy the component", [](AudioSource* s) { Destroy(s); }, 1},
-      {"destroy the parent",
-       [](AudioSource* s) { Destroy(&s->transform().parent()->gameObject()); }, 1},
+      {"destroy the parent", [](AudioSource* s) { Destroy(&s->transform().parent()->gameObject()); }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);

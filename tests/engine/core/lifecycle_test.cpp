@@ -45,12 +45,14 @@ TEST_F(LifecycleTest, OneFrameRunsCallbacksInTheWrittenOrder) {
   eng::GameObject* go = eng::CreateObject("a");
   go->AddComponent<Recorder>("a");
   int hookOrder = 0;
-  world.AddFrameHook(eng::FramePhase::Input, [&] { log.push_back("input-hook"); hookOrder++; });
+  world.AddFrameHook(eng::FramePhase::Input, [&] {
+    log.push_back("input-hook");
+    hookOrder++;
+  });
   world.AddFrameHook(eng::FramePhase::Tween, [&] { log.push_back("tween-hook"); });
   world.Step(0.02);
-  EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update",
-                                           "a:FixedUpdate", "a:LateUpdate", "input-hook",
-                                           "tween-hook"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:FixedUpdate",
+                                           "a:LateUpdate", "input-hook", "tween-hook"}));
   log.clear();
   eng::Destroy(go);
   EXPECT_TRUE(log.empty()) << "destroy is deferred to the end of the frame";
@@ -108,8 +110,7 @@ TEST_F(LifecycleTest, DestroyTakesChildrenFirstAndRefsReadEmptyAfterTheFrame) {
   world.Step(0.001);
   EXPECT_FALSE(rootRef);
   EXPECT_FALSE(recRef);
-  EXPECT_EQ(log, (std::vector<std::string>{"child:OnDisable", "child:OnDestroy", "root:OnDisable",
-                                           "root:OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"child:OnDisable", "child:OnDestroy", "root:OnDisable", "root:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, FixedUpdateRunsOncePerFiftiethOfASecond) {

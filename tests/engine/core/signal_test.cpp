@@ -83,9 +83,7 @@ class OwnerBoundListeners : public ::testing::Test {
  protected:
   eng::World world;
   eng::GameObject* owner = nullptr;
-  void SetUp() override {
-    owner = eng::CreateObject("listener");
-  }
+  void SetUp() override { owner = eng::CreateObject("listener"); }
 };
 
 TEST_F(OwnerBoundListeners, EndWhenTheOwnerIsDestroyed) {

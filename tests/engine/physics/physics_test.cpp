@@ -53,9 +53,8 @@ Rigidbody2D* Floor(float y = 0) {
 }
 
 Rigidbody2D* Box(const std::string& name, Vec2 at, Vec2 size = {1, 1}) {
-  return MakeBody(name, at, RigidbodyType2D::Dynamic, [size](eng::GameObject& g) {
-    AddShape<eng::BoxCollider2D>(&g, [size](auto& b) { b.size = size; });
-  });
+  return MakeBody(name, at, RigidbodyType2D::Dynamic,
+                  [size](eng::GameObject& g) { AddShape<eng::BoxCollider2D>(&g, [size](auto& b) { b.size = size; }); });
 }
 
 void RunFrames(eng::World& w, int frames, double dt = kFrame) {
@@ -84,7 +83,9 @@ TEST_F(PhysicsTest, ForcesActForOneStepImpulsesAtOnceInTheWorldsUnits) {
 
   Rigidbody2D* heavy = MakeBody(
       "heavy", {-5, 0}, RigidbodyType2D::Dynamic,
-      [](eng::GameObject& g) { AddShape<eng::BoxCollider2D>(&g, [](auto& b) { b.size = {1, 1}; }); },
+      [](eng::GameObject& g) { AddShape<eng::BoxCollider2D>(&g, [](auto& b) {
+                                 b.size = {1, 1};
+                               }); },
       [](Rigidbody2D& b) {
         b.inertia = 0.5f;
         b.angularDrag = 0;
@@ -123,7 +124,9 @@ struct ShapeCase {
 
 TEST_F(PhysicsTest, EveryShapeComesToRestOnAFloor) {
   const ShapeCase cases[] = {
-      {"box 1x2", [](auto& g) { AddShape<eng::BoxCollider2D>(&g, [](auto& b) { b.size = {1, 2}; }); }, 1.0f},
+      {"box 1x2", [](auto& g) { AddShape<eng::BoxCollider2D>(&g, [](auto& b) {
+                                  b.size = {1, 2};
+                                }); }, 1.0f},
       {"circle r 0.5", [](auto& g) { AddShape<eng::CircleCollider2D>(&g, [](auto& c) { c.radius = 0.5f; }); }, 0.5f},
       {"polygon, clockwise",
        [](auto& g) {
@@ -294,7 +297,8 @@ class StepInput : public eng::Component {
  protected:
   void FixedUpdate() override {
     std::string s;
-    if (eng::Input::GetPointerDownForStep()) s += "down@" + std::to_string(int(eng::Input::pointerDownPositionForStep().x));
+    if (eng::Input::GetPointerDownForStep())
+      s += "down@" + std::to_string(int(eng::Input::pointerDownPositionForStep().x));
     if (eng::Input::GetPointerUpForStep()) s += " up@" + std::to_string(int(eng::Input::pointerUpPositionForStep().x));
     seen.push_back(s);
   }
@@ -316,7 +320,7 @@ TEST_F(PhysicsTest, APressOrReleaseInAFrameWithoutAStepReachesTheNextStep) {
   // Press and release both inside one stepless frame: the next step sees both.
   probe->seen.clear();
   eng::Input::FeedPointer({40, 0}, false);
-  frame(kFrame);  // frame 3 (0.05 s): a step
+  frame(kFrame);                               // frame 3 (0.05 s): a step
   for (int i = 4; i <= 6; ++i) frame(kFrame);  // a step each
   eng::Input::FeedPointer({50, 0}, true);
   eng::Input::FeedPointer({60, 0}, false);
@@ -363,7 +367,7 @@ std::vector<float> Simulate(double frameDt, int frames) {
 }
 
 TEST(PhysicsDeterminism, SameInputsGiveTheSamePosesBitForBitAtAnyFrameRate) {
-  const std::vector<float> first = Simulate(kFrame, 300);   // 250 steps at 60 fps
+  const std::vector<float> first = Simulate(kFrame, 300);  // 250 steps at 60 fps
   const std::vector<float> second = Simulate(kFrame, 300);
   const std::vector<float> slow = Simulate(1.0 / 30, 150);  // the same 250 steps at 30 fps
   ASSERT_EQ(first.size(), second.size());

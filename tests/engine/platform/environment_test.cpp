@@ -47,8 +47,7 @@ TEST(DeviceLanguage, IsTheIsoCodeOfTheFirstPreference) {
   env.Set("LC_MESSAGES", nullptr);
   env.Set("LANGUAGE", nullptr);
   const std::pair<const char*, const char*> cases[] = {
-      {"de_DE.UTF-8", "de"}, {"pt_BR", "pt"}, {"fr", "fr"},
-      {"C", "en"},           {"POSIX", "en"}, {"", "en"},
+      {"de_DE.UTF-8", "de"}, {"pt_BR", "pt"}, {"fr", "fr"}, {"C", "en"}, {"POSIX", "en"}, {"", "en"},
   };
   for (const auto& [lang, code] : cases) {
     env.Set("LANG", lang);

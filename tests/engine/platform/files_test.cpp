@@ -67,8 +67,7 @@ TEST(AtomicFileWriter, NothingShowsUnderTheFinalNameUntilCommit) {
     ASSERT_TRUE(writer.Write(Bytes("half of the new")));
     // A gallery scan right now sees the old picture only, never the temp.
     EXPECT_EQ(ReadText(file), "old");
-    EXPECT_EQ(ListFilesWithSuffix(dir.path(), "_small.png"),
-              std::vector<std::filesystem::path>{file});
+    EXPECT_EQ(ListFilesWithSuffix(dir.path(), "_small.png"), std::vector<std::filesystem::path>{file});
     EXPECT_TRUE(IsTempNameFor(writer.temp_path().filename().string(), "t1_small.png"));
     // Dropped without Commit, like an extraction that hits a bad entry.
   }
@@ -89,9 +88,8 @@ TEST(IsTempNameFor, MatchesOnlyTempsOfThatFile) {
     bool temp;
   };
   const Case cases[] = {
-      {"prefs.json.tmp-0123abcd", true}, {"prefs.json", false},
-      {"prefs.json.tmp-", false},        {"other.json.tmp-0123", false},
-      {"prefs.json.damaged-1", false},   {"xprefs.json.tmp-1", false},
+      {"prefs.json.tmp-0123abcd", true}, {"prefs.json", false},           {"prefs.json.tmp-", false},
+      {"other.json.tmp-0123", false},    {"prefs.json.damaged-1", false}, {"xprefs.json.tmp-1", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsTempNameFor(c.name, "prefs.json"), c.temp) << c.name;
@@ -116,8 +114,7 @@ TEST(ReadFileBytes, TellsMissingFromEmptyAndKeepsEveryByte) {
 
 TEST(ListFilesWithSuffix, DirectFilesOnlySortedByName) {
   TempFolder dir;
-  for (const char* name : {"b_small.png", "a_small.png", "c.png", "small.png", "a_small.png.tmp-1",
-                           "10_small.png"}) {
+  for (const char* name : {"b_small.png", "a_small.png", "c.png", "small.png", "a_small.png.tmp-1", "10_small.png"}) {
     WriteText(dir / name, "x");
   }
   std::filesystem::create_directory(dir / "folder_small.png");
@@ -125,8 +122,7 @@ TEST(ListFilesWithSuffix, DirectFilesOnlySortedByName) {
   WriteText(dir / "sub" / "nested_small.png", "x");
 
   EXPECT_EQ(ListFilesWithSuffix(dir.path(), "_small.png"),
-            (std::vector<std::filesystem::path>{dir / "10_small.png", dir / "a_small.png",
-                                                dir / "b_small.png"}));
+            (std::vector<std::filesystem::path>{dir / "10_small.png", dir / "a_small.png", dir / "b_small.png"}));
   EXPECT_TRUE(ListFilesWithSuffix(dir / "nope", ".png").empty());
 }
 

@@ -200,7 +200,8 @@ TEST_F(HostileIndex, DamagedEntriesAreSkippedTheRestServed) {
     "Sprites/border": {"file": "good.json", "type": "sprite", "border": 3},
     "Data/ppu": {"file": "good.json", "type": "data", "ppu": "x"},
     "Data/folder": {"file": "folder", "type": "data"},
-    "Data/abs": {"file": ")" + (outside / "secret.json").string() + R"(", "type": "data"},
+    "Data/abs": {"file": ")" +
+            (outside / "secret.json").string() + R"(", "type": "data"},
     "Data/up": {"file": "a/../../secret.json", "type": "data"},
     "Data/back": {"file": "..\\secret.json", "type": "data"},
     "Data/null": null)");

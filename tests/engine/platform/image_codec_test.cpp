@@ -43,8 +43,7 @@ Image Filled(int w, int h, auto colourAt) {
 // channels, rows or width/height all show.
 Image Gradient(int w = 7, int h = 5) {
   return Filled(w, h, [](int x, int y) {
-    return Rgba{std::uint8_t(x * 30), std::uint8_t(y * 50), std::uint8_t(255 - x * 20),
-                std::uint8_t(55 + y * 40)};
+    return Rgba{std::uint8_t(x * 30), std::uint8_t(y * 50), std::uint8_t(255 - x * 20), std::uint8_t(55 + y * 40)};
   });
 }
 
@@ -55,8 +54,7 @@ std::vector<std::uint8_t> ReferencePng(const Image& image) {
   stbi_write_png_to_func(
       [](void* ctx, void* data, int size) {
         auto* bytes = static_cast<std::vector<std::uint8_t>*>(ctx);
-        bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data),
-                      static_cast<std::uint8_t*>(data) + size);
+        bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
       },
       &out, image.width, image.height, 4, image.rgba.data(), image.width * 4);
   return out;
@@ -196,9 +194,7 @@ TEST(ResizeImage, ShrinkingFineDetailAveragesInsteadOfAliasing) {
 TEST(ResizeImage, TransparentPixelsLendNoColourToTheirNeighbours) {
   // Left half invisible red, right half opaque green: a thumbnail edge must
   // stay green, not turn brown.
-  const Image half = Filled(32, 8, [](int x, int) {
-    return x < 16 ? Rgba{255, 0, 0, 0} : Rgba{0, 200, 0, 255};
-  });
+  const Image half = Filled(32, 8, [](int x, int) { return x < 16 ? Rgba{255, 0, 0, 0} : Rgba{0, 200, 0, 255}; });
   const Image small = ResizeImage(half, 4, 1);
   for (int x = 0; x < 4; ++x) {
     const Rgba p = At(small, x, 0);

@@ -29,7 +29,8 @@ TEST(ImageSize, ReadFromPngAndJpegHeaders) {
       EXPECT_FALSE(eng::ReadImageSize(std::span(bytes->data(), 12)));
     }
   }
-  const std::vector<std::uint8_t> junk = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<std::uint8_t> junk = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0,
+                                          0,   0,   0,   0,   0,   0,   0, 0, 0, 0, 0, 0};
   EXPECT_FALSE(eng::ReadImageSize(junk));
   EXPECT_FALSE(eng::ReadImageSize({}));
 }
@@ -37,9 +38,9 @@ TEST(ImageSize, ReadFromPngAndJpegHeaders) {
 TEST(ImageSize, TooLargeIsRefusedWithoutDecoding) {
   // A JPEG header claiming 11000 x 11000, with no picture behind it: decoding
   // would fail anyway, but it must be refused for its size first.
-  const std::vector<std::uint8_t> huge = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11,
-                                          0x08, 0x2A, 0xF8, 0x2A, 0xF8, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01,
-                                          0x03, 0x11, 0x01, 0xFF, 0xD9};
+  const std::vector<std::uint8_t> huge = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0,
+                                          0x00, 0x11, 0x08, 0x2A, 0xF8, 0x2A, 0xF8, 0x03, 0x01, 0x22,
+                                          0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
   auto size = eng::ReadImageSize(huge);
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 11000);

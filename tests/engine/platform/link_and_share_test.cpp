@@ -121,8 +121,7 @@ TEST_F(ShareTest, TheHookRecordsSubjectAndText) {
     return true;
   });
   EXPECT_TRUE(ShareText("Look!", "My nails: https://example.com/app"));
-  EXPECT_EQ(shared, (std::vector<std::pair<std::string, std::string>>{
-                        {"Look!", "My nails: https://example.com/app"}}));
+  EXPECT_EQ(shared, (std::vector<std::pair<std::string, std::string>>{{"Look!", "My nails: https://example.com/app"}}));
 }
 
 TEST_F(ShareTest, DesktopPutsOnlyTheTextOnTheClipboard) {

@@ -239,8 +239,7 @@ TEST_F(PreferencesTest, KillingTheWriterAtAnyMomentLeavesAConsistentFile) {
   const std::string payload = Preferences::GetString("payload");
   EXPECT_GE(counter, seen);
   // The payload is written right after the counter: it matches it or the one before.
-  EXPECT_TRUE(payload.ends_with(std::to_string(counter)) ||
-              payload.ends_with(std::to_string(counter - 1)))
+  EXPECT_TRUE(payload.ends_with(std::to_string(counter)) || payload.ends_with(std::to_string(counter - 1)))
       << "counter " << counter << ", payload ends " << payload.substr(payload.size() - 8);
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     EXPECT_EQ(entry.path().filename(), "prefs.json");  // the interrupted temp is swept away

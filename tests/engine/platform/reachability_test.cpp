@@ -81,8 +81,7 @@ TEST_F(ReachabilityTest, UnforcedTheDesktopAsksItsInterfaces) {
   // interface: the listing must see it as up, loopback and 127.0.0.1.
   const std::vector<InterfaceAddress> list = ListInterfaceAddresses();
   const bool sawLoopback = std::any_of(list.begin(), list.end(), [](const InterfaceAddress& a) {
-    return a.up && a.loopback && a.family == InterfaceAddress::Family::IPv4 && a.bytes[0] == 127 &&
-           a.bytes[3] == 1;
+    return a.up && a.loopback && a.family == InterfaceAddress::Family::IPv4 && a.bytes[0] == 127 && a.bytes[3] == 1;
   });
   EXPECT_TRUE(sawLoopback);
   EXPECT_EQ(IsInternetReachable(), AnyUsableAddress(list));
@@ -132,7 +131,8 @@ TEST(AnyUsableAddress, NeedsARoutableAddressOnAnInterfaceThatIsUpAndNotLoopback)
       {{V6({0x20, 0x01, 0x0d, 0xb8}, 5)}, true, "global IPv6"},
       {{V6({}, 0)}, false, "IPv6 not assigned"},
       {{NotIp()}, false, "link-layer entry only"},
-      {{V4(127, 0, 0, 1, true, true), V6({0xfe, 0x80}, 1), V4(10, 0, 0, 2, false), NotIp()}, false,
+      {{V4(127, 0, 0, 1, true, true), V6({0xfe, 0x80}, 1), V4(10, 0, 0, 2, false), NotIp()},
+       false,
        "nothing usable among several"},
       {{V4(127, 0, 0, 1, true, true), V6({0xfe, 0x80}, 1), V4(10, 0, 0, 2)}, true, "one usable among several"},
   };

@@ -11,9 +11,13 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(Download, RefusesEverythingButWebAddressesWithoutTouchingTheNetwork) {
-  const char* refused[] = {"ftp://example.com/promo.zip", "file:///etc/passwd",
-                           "gopher://example.com", "https://", "example.com/promo.zip",
-                           "https://example.com/a b", ""};
+  const char* refused[] = {"ftp://example.com/promo.zip",
+                           "file:///etc/passwd",
+                           "gopher://example.com",
+                           "https://",
+                           "example.com/promo.zip",
+                           "https://example.com/a b",
+                           ""};
   for (const char* url : refused) {
     const DownloadResult r = Download(url, 1000, 5s);
     EXPECT_FALSE(r.ok) << url;

@@ -21,8 +21,7 @@ std::vector<std::string> Tree(const fs::path& dir) {
   std::vector<std::string> names;
   if (!fs::exists(dir)) return names;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    names.push_back(fs::relative(entry.path(), dir).generic_string() +
-                    (entry.is_directory() ? "/" : ""));
+    names.push_back(fs::relative(entry.path(), dir).generic_string() + (entry.is_directory() ? "/" : ""));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -62,24 +61,17 @@ TEST_F(ZipExtractTest, GoodArchiveUnpacksEveryFileAndFolder) {
                        {"empty/", ""}}))
       << error;
   EXPECT_TRUE(error.empty());
-  EXPECT_EQ(Tree(target),
-            (std::vector<std::string>{"deep/", "deep/er/", "deep/er/info.json", "dot/", "dot/file",
-                                      "empty/", "img/", "img/banner.png", "readme.txt"}));
+  EXPECT_EQ(Tree(target), (std::vector<std::string>{"deep/", "deep/er/", "deep/er/info.json", "dot/", "dot/file",
+                                                    "empty/", "img/", "img/banner.png", "readme.txt"}));
   EXPECT_EQ(ReadText(target / "readme.txt"), "hello");
   EXPECT_EQ(ReadText(target / "img" / "banner.png"), binary);
 }
 
 TEST_F(ZipExtractTest, OneUnsafeNameRejectsTheWholeArchive) {
   const std::pair<const char*, const char*> cases[] = {
-      {"../evil", ".."},
-      {"sub/../../evil", ".."},
-      {"sub/..", ".."},
-      {"/abs", "absolute"},
-      {"/tmp/evil", "absolute"},
-      {"a\\b", "backslash"},
-      {"..\\evil", "backslash"},
-      {"C:/evil", "drive"},
-      {"C:evil", "drive"},
+      {"../evil", ".."},         {"sub/../../evil", ".."},  {"sub/..", ".."},
+      {"/abs", "absolute"},      {"/tmp/evil", "absolute"}, {"a\\b", "backslash"},
+      {"..\\evil", "backslash"}, {"C:/evil", "drive"},      {"C:evil", "drive"},
   };
   for (const auto& [name, reason] : cases) {
     SCOPED_TRACE(name);
@@ -141,8 +133,7 @@ TEST_F(ZipExtractTest, OneEntrysSizeAndCompressionRatioAreCapped) {
   EXPECT_FALSE(fs::exists(target));
 
   // Ordinary entries pass both caps; without caps the bomb is just big.
-  EXPECT_TRUE(Extract({{"noise", noise}, {"empty", ""}}, {.maxEntryBytes = 2000, .maxCompressionRatio = 100}))
-      << error;
+  EXPECT_TRUE(Extract({{"noise", noise}, {"empty", ""}}, {.maxEntryBytes = 2000, .maxCompressionRatio = 100})) << error;
   EXPECT_TRUE(Extract({{"bomb", bomb}})) << error;
 }
 

@@ -31,7 +31,8 @@ TEST(DirectRaster, MagnifiedPictureLandsUprightAndBlendsOverWhatIsThere) {
   Surface dst(40, 40, 0xFF808080u);
   auto tex = Quads();
   // Quad from (10,30) (bottom-left on screen) 20 wide, 20 tall, y down.
-  ASSERT_TRUE(eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{10, 30}, {20, 0}, {0, -20}}, Color::White()));
+  ASSERT_TRUE(
+      eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{10, 30}, {20, 0}, {0, -20}}, Color::White()));
   EXPECT_EQ(dst.at(12, 12), 0xFFFF0000u);  // top-left texel, well inside
   EXPECT_EQ(dst.at(27, 12), 0xFF00FF00u);
   EXPECT_EQ(dst.at(12, 27), 0xFF0000FFu);
@@ -49,8 +50,8 @@ TEST(DirectRaster, QuarterTurnAndClipAndFade) {
   auto tex = Quads();
   // Turned a quarter: the picture's x axis points down the screen.
   SDL_Rect clip{0, 0, 40, 20};
-  ASSERT_TRUE(eng::RasterQuad(dst.s, &clip, *tex, {0, 0, 2, 2}, DirectQuad{{30, 10}, {0, 20}, {-20, 0}},
-                              Color{1, 1, 1, 0.5f}));
+  ASSERT_TRUE(
+      eng::RasterQuad(dst.s, &clip, *tex, {0, 0, 2, 2}, DirectQuad{{30, 10}, {0, 20}, {-20, 0}}, Color{1, 1, 1, 0.5f}));
   // The source's top-left (red) lands at the screen's top-left of the quad.
   std::uint32_t red = dst.at(12, 12);
   EXPECT_NEAR(static_cast<int>((red >> 16) & 255), 128, 2) << "half faded over black";
@@ -62,11 +63,13 @@ TEST(DirectRaster, QuarterTurnAndClipAndFade) {
 TEST(DirectRaster, RefusesForeignSurfacesAndIgnoresEmptyQuads) {
   SDL_Surface* rgb565 = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565);
   auto tex = Quads();
-  EXPECT_FALSE(eng::RasterQuad(rgb565, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{0, 8}, {8, 0}, {0, -8}}, Color::White()));
+  EXPECT_FALSE(
+      eng::RasterQuad(rgb565, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{0, 8}, {8, 0}, {0, -8}}, Color::White()));
   SDL_FreeSurface(rgb565);
   Surface dst(8, 8, 0xFF112233u);
   EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{0, 8}, {8, 0}, {16, 0}}, Color::White()));
-  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{100, 100}, {8, 0}, {0, -8}}, Color::White()));
+  EXPECT_TRUE(
+      eng::RasterQuad(dst.s, nullptr, *tex, {0, 0, 2, 2}, DirectQuad{{100, 100}, {8, 0}, {0, -8}}, Color::White()));
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) ASSERT_EQ(dst.at(x, y), 0xFF112233u);
 }

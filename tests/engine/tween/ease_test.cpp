@@ -9,9 +9,8 @@ namespace eng::tween {
 namespace {
 
 const std::vector<Ease> kAllEases = {
-    Ease::Linear,    Ease::InQuad,  Ease::OutQuad, Ease::InOutQuad,  Ease::InCubic,
-    Ease::OutCubic,  Ease::InOutCubic, Ease::InSine, Ease::OutSine,  Ease::InOutSine,
-    Ease::InBack,    Ease::OutBack, Ease::OutElastic, Ease::OutBounce,
+    Ease::Linear, Ease::InQuad,  Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,   Ease::InOutCubic,
+    Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack,    Ease::OutBack, Ease::OutElastic, Ease::OutBounce,
 };
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsOutsideTheRange) {
@@ -31,13 +30,20 @@ TEST(Ease, KnownPointsOfEachCurve) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)}, {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
-      {Ease::InOutSine, 0.5f, 0.5f},    {Ease::OutBounce, 0.5f, 0.765625f},
-      {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::Linear, 0.25f, 0.25f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+      {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+      {Ease::InOutSine, 0.5f, 0.5f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));

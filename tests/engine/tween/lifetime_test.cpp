@@ -45,7 +45,12 @@ TEST_F(TweenTest, AValueTweenLivesAsLongAsTheObjectItIsBoundTo) {
   float value = 0.2f;
   std::vector<float> seen;
   auto t = tween::Value(
-               handle, [&] { return value; }, [&](float v) { value = v; seen.push_back(v); }, 1.0f, 1)
+               handle, [&] { return value; },
+               [&](float v) {
+                 value = v;
+                 seen.push_back(v);
+               },
+               1.0f, 1)
                ->SetEase(Ease::Linear);
   Frames(30);
   EXPECT_NEAR(value, 0.6f, 1e-5f);
@@ -108,8 +113,9 @@ TEST(TweenWorld, EndingAWorldKillsItsTweensAndTheNextWorldStartsClean) {
       auto world = std::make_unique<World>();  // likely at the address of the last one
       EXPECT_EQ(tween::ActiveCount(), 0);
       GameObject* go = CreateObject("nail");
-      kept = tween::MoveX(go->transform(), 60, 2)->SetEase(Ease::Linear)->OnComplete(
-          [&completed, held] { completed = true; });
+      kept = tween::MoveX(go->transform(), 60, 2)->SetEase(Ease::Linear)->OnComplete([&completed, held] {
+        completed = true;
+      });
       world->Step(1.0 / 60);
       // One hook per world: stepped once, not once per earlier world.
       EXPECT_NEAR(go->transform().position().x, 0.5f, 1e-4f);
@@ -123,7 +129,8 @@ TEST(TweenWorld, EndingAWorldKillsItsTweensAndTheNextWorldStartsClean) {
 
 TEST(TweenWorld, ATweenMadeWithoutAWorldIsInert) {
   float v = 0;
-  auto t = tween::Value(nullptr, [&] { return v; }, [&](float x) { v = x; }, 1, 1);
+  auto t = tween::Value(
+      nullptr, [&] { return v; }, [&](float x) { v = x; }, 1, 1);
   World world;
   world.Step(1.0 / 60);
   EXPECT_EQ(v, 0);

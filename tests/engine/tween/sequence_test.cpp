@@ -66,7 +66,7 @@ TEST_F(TweenTest, AppendJoinIntervalsAndCallbacksLandAtTheirTimes) {
   EXPECT_DOUBLE_EQ(s->Duration(), 1.5);
   Seconds(2);
   const std::vector<std::pair<std::string, long>> expected = {
-      {"at zero", 1},  {"B done", 15},   {"inserted", 15},      {"A done", 30},
+      {"at zero", 1},   {"B done", 15}, {"inserted", 15},      {"A done", 30},
       {"callback", 60}, {"C done", 90}, {"sequence done", 90},
   };
   EXPECT_EQ(events, expected);
@@ -226,14 +226,9 @@ TEST_F(TweenTest, AnEndlessSequenceEndsOnceAllItsTargetsAreGone) {
   GameObject* drop = Make("drop");
   GameObject* keep = Make("keep");
   auto bare = tween::NewSequence()->Append(tween::MoveY(T(drop), -1, 0.5))->SetLoops(-1);
-  auto timed = tween::NewSequence()
-                   ->Append(tween::MoveY(T(drop), -1, 0.5))
-                   ->AppendCallback([] {})
-                   ->SetLoops(-1);
-  auto mixed = tween::NewSequence()
-                   ->Append(tween::MoveY(T(drop), -1, 0.5))
-                   ->Join(tween::MoveX(T(keep), 1, 0.5))
-                   ->SetLoops(-1);
+  auto timed = tween::NewSequence()->Append(tween::MoveY(T(drop), -1, 0.5))->AppendCallback([] {})->SetLoops(-1);
+  auto mixed =
+      tween::NewSequence()->Append(tween::MoveY(T(drop), -1, 0.5))->Join(tween::MoveX(T(keep), 1, 0.5))->SetLoops(-1);
   Frames(10);
   Destroy(drop);
   Seconds(2);

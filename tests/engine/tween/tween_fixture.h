@@ -60,9 +60,8 @@ class FrameRecorder : public Component {
 
 inline ::testing::AssertionResult Near(Vec3 actual, Vec3 expected, float eps = 1e-4f) {
   if (NearlyEqual(actual, expected, eps)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << ") is not (" << expected.x << ", " << expected.y << ", "
-                                       << expected.z << ")";
+  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 // Angles compared round the circle: 360 is 0.

@@ -54,14 +54,32 @@ TEST_F(TweenTest, EachTransformTweenDrivesItsOwnValue) {
   auto local = [](const Transform& t) { return t.localPosition(); };
   auto scale = [](const Transform& t) { return t.localScale(); };
   const std::vector<Case> cases = {
-      {"Move", [](Transform& t) { return tween::Move(t, {13, 3, 0}, 1); }, worldPos, {12, 2, 0}, {13, 3, 0}},
+      {"Move",
+       [](Transform& t) {
+         return tween::Move(t, {13, 3, 0}, 1);
+       },
+       worldPos,
+       {12, 2, 0},
+       {13, 3, 0}},
       {"MoveX", [](Transform& t) { return tween::MoveX(t, 15, 1); }, worldPos, {13, 1, 0}, {15, 1, 0}},
       {"MoveY", [](Transform& t) { return tween::MoveY(t, 5, 1); }, worldPos, {11, 3, 0}, {11, 5, 0}},
-      {"LocalMove", [](Transform& t) { return tween::LocalMove(t, {3, 3, 2}, 1); }, local, {2, 2, 1}, {3, 3, 2}},
+      {"LocalMove",
+       [](Transform& t) {
+         return tween::LocalMove(t, {3, 3, 2}, 1);
+       },
+       local,
+       {2, 2, 1},
+       {3, 3, 2}},
       {"LocalMoveX", [](Transform& t) { return tween::LocalMoveX(t, 3, 1); }, local, {2, 1, 0}, {3, 1, 0}},
       {"LocalMoveY", [](Transform& t) { return tween::LocalMoveY(t, -1, 1); }, local, {1, 0, 0}, {1, -1, 0}},
       {"Scale", [](Transform& t) { return tween::Scale(t, 3, 1); }, scale, {2, 2, 2}, {3, 3, 3}},
-      {"ScaleVec", [](Transform& t) { return tween::Scale(t, Vec3{2, 3, 0}, 1); }, scale, {1.5f, 2, 0.5f}, {2, 3, 0}},
+      {"ScaleVec",
+       [](Transform& t) {
+         return tween::Scale(t, Vec3{2, 3, 0}, 1);
+       },
+       scale,
+       {1.5f, 2, 0.5f},
+       {2, 3, 0}},
   };
   GameObject* parent = Make("hand", {10, 0, 0});
   for (const Case& c : cases) {
@@ -93,11 +111,11 @@ TEST_F(TweenTest, RotationTakesTheShortWayRoundUnlessRelative) {
     float half, end;
   };
   const Case cases[] = {
-      {350, 10, false, 0, 10},      // +20 through 0, not -340
-      {10, 350, false, 0, 350},     // -20
-      {0, 270, false, 315, 270},    // -90
+      {350, 10, false, 0, 10},        // +20 through 0, not -340
+      {10, 350, false, 0, 350},       // -20
+      {0, 270, false, 315, 270},      // -90
       {30, 30 + 720, false, 30, 30},  // already there
-      {0, 360, true, 180, 0},       // by a full turn: it spins
+      {0, 360, true, 180, 0},         // by a full turn: it spins
       {0, -90, true, 315, 270},
   };
   for (const Case& c : cases) {
@@ -161,10 +179,9 @@ TEST_F(TweenTest, ZeroDurationJumpsToTheEndOnTheFirstUpdateForAnyLoopCount) {
     SCOPED_TRACE(c.loops);
     GameObject* go = Make("nail", {0, 0, 0});
     int steps = 0, completed = 0;
-    tween::Move(T(go), {1, 2, 3}, 0)
-        ->SetLoops(c.loops)
-        ->OnStepComplete([&] { ++steps; })
-        ->OnComplete([&] { ++completed; });
+    tween::Move(T(go), {1, 2, 3}, 0)->SetLoops(c.loops)->OnStepComplete([&] { ++steps; })->OnComplete([&] {
+      ++completed;
+    });
     Frames(1);
     EXPECT_EQ(T(go).position(), Vec3(1, 2, 3));
     EXPECT_EQ(steps, c.steps);
@@ -235,11 +252,10 @@ TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
   GameObject* go = Make("sparkle");
   int steps = 0;
   bool completed = false;
-  auto t = tween::MoveX(T(go), 1, 1)
-               ->SetEase(Ease::Linear)
-               ->SetLoops(-1)
-               ->OnStepComplete([&] { ++steps; })
-               ->OnComplete([&] { completed = true; });
+  auto t =
+      tween::MoveX(T(go), 1, 1)->SetEase(Ease::Linear)->SetLoops(-1)->OnStepComplete([&] { ++steps; })->OnComplete([&] {
+        completed = true;
+      });
   Seconds(10.5);
   EXPECT_NEAR(X(go), 0.5f, 1e-3f);
   EXPECT_EQ(steps, 10);
@@ -324,8 +340,9 @@ TEST_F(TweenTest, CompletingATweenStillInItsDelayStartsItFirst) {
 TEST_F(TweenTest, AKeptTweenStaysAfterFinishingAndRestartsFromItsCapturedStart) {
   GameObject* go = Make("nail", {0, 0, 0});
   int completions = 0;
-  auto t = tween::MoveX(T(go), 1, 1)->SetEase(Ease::Linear)->SetAutoKill(false)->SetDelay(0.5)->OnComplete(
-      [&] { ++completions; });
+  auto t = tween::MoveX(T(go), 1, 1)->SetEase(Ease::Linear)->SetAutoKill(false)->SetDelay(0.5)->OnComplete([&] {
+    ++completions;
+  });
   Seconds(1.25);
   EXPECT_NEAR(t->Elapsed(), 0.75, 1e-9);  // after the delay only
   Seconds(1);

@@ -11,8 +11,7 @@ class ButtonClick : public uitest::UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     canvas = eng::ui::CreateCanvas("canvas");
-    button = eng::ui::CreateButton(&canvas->transform(), "playBtn", nullptr, {0, 0}, {200, 100},
-                                   [this] { ++clicks; });
+    button = eng::ui::CreateButton(&canvas->transform(), "playBtn", nullptr, {0, 0}, {200, 100}, [this] { ++clicks; });
   }
   const Vec2 centre{365, 667};
   eng::Canvas* canvas = nullptr;

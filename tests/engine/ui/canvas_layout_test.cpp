@@ -22,7 +22,7 @@ TEST_P(CanvasLayout, CornersStayAtCornersCentreStaysCentredSizesScale) {
   const ScreenCase sc = GetParam();
   UseScreen(sc.w, sc.h);
   Canvas* canvas = sc.mode == Canvas::RenderMode::ScreenSpaceOverlay ? eng::ui::CreateOverlayCanvas("UICanvas")
-                                                                      : eng::ui::CreateCanvas("UICanvas");
+                                                                     : eng::ui::CreateCanvas("UICanvas");
   float sf = std::min(sc.w / 730.0f, sc.h / 1334.0f);
   EXPECT_NEAR(canvas->scaleFactor(), sf, 1e-5);
   eng::Vec2 size = eng::RectOf(canvas->gameObject()).size();
@@ -58,20 +58,18 @@ TEST_P(CanvasLayout, CornersStayAtCornersCentreStaysCentredSizesScale) {
   EXPECT_NEAR(mid.y, sc.h / 2.0f, 0.05);
 }
 
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CanvasLayout,
-    ::testing::Values(ScreenCase{730, 1334, Canvas::RenderMode::ScreenSpaceCamera},
-                      ScreenCase{1080, 1920, Canvas::RenderMode::ScreenSpaceCamera},
-                      ScreenCase{1536, 2048, Canvas::RenderMode::ScreenSpaceCamera},
-                      ScreenCase{730, 1334, Canvas::RenderMode::ScreenSpaceOverlay},
-                      ScreenCase{1080, 1920, Canvas::RenderMode::ScreenSpaceOverlay},
-                      ScreenCase{1536, 2048, Canvas::RenderMode::ScreenSpaceOverlay}),
-    [](const auto& info) {
-      const ScreenCase& c = info.param;
-      return std::to_string(c.w) + "x" + std::to_string(c.h) +
-             (c.mode == Canvas::RenderMode::ScreenSpaceOverlay ? "_Overlay" : "_Camera");
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasLayout,
+                         ::testing::Values(ScreenCase{730, 1334, Canvas::RenderMode::ScreenSpaceCamera},
+                                           ScreenCase{1080, 1920, Canvas::RenderMode::ScreenSpaceCamera},
+                                           ScreenCase{1536, 2048, Canvas::RenderMode::ScreenSpaceCamera},
+                                           ScreenCase{730, 1334, Canvas::RenderMode::ScreenSpaceOverlay},
+                                           ScreenCase{1080, 1920, Canvas::RenderMode::ScreenSpaceOverlay},
+                                           ScreenCase{1536, 2048, Canvas::RenderMode::ScreenSpaceOverlay}),
+                         [](const auto& info) {
+                           const ScreenCase& c = info.param;
+                           return std::to_string(c.w) + "x" + std::to_string(c.h) +
+                                  (c.mode == Canvas::RenderMode::ScreenSpaceOverlay ? "_Overlay" : "_Camera");
+                         });
 
 class CanvasPlacement : public uitest::UiFixture {};
 

@@ -63,8 +63,8 @@ TEST_F(EventRouting, WorldObjectsGetMouseCallbacksOnlyWhenNoUiIsHit) {
 
   Drag({20, 20}, {40, 20}, 2);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"nail:mouseDown", "nail:mouseDrag", "nail:mouseDrag",
-                                                 "nail:mouseUp"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"nail:mouseDown", "nail:mouseDrag", "nail:mouseDrag", "nail:mouseUp"}));
   EXPECT_FALSE(eng::IsPointerOverUIObject());
 }
 

@@ -45,12 +45,15 @@ TEST_P(UiImageSliced, CornersKeepTheirSizeWhateverTheRect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiImageSliced, ::testing::Values(SliceCase{730, 1334}, SliceCase{1536, 2048}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 TEST_F(UiImage, NativeSizeIsSpritePixelsAtOneHundredPerUnit) {
   eng::Canvas* canvas = eng::ui::CreateCanvas("canvas");
   for (float ppu : {100.0f, 200.0f, 50.0f}) {
-    auto sprite = uitest::MakeSprite(64, 32, [](int, int) { return kRed; }, ppu);
+    auto sprite = uitest::MakeSprite(
+        64, 32, [](int, int) { return kRed; }, ppu);
     Image* img = eng::ui::CreateImage(&canvas->transform(), "img", sprite, {0, 0}, {1, 1});
     img->SetNativeSize();
     EXPECT_NEAR(img->rectTransform().size().x, 64 * 100 / ppu, 1e-3) << ppu;
@@ -71,8 +74,8 @@ TEST_F(UiImage, PreserveAspectFitsTheSpriteInsideTheRect) {
 
 TEST_F(UiImage, FillAmountShowsPartOfTheImage) {
   eng::Canvas* canvas = eng::ui::CreateCanvas("canvas");
-  Image* img = eng::ui::CreateImage(&canvas->transform(), "timer", uitest::SolidSprite(eng::Color::White(), 16),
-                                    {0, 0}, {200, 200});
+  Image* img = eng::ui::CreateImage(&canvas->transform(), "timer", uitest::SolidSprite(eng::Color::White(), 16), {0, 0},
+                                    {200, 200});
   img->SetColor(kRed);
   img->type = Image::Type::Filled;
   struct Case {
@@ -136,7 +139,8 @@ TEST_F(UiImage, RawImageShowsItsUvRect) {
   eng::Canvas* canvas = eng::ui::CreateCanvas("canvas");
   auto tex = std::make_shared<eng::Texture>(64, 64);
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) tex->SetPixel(x, y, y < 32 ? (x < 32 ? kRed : kGreen) : (x < 32 ? kBlue : Color::White()));
+    for (int x = 0; x < 64; ++x)
+      tex->SetPixel(x, y, y < 32 ? (x < 32 ? kRed : kGreen) : (x < 32 ? kBlue : Color::White()));
   tex->Apply();
   auto* go = eng::ui::CreateRect(&canvas->transform(), "picture", {0, 0}, {100, 100});
   auto* raw = go->gameObject().AddComponent<eng::RawImage>();

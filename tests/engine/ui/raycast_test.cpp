@@ -37,8 +37,7 @@ TEST_F(UiRaycast, LaterSiblingIsOnTopAndHiddenOnesLetThePointerThrough) {
       {"inactive", [](Image& i) { i.gameObject().SetActive(false); }, [](Image& i) { i.gameObject().SetActive(true); }},
       {"disabled", [](Image& i) { i.SetEnabled(false); }, [](Image& i) { i.SetEnabled(true); }},
       {"not a target", [](Image& i) { i.raycastTarget = false; }, [](Image& i) { i.raycastTarget = true; }},
-      {"group lets through",
-       [](Image& i) { i.gameObject().AddComponent<eng::CanvasGroup>()->blocksRaycasts = false; },
+      {"group lets through", [](Image& i) { i.gameObject().AddComponent<eng::CanvasGroup>()->blocksRaycasts = false; },
        [](Image& i) { eng::Destroy(i.gameObject().GetComponent<eng::CanvasGroup>()); }},
   };
   for (const Hide& w : ways) {

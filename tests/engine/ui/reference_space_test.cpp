@@ -12,9 +12,9 @@ TEST(UiReferenceSpace, MapsScreenshotPointsOntoEveryScreen) {
     Vec2 ref, screen;
   };
   const Case cases[] = {
-      {730, 1334, {0, 0}, {0, 1334}},          // top left
-      {730, 1334, {730, 1334}, {730, 0}},      // bottom right
-      {1080, 1920, {365, 667}, {540, 960}},    // centre stays centre
+      {730, 1334, {0, 0}, {0, 1334}},        // top left
+      {730, 1334, {730, 1334}, {730, 0}},    // bottom right
+      {1080, 1920, {365, 667}, {540, 960}},  // centre stays centre
       {1536, 2048, {73, 133.4f}, {153.6f, 2048 - 204.8f}},
   };
   for (const Case& c : cases) {

@@ -14,8 +14,8 @@ class ScrollRectTest : public uitest::UiFixture {
     canvas = eng::ui::CreateCanvas("canvas");
     scroll = eng::ui::CreateScrollGrid(&canvas->transform(), "palette", {0, 0}, {300, 300}, {100, 100}, {0, 0}, 3);
     for (int i = 0; i < 12; ++i)
-      cells.push_back(eng::ui::CreateButton(&scroll->content->transform(), "cell" + std::to_string(i), nullptr,
-                                            {0, 0}, {10, 10}, [this, i] { clicked.push_back(i); }));
+      cells.push_back(eng::ui::CreateButton(&scroll->content->transform(), "cell" + std::to_string(i), nullptr, {0, 0},
+                                            {10, 10}, [this, i] { clicked.push_back(i); }));
     Frame({0, 0}, false);
   }
   float ContentY() const { return scroll->content->anchoredPosition().y; }
@@ -135,11 +135,20 @@ TEST_F(UiGridLayout, PlacesChildrenInSiblingOrder) {
   };
   // Cells 100 x 50, spacing 10 x 5, padding left 7, top 3.
   const Case cases[] = {
-      {"3 columns", G::Constraint::FixedColumnCount, 3, G::Axis::Horizontal,
+      {"3 columns",
+       G::Constraint::FixedColumnCount,
+       3,
+       G::Axis::Horizontal,
        {{57, 28}, {167, 28}, {57, 83}, {167, 83}}},
-      {"flexible in 400: 3 fit", G::Constraint::Flexible, 0, G::Axis::Horizontal,
+      {"flexible in 400: 3 fit",
+       G::Constraint::Flexible,
+       0,
+       G::Axis::Horizontal,
        {{57, 28}, {167, 28}, {57, 83}, {167, 83}}},
-      {"2 rows, down first", G::Constraint::FixedRowCount, 2, G::Axis::Vertical,
+      {"2 rows, down first",
+       G::Constraint::FixedRowCount,
+       2,
+       G::Axis::Vertical,
        {{57, 28}, {57, 83}, {167, 83}, {277, 28}}},
   };
   for (const Case& c : cases) {

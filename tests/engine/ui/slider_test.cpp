@@ -29,8 +29,7 @@ TEST_F(SliderTest, TappingTheTrackSetsTheValue) {
     float value;
   };
   const Case cases[] = {
-      {0, 1, false, 0.25f, 0.25f},
-      {0, 1, false, 0.75f, 0.75f},
+      {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 0.75f, 0.75f},
       {0, 1, false, 1.05f, 1},  // past the end of the track, still on the slider
       {0, 10, true, 0.33f, 3},  // whole numbers round
       {5, 15, false, 0.5f, 10},

@@ -27,8 +27,10 @@ class TextRender : public uitest::UiFixture, public ::testing::WithParamInterfac
       for (int x = x0; x < x1; ++x)
         if (lit(PixelAt(x, y))) {
           ++l.count;
-          l.minX = std::min(l.minX, x); l.maxX = std::max(l.maxX, x);
-          l.minY = std::min(l.minY, y); l.maxY = std::max(l.maxY, y);
+          l.minX = std::min(l.minX, x);
+          l.maxX = std::max(l.maxX, x);
+          l.minY = std::min(l.minY, y);
+          l.maxY = std::max(l.maxY, y);
         }
     return l;
   }
@@ -54,7 +56,9 @@ TEST_P(TextRender, DrawsCrispTextHeadlessAtTheScreenScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextRender, ::testing::Values(TextScreen{730, 1334}, TextScreen{1536, 2048}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 class TextLayout : public TextRender {};
 
@@ -74,10 +78,16 @@ TEST_F(TextLayout, ReRendersOnlyWhenTheLookChanges) {
   };
   const Change changes[] = {
       {"text", [&] { t->text = "Stop"; }},
-      {"colour", [&] { t->SetColor({1, 0, 0, 0.5f}); }},
+      {"colour",
+       [&] {
+         t->SetColor({1, 0, 0, 0.5f});
+       }},
       {"size", [&] { t->fontSize = 31; }},
       {"outline", [&] { t->outlineWidth = 2; }},
-      {"wrap width", [&] { t->rectTransform().SetSizeDelta({150, 60}); }},
+      {"wrap width",
+       [&] {
+         t->rectTransform().SetSizeDelta({150, 60});
+       }},
   };
   int expected = 1;
   for (const Change& c : changes) {

@@ -144,8 +144,7 @@ TEST_F(AdsManagerTest, EveryNetworkCallbackLogsItsLine) {
       {[&] { net->video->Reward(1, "coins"); }, "HandleRewardBasedVideo Rewarded event received for 1 coins"},
       {[&] { net->video->Reward(0.25, "stars"); }, "HandleRewardBasedVideo Rewarded event received for 0.25 stars"},
       {[&] { net->video->Close(); }, "HandleRewardBasedVideo Closed event received"},
-      {[&] { call(net->video->listener.onLeftApplication); },
-       "HandleRewardBasedVideo LeftApplication event received"},
+      {[&] { call(net->video->listener.onLeftApplication); }, "HandleRewardBasedVideo LeftApplication event received"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -198,7 +197,8 @@ TEST_F(AdsSettingTest, TheVariablePicksHouseAdsVideoOnlyFailingAdsOrNone) {
   const Case cases[] = {
       {"house", true, true, true, "HandleInterstitialLoaded event received"},
       {"video", true, false, true,
-       "HandleInterstitialFailedToLoad event received with message: No house interstitial to show (NAILSALON_ADS=video)"},
+       "HandleInterstitialFailedToLoad event received with message: No house interstitial to show "
+       "(NAILSALON_ADS=video)"},
       {"fail", true, false, false,
        "HandleInterstitialFailedToLoad event received with message: No house ad to show (NAILSALON_ADS=fail)"},
       {"none", false, false, false, "NAILSALON_ADS=none: no advertising network in this run"},

@@ -132,11 +132,10 @@ TEST_F(HouseAdsTest, TheVideoCountsDownThroughASceneChangeThenRewardsAndOffersTh
   std::vector<std::string> order;
   for (const auto& line : eng::log::Captured())
     if (line.rfind("HandleRewardBasedVideo", 0) == 0) order.push_back(line);
-  EXPECT_EQ(order, (std::vector<std::string>{"HandleRewardBasedVideo Opened event received",
-                                             "HandleRewardBasedVideo Started event received",
-                                             "HandleRewardBasedVideo Rewarded event received for 1 coins",
-                                             "HandleRewardBasedVideo Closed event received",
-                                             "HandleRewardBasedVideo Loaded event received"}))
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "HandleRewardBasedVideo Opened event received", "HandleRewardBasedVideo Started event received",
+                       "HandleRewardBasedVideo Rewarded event received for 1 coins",
+                       "HandleRewardBasedVideo Closed event received", "HandleRewardBasedVideo Loaded event received"}))
       << "the next video loads after the close";
 }
 

@@ -50,7 +50,9 @@ class FakeProvider : public nail::AnalyticsProvider {
     return answer.get_future();
   }
   void SetAnalyticsCollectionEnabled(bool on) override { calls.push_back(on ? "collection on" : "collection off"); }
-  void SetUserProperty(const std::string& n, const std::string& v) override { calls.push_back("property " + n + "=" + v); }
+  void SetUserProperty(const std::string& n, const std::string& v) override {
+    calls.push_back("property " + n + "=" + v);
+  }
   void SetUserId(const std::string& id) override { calls.push_back("user " + id); }
   void SetSessionDurations(std::chrono::seconds minimum, std::chrono::seconds timeout) override {
     calls.push_back("sessions " + std::to_string(minimum.count()) + "s " + std::to_string(timeout.count()) + "s");
@@ -144,7 +146,8 @@ TEST(AnalyticsManager, AFailedCheckDropsScreensAndEventsForTheRestOfTheRun) {
     EXPECT_EQ(rig.fake->calls, (Lines{"item_view decorTypeCOLOR=1_hong1", "item_view decorTypeCOLOR=1_hong1"}));
     EXPECT_FALSE(rig.manager->vantorInitialized);
     EXPECT_EQ(rig.manager->dependencyStatus, c.stored);
-    EXPECT_TRUE(eng::log::CapturedContains("Could not resolve all analytics dependencies: " + nail::ToString(c.stored)));
+    EXPECT_TRUE(
+        eng::log::CapturedContains("Could not resolve all analytics dependencies: " + nail::ToString(c.stored)));
     EXPECT_EQ(rig.fake->checks, 1) << "no retry";
     eng::log::StopCapture();
   }
@@ -269,8 +272,8 @@ TEST_F(AnalyticsFileTest, DamagedOrUnwritableFilesNeverStopTheReports) {
          return d / "a.jsonl";
        },
        false, 0, "cannot be opened"},
-      {"the data folder is a file",
-       [&](const fs::path& d) { return write(d / "data", "x") / "a.jsonl"; }, false, 0, "cannot be opened"},
+      {"the data folder is a file", [&](const fs::path& d) { return write(d / "data", "x") / "a.jsonl"; }, false, 0,
+       "cannot be opened"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -315,7 +318,8 @@ TEST_F(AnalyticsFileTest, NeverWritesThroughALinkOrIntoAFifoAndKeepsTheFilePriva
     p.LogEvent("tap");
   }
   ::umask(old);
-  struct stat file {}, folder {};
+  struct stat file {
+  }, folder{};
   ::stat((dir / "sub" / "a.jsonl").c_str(), &file);
   ::stat((dir / "sub").c_str(), &folder);
   EXPECT_EQ(file.st_mode & 0777, 0600u);
@@ -370,8 +374,9 @@ TEST_F(AnalyticsInTheGameTest, HomeAndTheChoosersReportTheirScreensAndPicks) {
   Tap("@nextBtn");
   ASSERT_TRUE(WaitForScene("naildecorator"));
   Frames(2);
-  ExpectInOrder({"screen HomeScene/HomeManager", "screen HandChooserScene/HandChooser", "event handTypeYELLOW", "screen NailChooserScene/NailChooser",
-                 "event NailTypeROUND", "screen NailDecoratorScene/NailDecorator"});
+  ExpectInOrder({"screen HomeScene/HomeManager", "screen HandChooserScene/HandChooser", "event handTypeYELLOW",
+                 "screen NailChooserScene/NailChooser", "event NailTypeROUND",
+                 "screen NailDecoratorScene/NailDecorator"});
 
   // The game's own record agrees with its file.
   auto* provider = dynamic_cast<AnalyticsFileProvider*>(AnalyticsManager::instance->provider());

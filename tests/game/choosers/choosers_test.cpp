@@ -43,8 +43,8 @@ class ChoosersTest : public test::GameFixture {
 
 TEST_F(ChoosersTest, EveryHandButtonLeadsOnWithItsHand) {
   const std::pair<const char*, HandType> buttons[] = {
-      {"@yellowHandBtn", HandType::YELLOW}, {"@whiteHandBtn", HandType::WHITE},   {"@frecklyHandBtn", HandType::FRECKLY},
-      {"@injuryHandBtn", HandType::INJURY}, {"@brownHandBtn", HandType::BROWN},   {"@brokenHandBtn", HandType::BROKEN},
+      {"@yellowHandBtn", HandType::YELLOW}, {"@whiteHandBtn", HandType::WHITE}, {"@frecklyHandBtn", HandType::FRECKLY},
+      {"@injuryHandBtn", HandType::INJURY}, {"@brownHandBtn", HandType::BROWN}, {"@brokenHandBtn", HandType::BROKEN},
       {"@blackHandBtn", HandType::BLACK}};
   for (const auto& [button, type] : buttons) {
     SCOPED_TRACE(button);
@@ -86,7 +86,8 @@ TEST_F(ChoosersTest, ShapeButtonsRepaintTheNailsAndTheChoiceCarriesOn) {
   EXPECT_FALSE(eng::FindObject("ovalNailBtn")->GetComponent<eng::Animator>()->GetBool("isSelected"));
   EXPECT_TRUE(eng::FindObject("squareNailBtn")->GetComponent<eng::Animator>()->GetBool("isSelected"));
   int bursting = 0;
-  for (auto* ps : eng::FindObjectsOfType<eng::ParticleSystem>()) bursting += ps->isEmitting() || ps->particleCount() > 0;
+  for (auto* ps : eng::FindObjectsOfType<eng::ParticleSystem>())
+    bursting += ps->isEmitting() || ps->particleCount() > 0;
   EXPECT_GE(bursting, 5);
 
   Tap("@nextBtn");
@@ -132,9 +133,9 @@ TEST_F(ChoosersTest, TargetsOffTheScreenStopTheScriptWithTheirLine) {
 
   // Coordinates are plain decimal numbers on the screen, nothing else.
   const std::pair<const char*, bool> points[] = {
-      {"365,667", true}, {"0,0", true},     {"729.5,1333.5", true}, {"inf,5", false}, {"nan,5", false},
-      {"0x10,5", false}, {" 12,5", false},  {"12,", false},         {"12", false},    {"1e2,5", false},
-      {"730,5", false},  {"-1,5", false},   {"5,1334", false}};
+      {"365,667", true}, {"0,0", true},    {"729.5,1333.5", true}, {"inf,5", false}, {"nan,5", false},
+      {"0x10,5", false}, {" 12,5", false}, {"12,", false},         {"12", false},    {"1e2,5", false},
+      {"730,5", false},  {"-1,5", false},  {"5,1334", false}};
   for (const auto& [text, ok] : points) EXPECT_EQ(app->ResolveTarget(text, why).has_value(), ok) << text;
 }
 

@@ -63,7 +63,8 @@ class HandTable : public ::testing::Test {
 TEST_F(HandTable, WrongTypedFieldsFallBackInsteadOfThrowing) {
   std::string fingers;
   for (const char* f : {"thumb", "index", "middle", "ring", "baby"})
-    fingers += std::string(fingers.empty() ? "" : ",") + "\"" + f + R"(": {"nail": {"centre": [1, 2], "angle": "x", "scale": 1e300}})";
+    fingers += std::string(fingers.empty() ? "" : ",") + "\"" + f +
+               R"(": {"nail": {"centre": [1, 2], "angle": "x", "scale": 1e300}})";
   const HandLayout* l = nullptr;
   ASSERT_NO_THROW(l = &LoadWith("{\"fingers\": {" + fingers + "}}"));
   EXPECT_FLOAT_EQ(l->fingers[0].nailCentre.y, 2.0f);

@@ -147,7 +147,7 @@ TEST_F(GalleryListingTest, NewestFirstAndOnlyThumbnailsOfSavedPictures) {
                         "99_small.png", "sub/999_small.png", "notes.txt", "7_small.png.tmp-ab12"})
     Touch(n);
   EXPECT_EQ(Names(), (std::vector<std::string>{"639012345678901234_small.png", "250_small.png", "100_small.png",
-                                                "99_small.png"}));
+                                               "99_small.png"}));
   EXPECT_EQ(ResourceLoader::GetFilesIn(dir).front().number, 639012345678901234);
 }
 

@@ -23,7 +23,8 @@ class SafeAreaTest : public test::GameFixture {
     if (!OpenFromHome(scene, 0.5)) return -1;
     Picker* p = Picker::instance.get();
     if (!p || !p->contentPanelTransform) return -1;
-    auto corners = p->contentPanelTransform->parent()->gameObject().template GetComponent<eng::RectTransform>()->GetWorldCorners();
+    auto corners =
+        p->contentPanelTransform->parent()->gameObject().template GetComponent<eng::RectTransform>()->GetWorldCorners();
     return corners[1].y;
   }
 };

@@ -100,10 +100,10 @@ TEST_F(DecoratorTest, DialSnapsToTheBrushItPointsAt) {
     int size;
     float dial;
   };
-  const Case cases[] = {{30, nail::DrawType::Eject, 35, 25},   {44.9f, nail::DrawType::Eject, 35, 25},
-                        {45, nail::DrawType::Bold, 35, 68},    {85.9f, nail::DrawType::Bold, 35, 68},
-                        {86, nail::DrawType::Thin, 18, 112},   {200, nail::DrawType::Thin, 18, 112},
-                        {0, nail::DrawType::Bold, 35, 68},     {359, nail::DrawType::Thin, 18, 112}};
+  const Case cases[] = {{30, nail::DrawType::Eject, 35, 25}, {44.9f, nail::DrawType::Eject, 35, 25},
+                        {45, nail::DrawType::Bold, 35, 68},  {85.9f, nail::DrawType::Bold, 35, 68},
+                        {86, nail::DrawType::Thin, 18, 112}, {200, nail::DrawType::Thin, 18, 112},
+                        {0, nail::DrawType::Bold, 35, 68},   {359, nail::DrawType::Thin, 18, 112}};
   for (const Case& c : cases) {
     auto s = nail::DragableRotation::SnapFor(c.angle);
     EXPECT_EQ(static_cast<nail::DrawType>(s.drawType), c.type) << c.angle;
@@ -157,7 +157,8 @@ TEST_F(DecoratorTest, StickerPanelActsOnTheLastStickerWithItsLimits) {
   EXPECT_TRUE(nail::PaintToolManager::instance->isStickerToolPanelVisible);
   nail::Sticker* last = nullptr;
   nail::Sticker* first = nullptr;
-  for (auto* s : stickers) (s->gameObject().GetComponent<eng::SpriteRenderer>()->sprite()->name == "2" ? last : first) = s;
+  for (auto* s : stickers)
+    (s->gameObject().GetComponent<eng::SpriteRenderer>()->sprite()->name == "2" ? last : first) = s;
   ASSERT_TRUE(last && first);
   Tap("@StickerPlusBtn");
   Seconds(0.6);

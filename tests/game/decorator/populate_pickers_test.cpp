@@ -152,7 +152,8 @@ TEST_F(PickersTest, StickersGoOnTheNailAndLeavePaintingOff) {
   eng::GameObject* nail = nail::GameData::Instance().getActiveFingerNail();
   eng::GameObject* sticker = nullptr;
   for (int i = 0; i < nail->transform().childCount(); ++i)
-    if (nail->transform().GetChild(i)->gameObject().name() == "sticker") sticker = &nail->transform().GetChild(i)->gameObject();
+    if (nail->transform().GetChild(i)->gameObject().name() == "sticker")
+      sticker = &nail->transform().GetChild(i)->gameObject();
   ASSERT_NE(sticker, nullptr);
   EXPECT_EQ(sticker->GetComponent<eng::SpriteRenderer>()->sprite()->name, "4");
   EXPECT_FALSE(Middle()->isPaintable());

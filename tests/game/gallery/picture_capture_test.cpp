@@ -48,8 +48,9 @@ TEST_F(PictureCaptureTest, APictureTakenDuringTheFireworksHoldsNoSparks) {
   ASSERT_EQ(during.size(), calm.size());
   size_t differing = 0;
   for (size_t i = 0; i < calm.size(); i += 4)
-    differing += std::abs(calm[i] - during[i]) + std::abs(calm[i + 1] - during[i + 1]) +
-                     std::abs(calm[i + 2] - during[i + 2]) > 12;
+    differing +=
+        std::abs(calm[i] - during[i]) + std::abs(calm[i + 1] - during[i + 1]) + std::abs(calm[i + 2] - during[i + 2]) >
+        12;
   EXPECT_LT(differing, calm.size() / 4 / 1000) << differing << " pixels differ from the calm picture";
 }
 

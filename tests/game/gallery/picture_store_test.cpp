@@ -24,8 +24,8 @@ TEST(PictureSizesTest, FollowTheScreen) {
   struct Case {
     int w, h, capture, full, thumb;
   };
-  for (const Case c : {Case{1080, 1920, 992, 778, 280}, Case{1536, 2048, 744, 744, 268}, Case{730, 1334, 1019, 778, 280},
-                       Case{1080, 2340, 1209, 778, 280}}) {
+  for (const Case c : {Case{1080, 1920, 992, 778, 280}, Case{1536, 2048, 744, 744, 268},
+                       Case{730, 1334, 1019, 778, 280}, Case{1080, 2340, 1209, 778, 280}}) {
     PictureSizes s = PictureSizes::ForScreen(c.w, c.h);
     EXPECT_EQ(s.captureHeight, c.capture) << c.w << "x" << c.h;
     EXPECT_EQ(s.fullHeight, c.full);
@@ -129,10 +129,14 @@ TEST_F(PictureStoreFolder, RecoverFinishesWhatACrashCutShort) {
   EXPECT_EQ(PictureStore::Recover(dir), 4);
   std::set<std::string> left;
   for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
-  const std::set<std::string> expected{PictureStore::FullName(kept), PictureStore::ThumbName(kept),
-                                       PictureStore::FullName(cut),  PictureStore::ThumbName(cut),
-                                       "42.png",                     "notes.txt",
-                                       "holiday.png.tmp-1",          "prefs.json.tmp-0123456789ab"};
+  const std::set<std::string> expected{PictureStore::FullName(kept),
+                                       PictureStore::ThumbName(kept),
+                                       PictureStore::FullName(cut),
+                                       PictureStore::ThumbName(cut),
+                                       "42.png",
+                                       "notes.txt",
+                                       "holiday.png.tmp-1",
+                                       "prefs.json.tmp-0123456789ab"};
   EXPECT_EQ(left, expected);
   auto thumb = eng::ReadFileBytes(dir / PictureStore::ThumbName(cut));
   ASSERT_TRUE(thumb);

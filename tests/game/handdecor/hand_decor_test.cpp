@@ -83,7 +83,8 @@ TEST_F(HandDecorTest, PlacedItemsSitOnTheMiddleNailAndFollowThePanel) {
   EXPECT_EQ(item->transform().parent(), &nail::Hand::instance->transform());
   eng::Vec3 nail = eng::FindWithTag("MiddleFingerNail")->transform().position();
   EXPECT_NEAR(item->transform().position().x, nail.x, 1e-3);
-  EXPECT_NEAR(item->transform().localScale().x, HandDecor::workingSize, 0.45) << "placed at the working size, breathing";
+  EXPECT_NEAR(item->transform().localScale().x, HandDecor::workingSize, 0.45)
+      << "placed at the working size, breathing";
   EXPECT_EQ(eng::Preferences::GetInt("HandGuide_hand_decor_stickerTatoo", 0), 1);
   Frames(2);
   EXPECT_TRUE(nail::HandDecorUIManager::instance->isStickerToolPanelVisible);

@@ -66,7 +66,8 @@ TEST_F(HandDecorTouchTest, ATouchedRingBlinks) {
 // button) and leaves the close button on top, uncovered, and working.
 TEST_F(HandDecorTouchTest, AnOpenPickersCloseButtonIsNeverCovered) {
   ASSERT_NE(PlaceRing(), nullptr);
-  for (auto open : {&nail::PopulateDecors::OnClickBraceletButtonListener, &nail::PopulateDecors::OnClickTatooButtonListener}) {
+  for (auto open :
+       {&nail::PopulateDecors::OnClickBraceletButtonListener, &nail::PopulateDecors::OnClickTatooButtonListener}) {
     (nail::PopulateDecors::instance.get()->*open)();
     Seconds(0.6);
 
@@ -76,7 +77,8 @@ TEST_F(HandDecorTouchTest, AnOpenPickersCloseButtonIsNeverCovered) {
       for (float fy : {0.15f, 0.5f, 0.85f})
         for (float fx : {0.15f, 0.5f, 0.85f}) {
           eng::Vec3 p = rt->WorldPointAt({fx, fy});
-          if (p.x < 0 || p.x >= eng::Screen::width() || p.y < 0 || p.y >= eng::Screen::height()) continue;  // out of sight
+          if (p.x < 0 || p.x >= eng::Screen::width() || p.y < 0 || p.y >= eng::Screen::height())
+            continue;  // out of sight
           auto hits = eng::EventSystem::current()->RaycastAll({p.x, p.y});
           EXPECT_TRUE(hits.empty() || !hits.front()->transform().IsChildOf(&plus->transform()))
               << "the edit panel's + shows by the open picker (" << fx << ", " << fy << ")";

@@ -73,7 +73,7 @@ eng::Vec2 BottleFlipFixture::TargetSpot() const {
   nail::BottleFlip* g = game();
   if (scene_ == "flipbottle") return g->bottleShadow->transform().position().xy() + eng::Vec2{0, 0.57f};
   if (scene_ == "flipbottlestair") return {2.23f, -3.6f + 4.4f + 0.57f};  // the top step
-  return g->obstacle->transform().position().xy() + eng::Vec2{0, 0.64f};   // the board's deck
+  return g->obstacle->transform().position().xy() + eng::Vec2{0, 0.64f};  // the board's deck
 }
 
 void BottleFlipFixture::PlaceBottle(eng::Vec2 at, float degrees) {

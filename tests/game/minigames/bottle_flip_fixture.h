@@ -42,7 +42,6 @@ class BottleFlipFixture : public GameFixture {
   static int Plays(const std::string& clip);
 
   std::string scene_;
-
 };
 
 }  // namespace test

@@ -97,9 +97,10 @@ TEST_F(BottleFlipRules, ASuccessInTheLastSecondWinsEvenInTheCountdownsLastFrame)
     eng::Input::BeginFrame();
     app->world().Step(0.02);
   };
-  const FinishCase cases[] = {
-      {"half a second before", -25, "Win"}, {"one frame before", -1, "Win"}, {"the same frame", 0, "Win"},
-      {"one frame after", 1, "Fail"}};
+  const FinishCase cases[] = {{"half a second before", -25, "Win"},
+                              {"one frame before", -1, "Win"},
+                              {"the same frame", 0, "Win"},
+                              {"one frame after", 1, "Fail"}};
   ASSERT_TRUE(OpenGame("flipbottle"));
   for (const FinishCase& c : cases) {
     SCOPED_TRACE(c.name);

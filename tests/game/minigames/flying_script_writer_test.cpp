@@ -74,7 +74,8 @@ TEST(FlyingScriptWriter, DISABLED_WriteTheWinningFlight) {
     seen.push_front({bird->transform().position().y, gap});
     vys.push_front(bird->rb2d->velocity().y);
     bool press = false;
-    if (!pressed && !game->gameStart) press = true;
+    if (!pressed && !game->gameStart)
+      press = true;
     else if (!pressed && game->score < game->targetScore && seen.size() > kLate && sinceTap >= kLate)
       press = vys[kLate] < 0 && seen[kLate].first < seen[kLate].second;
     eng::Input::FeedPointer(at, press);

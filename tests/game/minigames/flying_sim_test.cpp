@@ -70,8 +70,10 @@ class FlyingSimTest : public test::MiniGameFixture {
       history.push_front(Look());
       if (history.size() > 120) history.pop_back();
       bool press = false;
-      if (!pressed && !game->gameStart) press = true;  // the first touch starts the flight
-      else if (!pressed && game->score < game->targetScore) press = wantsTap(history, sinceTap);
+      if (!pressed && !game->gameStart)
+        press = true;  // the first touch starts the flight
+      else if (!pressed && game->score < game->targetScore)
+        press = wantsTap(history, sinceTap);
       eng::Input::FeedPointer(at, press);
       pressed = press;
       if (press) sinceTap = 0;
@@ -111,7 +113,8 @@ TEST_F(FlyingSimTest, TappingAtRandomAlmostNeverWins) {
   // About as many touches a second as the late tapper makes.
   std::bernoulli_distribution tap(2.2 / 60);
   int best = 0;
-  const int wins = Wins(200, [&](const std::deque<Seen>&, double) { return tap(rng); }, &best);
+  const int wins = Wins(
+      200, [&](const std::deque<Seen>&, double) { return tap(rng); }, &best);
   std::printf("random tapper: %d of 200 flights won (best score %d)\n", wins, best);
   EXPECT_LE(wins, 10);
 }

@@ -72,33 +72,35 @@ class MemorySimTest : public test::MiniGameFixture {
 };
 
 TEST_F(MemorySimTest, AChildWhoRemembersEveryCardSeenWinsNearlyAlways) {
-  const int wins = Wins(200, [this](MemorySceneManager& m, const std::vector<eng::GameObject*>& turnable,
-                                    std::map<eng::GameObject*, std::string>& seen) -> eng::GameObject* {
-    std::vector<eng::GameObject*> unknown;
-    for (eng::GameObject* c : turnable)
-      if (!seen.count(c) && c != m.firstOpen.get()) unknown.push_back(c);
-    if (eng::GameObject* first = m.firstOpen.get()) {
-      for (eng::GameObject* c : turnable)
-        if (c != first && seen.count(c) && seen[c] == first->name()) return c;
-      return unknown.empty() ? Any(turnable) : Any(unknown);
-    }
-    for (eng::GameObject* a : turnable)
-      for (eng::GameObject* b : turnable)
-        if (a != b && seen.count(a) && seen.count(b) && seen[a] == seen[b]) return a;
-    return unknown.empty() ? Any(turnable) : Any(unknown);
-  });
+  const int wins = Wins(200,
+                        [this](MemorySceneManager& m, const std::vector<eng::GameObject*>& turnable,
+                               std::map<eng::GameObject*, std::string>& seen) -> eng::GameObject* {
+                          std::vector<eng::GameObject*> unknown;
+                          for (eng::GameObject* c : turnable)
+                            if (!seen.count(c) && c != m.firstOpen.get()) unknown.push_back(c);
+                          if (eng::GameObject* first = m.firstOpen.get()) {
+                            for (eng::GameObject* c : turnable)
+                              if (c != first && seen.count(c) && seen[c] == first->name()) return c;
+                            return unknown.empty() ? Any(turnable) : Any(unknown);
+                          }
+                          for (eng::GameObject* a : turnable)
+                            for (eng::GameObject* b : turnable)
+                              if (a != b && seen.count(a) && seen.count(b) && seen[a] == seen[b]) return a;
+                          return unknown.empty() ? Any(turnable) : Any(unknown);
+                        });
   std::printf("remembering child: %d of 200 games won\n", wins);
   EXPECT_GE(wins, 190);
 }
 
 TEST_F(MemorySimTest, TappingAtRandomSeldomWins) {
-  const int wins = Wins(200, [this](MemorySceneManager& m, const std::vector<eng::GameObject*>& turnable,
-                                    std::map<eng::GameObject*, std::string>&) -> eng::GameObject* {
-    std::vector<eng::GameObject*> others;
-    for (eng::GameObject* c : turnable)
-      if (c != m.firstOpen.get()) others.push_back(c);
-    return Any(others);
-  });
+  const int wins = Wins(200,
+                        [this](MemorySceneManager& m, const std::vector<eng::GameObject*>& turnable,
+                               std::map<eng::GameObject*, std::string>&) -> eng::GameObject* {
+                          std::vector<eng::GameObject*> others;
+                          for (eng::GameObject* c : turnable)
+                            if (c != m.firstOpen.get()) others.push_back(c);
+                          return Any(others);
+                        });
   std::printf("random tapper: %d of 200 games won\n", wins);
   EXPECT_LE(wins, 80);
 }

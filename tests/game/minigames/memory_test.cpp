@@ -50,7 +50,8 @@ TEST_F(MemoryTest, BoardAndCountdownByNumberOfPairs) {
     std::vector<int> empty;
     int seconds;
   };
-  const Case cases[] = {{2, 2, 2, {}, 5}, {3, 2, 3, {}, 15}, {4, 3, 3, {4}, 20}, {5, 3, 4, {5, 6}, 25}, {6, 3, 4, {}, 35}};
+  const Case cases[] = {
+      {2, 2, 2, {}, 5}, {3, 2, 3, {}, 15}, {4, 3, 3, {4}, 20}, {5, 3, 4, {5, 6}, 25}, {6, 3, 4, {}, 35}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pairs);
     MemorySceneManager* m = Deal(c.pairs);

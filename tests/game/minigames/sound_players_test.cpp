@@ -43,8 +43,10 @@ class SoundPlayersTest : public test::MiniGameFixture {
   void OpenAndTouch(const Game& g) {
     ASSERT_TRUE(Open(g.scene, [&] { return g.player() != nullptr; }));
     Seconds(3);  // the memory cards are face down by now
-    if (auto* m = eng::FindObjectOfType<nail::MemorySceneManager>()) test::TapCard(*app, m->cards.front().get());
-    else Tap("365,667");
+    if (auto* m = eng::FindObjectOfType<nail::MemorySceneManager>())
+      test::TapCard(*app, m->cards.front().get());
+    else
+      Tap("365,667");
     Frames(2);
   }
 };

@@ -46,7 +46,7 @@ struct StampCase {
 };
 
 const StampCase kStampCases[] = {
-    {1, 100, 100, DrawType::Bold},   {2, 100, 100, DrawType::Eject}, {18, 155, 359, DrawType::Thin},
+    {1, 100, 100, DrawType::Bold},   {2, 100, 100, DrawType::Eject},  {18, 155, 359, DrawType::Thin},
     {35, 155, 359, DrawType::Bold},  {35, 155, 359, DrawType::Eject}, {35, 0, 0, DrawType::Bold},
     {35, 309, 717, DrawType::Eject}, {35, -20, 300, DrawType::Bold},  {35, 330, 10, DrawType::Eject},
     {18, 5, 712, DrawType::Bold},    {35, 400, 900, DrawType::Bold},  {2, 0, 717, DrawType::Eject},

@@ -246,10 +246,14 @@ TEST_F(PigmentorTest, StartUpValidationLogsAndCorrects) {
   g->SetActive(false);
   Pigmentor* p = build(g);
   g->SetActive(true);
-  EXPECT_TRUE(eng::log::CapturedContains("useCustomBrushes is enabled, but no custombrushes assigned to array, disabling customBrushes"));
-  EXPECT_TRUE(eng::log::CapturedContains("useCustomPatterns is enabled, but no customPatterns assigned to array, disabling useCustomPatterns"));
+  EXPECT_TRUE(eng::log::CapturedContains(
+      "useCustomBrushes is enabled, but no custombrushes assigned to array, disabling customBrushes"));
+  EXPECT_TRUE(eng::log::CapturedContains(
+      "useCustomPatterns is enabled, but no customPatterns assigned to array, disabling useCustomPatterns"));
   EXPECT_TRUE(eng::log::CapturedContains("Fatal error: Current shader doesn't have a property: '_Paint'"));
-  EXPECT_TRUE(eng::log::CapturedContains("eraserMode is set to Default, but there is no texture assigned to _Paint. Setting eraseMode to BackgroundColor"));
+  EXPECT_TRUE(
+      eng::log::CapturedContains("eraserMode is set to Default, but there is no texture assigned to _Paint. Setting "
+                                 "eraseMode to BackgroundColor"));
   eng::log::StopCapture();
   EXPECT_FALSE(p->useCustomBrushes);
   EXPECT_FALSE(p->useCustomPatterns);

@@ -111,8 +111,10 @@ TEST_F(PromotionUpdateTest, HostileOrBrokenPackagesAreRefusedAndTheInstalledOneS
     auto e = good;
     for (const Entry& x : extra) {
       auto same = std::find_if(e.begin(), e.end(), [&](const Entry& y) { return y.name == x.name; });
-      if (same != e.end()) *same = x;
-      else e.push_back(x);
+      if (same != e.end())
+        *same = x;
+      else
+        e.push_back(x);
     }
     return Zip(e);
   };
@@ -148,7 +150,8 @@ TEST_F(PromotionUpdateTest, HostileOrBrokenPackagesAreRefusedAndTheInstalledOneS
       {"picture that claims to be giant",
        HttpOk(with({{"moreGames/Gamma.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\1\0\0\0\1\0\0", 24)}})),
        "claims 65536 x 65536"},
-      {"no description", HttpOk(Zip({{"moreGames/new.png", test::promo::Png(4, 4, 1, 2, 3)}})), "no moreGames/moregames.json"},
+      {"no description", HttpOk(Zip({{"moreGames/new.png", test::promo::Png(4, 4, 1, 2, 3)}})),
+       "no moreGames/moregames.json"},
       {"description that does not parse", HttpOk(with({{"moreGames/moregames.json", "{\"English\": "}})),
        "not a JSON object"},
       {"server error", "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n", "HTTP status 500"},
@@ -197,7 +200,8 @@ TEST_F(PromotionUpdateTest, ANewerPackageIsInstalledAndAnOpenWallShowsItAtOnce) 
   // The next start finds the same version: one look at the version file, no download.
   Restart();
   ASSERT_TRUE(WaitForCheck());
-  EXPECT_TRUE(eng::log::CapturedContains("No updated version for cross promotion. Locale version: 3 Remote version: 3"));
+  EXPECT_TRUE(
+      eng::log::CapturedContains("No updated version for cross promotion. Locale version: 3 Remote version: 3"));
   EXPECT_EQ(server.Hits(kPackagePath), 1);
 }
 

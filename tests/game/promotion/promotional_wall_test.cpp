@@ -102,7 +102,7 @@ TEST_F(WallTest, HowManyItemsShowAndTheMoreGameEntryComesLast) {
     const char* shown;
     bool everything;
   };
-  const Case cases[] = {{"0", true}, {"10", true}, {"11", true}, {"9999999999", true},
+  const Case cases[] = {{"0", true},  {"10", true},  {"11", true},    {"9999999999", true},
                         {"-2", true}, {"2.5", true}, {"\"3\"", true}, {"3", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

@@ -40,11 +40,16 @@ TEST_F(LockItemManagerTest, FirstRunWritesTheTenListsOnce) {
     const char* last;
   };
   const Case cases[] = {
-      {ItemType::Color, 48, "1_hong2", "8_color8_emulsion"}, {ItemType::Emulsion, 28, "10", "37"},
-      {ItemType::Pattern, 55, "9", "60"},                    {ItemType::Sticker, 38, "10", "47"},
-      {ItemType::Ring, 54, "0_44", "35"},                    {ItemType::Tatoo, 17, "9", "25"},
-      {ItemType::Braclet, 67, "0_62", "53"},                 {ItemType::WorkshopColor, 40, "1_hong2", "7_den5_emulsion"},
-      {ItemType::WorkshopSticker, 26, "face10", "35"},       {ItemType::WorkshopNail, 11, "mong10", "mong20"},
+      {ItemType::Color, 48, "1_hong2", "8_color8_emulsion"},
+      {ItemType::Emulsion, 28, "10", "37"},
+      {ItemType::Pattern, 55, "9", "60"},
+      {ItemType::Sticker, 38, "10", "47"},
+      {ItemType::Ring, 54, "0_44", "35"},
+      {ItemType::Tatoo, 17, "9", "25"},
+      {ItemType::Braclet, 67, "0_62", "53"},
+      {ItemType::WorkshopColor, 40, "1_hong2", "7_den5_emulsion"},
+      {ItemType::WorkshopSticker, 26, "face10", "35"},
+      {ItemType::WorkshopNail, 11, "mong10", "mong20"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(nail::ToString(c.type));
