@@ -11,6 +11,8 @@
 #include "engine/platform/data_folder.h"
 #include "game/core/game_data.h"
 #include "game/game.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_layout.h"
 
 namespace test {
 
@@ -92,6 +94,11 @@ bool GameFixture::OpenFromHome(const std::string& scene, double settle) {
   if (!WaitForScene(scene)) return false;
   Seconds(settle);
   return true;
+}
+
+void GameFixture::Focus(nail::Finger::Type f) {
+  nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));
+  Seconds(3.0);
 }
 
 }  // namespace test

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "game/core/enums.h"
 
 namespace eng {
 class GameObject;
@@ -35,6 +36,8 @@ class GameFixture : public ::testing::Test {
   // the choices when it starts), then `settle` seconds more. False if the
   // scene did not open.
   bool OpenFromHome(const std::string& scene, double settle = 0);
+  // Zooms the hand onto finger `f` and lets the zoom finish (3 s).
+  void Focus(nail::Finger::Type f);
 
   // Frames run without drawing unless a test reads what is drawn: set
   // before Boot (in the constructor) to draw every frame.

@@ -16,6 +16,7 @@
 #include "engine/platform/json_fields.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resource_store.h"
+#include "preferences_fixture.h"
 #include "temp_folder.h"
 
 namespace eng {
@@ -42,17 +43,8 @@ class ScopedUmask {
   mode_t old_;
 };
 
-class HostilePreferences : public ::testing::Test {
+class HostilePreferences : public testing::PreferencesFixture {
  protected:
-  void SetUp() override {
-    Preferences::Close();
-    log::StartCapture();
-    log::ClearCaptured();
-  }
-  void TearDown() override {
-    Preferences::Close();
-    log::StopCapture();
-  }
   // The store must start with defaults, have set the file aside, and save
   // a fresh one in its place.
   void ExpectSetAsideAndUsable(const std::string& why) {

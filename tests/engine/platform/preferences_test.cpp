@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "preferences_fixture.h"
 #include "temp_folder.h"
 
 namespace eng {
@@ -21,17 +22,8 @@ using testing::ReadText;
 using testing::TempFolder;
 using testing::WriteText;
 
-class PreferencesTest : public ::testing::Test {
+class PreferencesTest : public testing::PreferencesFixture {
  protected:
-  void SetUp() override {
-    Preferences::Close();
-    log::StartCapture();
-    log::ClearCaptured();
-  }
-  void TearDown() override {
-    Preferences::Close();
-    log::StopCapture();
-  }
   // What is on disk right now, read behind the store's back.
   nlohmann::json OnDisk() const { return nlohmann::json::parse(ReadText(file)); }
 

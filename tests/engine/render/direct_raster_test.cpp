@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/direct_raster.h"
+#include "test_surface.h"
 
 namespace {
 
@@ -12,14 +13,7 @@ using eng::Color;
 using eng::DirectQuad;
 using eng::Texture;
 
-struct Surface {
-  SDL_Surface* s;
-  Surface(int w, int h, std::uint32_t fill) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    for (int i = 0; i < w * h; ++i) static_cast<std::uint32_t*>(s->pixels)[i] = fill;
-  }
-  ~Surface() { SDL_FreeSurface(s); }
-  std::uint32_t at(int x, int y) const { return static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x]; }
-};
+using test::Surface;
 
 // 2 x 2 picture: red, green / blue, clear (rows from the top).
 std::shared_ptr<Texture> Quads() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/direct_raster.h"
+#include "test_surface.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sliced_copy.h"
 #include "engine/render/texture.h"
@@ -20,17 +21,7 @@ using eng::Color;
 using eng::DirectQuad;
 using eng::Texture;
 
-struct Surface {
-  SDL_Surface* s;
-  Surface(int w, int h, std::uint32_t fill) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    for (int i = 0; i < w * h; ++i) static_cast<std::uint32_t*>(s->pixels)[i] = fill;
-  }
-  ~Surface() { SDL_FreeSurface(s); }
-  std::vector<std::uint32_t> pixels() const {
-    auto* p = static_cast<std::uint32_t*>(s->pixels);
-    return {p, p + s->w * s->h};
-  }
-};
+using test::Surface;
 
 // 4 x 4 with opaque, half-clear and clear texels, so blending shows.
 std::shared_ptr<Texture> Patchy() {

@@ -28,10 +28,6 @@ class DecoratorControlsTest : public test::GameFixture {
     GameFixture::SetUp();
     ASSERT_TRUE(OpenFromHome("naildecorator", 1.8));
   }
-  void Focus(Finger::Type f) {
-    nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));
-    Seconds(3.0);
-  }
   static int ActiveGuides(const std::string& identity) {
     int n = 0;
     for (auto* g : eng::FindObjectsOfType<nail::HandGuideAnimation>()) n += g->identity == identity;

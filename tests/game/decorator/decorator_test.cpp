@@ -38,10 +38,6 @@ class DecoratorTest : public test::GameFixture {
     GameFixture::SetUp();
     ASSERT_TRUE(OpenFromHome("naildecorator", 1.8));
   }
-  void Focus(Finger::Type f) {
-    nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));
-    Seconds(3.0);
-  }
   static float X(const char* name) { return eng::FindObject(name)->transform().position().x; }
   static float Y(const char* name) { return eng::FindObject(name)->transform().position().y; }
   static bool Selected(const char* name) {

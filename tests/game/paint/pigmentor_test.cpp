@@ -42,10 +42,6 @@ class PigmentorTest : public test::GameFixture {
       if (p->fingerType == f) return p;
     return nullptr;
   }
-  void Focus(Finger::Type f) {
-    nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));
-    Seconds(3.0);
-  }
   // Screen point of a canvas pixel.
   eng::Vec2 ScreenOf(Pigmentor* p, float px, float py) {
     auto* q = p->gameObject().GetComponent<eng::QuadRenderer>();

@@ -52,10 +52,6 @@ class WorkshopTest : public test::GameFixture {
     WorkshopStore::WaitForPendingWrites();
     GameFixture::TearDown();
   }
-  void Focus(Finger::Type f) {
-    nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(f));
-    Seconds(3.0);
-  }
   void Open() {
     Tap("@WorkshopBtn");
     Frames(2);
