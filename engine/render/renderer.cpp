@@ -168,20 +168,22 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   // Uploaded only when drawn from: a picture always drawn from a copy made
   // at its drawn size keeps no renderer copy of its own.
   SDL_Texture* tex = nullptr;
-  float k = 1;
+  float kx = 1, ky = 1;
   auto upload = [&] {
     tex = sprite.texture->Upload(ctx.sdl, drawScale);
     if (!tex) return false;
-    // A reduced copy has half the pixels: scale the source rectangle with it.
-    int tw = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, nullptr);
-    k = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+    // A reduced copy has half the pixels: scale the source rectangle with it,
+    // on each axis (an odd side halves to one more than half).
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    kx = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+    ky = static_cast<float>(th) / static_cast<float>(sprite.texture->height());
     return true;
   };
   auto srcRect = [&](float x, float y, float w, float h) {
-    return SDL_Rect{static_cast<int>(std::lround(x * k)), static_cast<int>(std::lround(y * k)),
-                    std::max(1, static_cast<int>(std::lround(w * k))),
-                    std::max(1, static_cast<int>(std::lround(h * k)))};
+    return SDL_Rect{static_cast<int>(std::lround(x * kx)), static_cast<int>(std::lround(y * ky)),
+                    std::max(1, static_cast<int>(std::lround(w * kx))),
+                    std::max(1, static_cast<int>(std::lround(h * ky)))};
   };
   const PixelRect& r = sprite.rect;
   float ox = -pivot.x * size.x, oy = -pivot.y * size.y;
