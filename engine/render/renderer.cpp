@@ -198,7 +198,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     int pw = static_cast<int>(std::lround(q11.x)) - static_cast<int>(std::lround(q00.x));
     int ph = static_cast<int>(std::lround(q00.y)) - static_cast<int>(std::lround(q11.y));
     bool wholeTexture = r.x == 0 && r.y == 0 && r.w == sprite.texture->width() && r.h == sprite.texture->height();
-    if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && pw * ph > 256 * 256) {
+    if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && pw * ph >= 32 * 32) {
       long frame = World::current() ? World::current()->time().frameCount : 0;
       if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
