@@ -268,13 +268,15 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     }
   }
   if (!upload()) return;
+  // Turned slices go straight into the screen too (a panel spinning away).
+  const Texture* pixels = &sprite.texture->SourceFor(drawScale);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];
       float tw2 = tx[col + 1] - tx[col], th2 = ty[row] - ty[row + 1];
       if (sw <= 0 || sh <= 0 || tw2 <= 0 || th2 <= 0) continue;
       DrawTexturedQuad(ctx, tex, srcRect(r.x + sx[col], r.y + sy[row], sw, sh),
-                       SubQuad(toWorld, ox + tx[col], oy + ty[row + 1], tw2, th2), tint);
+                       SubQuad(toWorld, ox + tx[col], oy + ty[row + 1], tw2, th2), tint, pixels);
     }
   }
 }
