@@ -72,6 +72,36 @@ TEST(DrawingCaches, KeptRasterSamplesFollowPictureAndTintChanges) {
   EXPECT_NE(faded, repainted) << "a fade is part of what is kept";
 }
 
+// Turned over about 80 x 80 pixels: a small quad, kept from its second draw.
+const DirectQuad kSmall{{300, 380}, {60, 20}, {-20, -60}};
+
+std::vector<std::uint32_t> DrawnSmall(const Texture& tex, std::uint32_t background) {
+  Surface dst(700, 700, background);
+  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, tex, {0, 0, 4, 4}, kSmall, Color::White()));
+  return dst.pixels();
+}
+
+TEST(DrawingCaches, SmallQuadsDrawnAgainBlendTheirKeptSamplesExactlyAndFollowChanges) {
+  auto tex = Patchy();
+  eng::ReleaseRasterCache();
+  const std::vector<std::uint32_t> freshOverGrey = DrawnSmall(*tex, 0xFF808080u);
+  eng::ReleaseRasterCache();
+  const std::vector<std::uint32_t> freshOverBlue = DrawnSmall(*tex, 0xFF1020F0u);
+  ASSERT_NE(freshOverGrey, freshOverBlue) << "the picture must blend for this test to mean anything";
+  // First sight, second (kept from here on), third (from the kept samples).
+  eng::ReleaseRasterCache();
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), freshOverGrey);
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), freshOverGrey);
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF1020F0u), freshOverBlue) << "kept samples blended over another background";
+  tex->SetPixel(0, 0, Color{1, 1, 0, 1});
+  tex->MarkDirty({0, 0, 1, 1});
+  const std::vector<std::uint32_t> repainted = DrawnSmall(*tex, 0xFF808080u);
+  EXPECT_NE(repainted, freshOverGrey) << "a repainted picture is sampled again";
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), repainted);
+  eng::ReleaseRasterCache();
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), repainted);
+}
+
 TEST(DrawingCaches, SteadyCopiesAreMadeOnlyForSteadyPictures) {
   Texture tex(600, 600);
   tex.Apply();
