@@ -267,10 +267,9 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   const std::uint32_t tr = t8(tint.r), tg = t8(tint.g), tb = t8(tint.b), ta = t8(tint.a);
 
   const long area = static_cast<long>(x1 - x0) * (y1 - y0);
+  // What names this draw for the kept samples.
   Layer key;
-  Layer* layer = nullptr;
-  bool sampled = false;
-  if (area > kLayerPixels) {
+  if (area >= kSmallLayerMinPixels) {
     key.version = tex.version();
     key.src = src;
     const float qv[6] = {q.p00.x, q.p00.y, q.ex.x, q.ex.y, q.ey.x, q.ey.y};
@@ -279,6 +278,10 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     key.tint = tint;
     key.targetW = target->w;
     key.targetH = target->h;
+  }
+  Layer* layer = nullptr;
+  bool sampled = false;
+  if (area > kLayerPixels) {
     ++gLayerClock;
     auto& cache = layers();
     // Layers of pictures no longer drawn give their memory back.
@@ -301,14 +304,6 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     }
     layer->lastUse = gLayerClock;
   } else if (area >= kSmallLayerMinPixels) {
-    key.version = tex.version();
-    key.src = src;
-    const float qv[6] = {q.p00.x, q.p00.y, q.ex.x, q.ex.y, q.ey.x, q.ey.y};
-    std::copy(qv, qv + 6, key.quad);
-    key.bounds = {x0, y0, x1 - x0, y1 - y0};
-    key.tint = tint;
-    key.targetW = target->w;
-    key.targetH = target->h;
     SweepSmallLayers();
     SmallLayer& entry = smallLayers()[KeyHash(key)];
     const bool again = entry.seenFrame != 0 && SameExactly(entry.layer, key);

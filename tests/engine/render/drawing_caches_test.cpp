@@ -38,9 +38,10 @@ std::shared_ptr<Texture> Patchy() {
 // Turned and magnified over most of a 700 x 700 surface: a big quad.
 const DirectQuad kBig{{40, 600}, {560, 120}, {-100, -560}};
 
-std::vector<std::uint32_t> Drawn(const Texture& tex, std::uint32_t background, Color tint = Color::White()) {
+std::vector<std::uint32_t> Drawn(const Texture& tex, std::uint32_t background, Color tint = Color::White(),
+                                 const DirectQuad& quad = kBig) {
   Surface dst(700, 700, background);
-  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, tex, {0, 0, 4, 4}, kBig, tint));
+  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, tex, {0, 0, 4, 4}, quad, tint));
   return dst.pixels();
 }
 
@@ -78,9 +79,7 @@ TEST(DrawingCaches, KeptRasterSamplesFollowPictureAndTintChanges) {
 const DirectQuad kSmall{{300, 380}, {60, 20}, {-20, -60}};
 
 std::vector<std::uint32_t> DrawnSmall(const Texture& tex, std::uint32_t background) {
-  Surface dst(700, 700, background);
-  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, tex, {0, 0, 4, 4}, kSmall, Color::White()));
-  return dst.pixels();
+  return Drawn(tex, background, Color::White(), kSmall);
 }
 
 TEST(DrawingCaches, SmallQuadsDrawnAgainBlendTheirKeptSamplesExactlyAndFollowChanges) {
