@@ -189,11 +189,9 @@ void GalleryManager::SavePicture() {
 }
 
 eng::Routine GalleryManager::FlyWhenSaved(std::shared_future<bool> saved) {
-  // The picture rests half a second before it flies. Writing takes a
-  // fraction of that and is waited for only if it takes longer, so when the
-  // flight starts never hangs on the disk's speed or the machine's load
-  // (headless frames are compared byte for byte).
-  co_await eng::WaitSeconds(0.5);
+  // Writing takes a fraction of the half second before the picture moves.
+  auto written = eng::WaitReady(saved);
+  co_await written;
   if (!saved.get()) {
     if (takenPic) takenPic->SetActive(false);
     preview_.reset();
@@ -206,10 +204,10 @@ eng::Routine GalleryManager::FlyWhenSaved(std::shared_future<bool> saved) {
     eng::Transform& t = takenPic->transform();
     eng::Vec3 to = galleryBtn->transform().position();
     auto seq = eng::tween::NewSequence();
-    seq->Insert(0, eng::tween::Move(t, {to.x, to.y, t.position().z}, 1.0));
-    seq->Insert(0, eng::tween::Scale(t, 0.01f, 1.0));
+    seq->Insert(0.5, eng::tween::Move(t, {to.x, to.y, t.position().z}, 1.0));
+    seq->Insert(0.5, eng::tween::Scale(t, 0.01f, 1.0));
     seq->Insert(
-        0,
+        0.5,
         eng::tween::LocalRotate(t, {0, 0, 90}, 0.025)->SetRelative()->SetLoops(40, eng::tween::LoopType::Incremental));
     eng::Ref<GalleryManager> self(this);
     seq->SetTarget(takenPic.get())->OnComplete([self] {
