@@ -8,6 +8,7 @@
 namespace nail {
 
 namespace {
+constexpr long kHeadStartFrames = 3;
 long FrameNow() { return eng::World::current() ? eng::World::current()->time().frameCount : 0; }
 }  // namespace
 
@@ -31,7 +32,7 @@ ThumbnailLoader::~ThumbnailLoader() {
 }
 
 std::vector<std::pair<int, PictureStore::Pixels>> ThumbnailLoader::TakeNext(int count) {
-  if (FrameNow() == madeOnFrame_ && eng::World::current()) return {};
+  if (FrameNow() < madeOnFrame_ + kHeadStartFrames && eng::World::current()) return {};
   const size_t wanted = static_cast<size_t>(std::clamp(count, 0, total_ - handedOut_));
   std::unique_lock lock(mutex_);
   decoded_.wait(lock, [&] { return ready_.size() >= wanted; });

@@ -26,8 +26,8 @@ class ThumbnailLoader {
 
   // The next `count` pictures of the list (fewer at its end), by their index
   // in it (an empty Image for one that could not be read), waiting for the
-  // worker if need be; nothing on the frame the loader was made, when the
-  // worker has only just begun. Main thread.
+  // worker if need be; nothing on the first few frames, the worker's head
+  // start (so the main thread hardly ever waits). Main thread.
   std::vector<std::pair<int, PictureStore::Pixels>> TakeNext(int count);
   // True once every picture has been handed out.
   bool done() const { return handedOut_ == total_; }

@@ -98,8 +98,8 @@ TEST_F(GalleryPicturesTest, ThumbnailsAndTheViewerKeepThePicturesShape) {
   EXPECT_NEAR(Aspect(viewer), 558.0f / 744, 0.01f) << "the tablet's picture is not stretched";
 }
 
-// Whichever frame the worker finishes on, each frame after the first gets
-// the next four in list order: asked at once, before the worker can have
+// Whichever frame the worker finishes on, each frame after its head start
+// gets the next four in list order, even asked before the worker can have
 // decoded them all.
 TEST_F(GalleryPicturesTest, ThumbnailsAreHandedOutFourAFrameInOrderWhateverTheWorkersPace) {
   for (int i = 0; i < 9; ++i) SavePicture(744);
@@ -107,12 +107,13 @@ TEST_F(GalleryPicturesTest, ThumbnailsAreHandedOutFourAFrameInOrderWhateverTheWo
   for (const auto& f : nail::PictureStore::ListPictures(eng::DataFolder::Path())) files.push_back(f.path);
   ASSERT_EQ(files.size(), 9u);
   nail::ThumbnailLoader loader(files);
-  EXPECT_TRUE(loader.TakeNext(4).empty()) << "nothing on the frame the worker starts";
+  for (int frame = 0; frame < 3; ++frame, Frames(1))
+    EXPECT_TRUE(loader.TakeNext(4).empty()) << "the worker's head start, frame " << frame;
   std::vector<int> order;
   for (size_t expected : {4u, 4u, 1u}) {
-    Frames(1);
     auto next = loader.TakeNext(4);
     ASSERT_EQ(next.size(), expected);
+    Frames(1);
     for (auto& [index, image] : next) {
       order.push_back(index);
       EXPECT_EQ(image.width, 201);
