@@ -230,9 +230,19 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   vrt->SetAnchoredPosition({0, 110});
   gm->galleryImage = viewer->AddComponent<eng::RawImage>();
   eng::ScrollRect* row =
-      eng::ui::CreateScrollGrid(&card->transform(), "galleryList", {0, -360}, {600, 200}, {120, 168}, {16, 0}, 200);
-  // Room around the cells for the selected one, which grows by a tenth.
-  if (auto* grid = row->content->gameObject().GetComponent<eng::GridLayoutGroup>()) grid->padding = {14, 14, 16, 16};
+      eng::ui::CreateScrollGrid(&card->transform(), "galleryList", {0, -360}, {600, 200}, {120, 168}, {16, 0}, 1);
+  // One row growing to the right from the view's left edge as pictures are
+  // added, so the older ones scroll into view; room around the cells for the
+  // selected one, which grows by a tenth.
+  if (auto* grid = row->content->gameObject().GetComponent<eng::GridLayoutGroup>()) {
+    grid->padding = {14, 14, 16, 16};
+    grid->constraint = eng::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->fitWidth = true;
+  }
+  row->content->SetAnchors({0, 1}, {0, 1});
+  row->content->SetPivot({0, 1});
+  row->content->SetAnchoredPosition({0, 0});
   row->horizontal = true;
   row->vertical = false;
   gm->scrollViewContent = &row->content->transform();

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/app/object_locator.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/data_folder.h"
@@ -33,6 +35,40 @@ class GalleryPanelTest : public test::GameFixture {
     return eng::FindObjectOfType<nail::GalleryPanelManager>();
   }
 };
+
+// Five cells fit the row; a child with eight pictures swipes left to reach
+// the oldest. The row starts at its left edge and stays there until touched.
+TEST_F(GalleryPanelTest, TheRowScrollsToTheOlderPictures) {
+  for (int i = 0; i < 8; ++i) SavePicture(static_cast<std::uint8_t>(30 * i));
+  auto* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->fileInfos().size(), 8u);
+  eng::GameObject* newest = eng::FindObject(std::to_string(panel->fileInfos().front().number));
+  eng::GameObject* oldest = eng::FindObject(std::to_string(panel->fileInfos().back().number));
+  eng::GameObject* view = eng::FindObject("galleryList");
+  ASSERT_TRUE(newest && oldest && view);
+  // The fixture's screen is the reference size: the 600-wide view is 600 px.
+  const eng::Vec2 mid = eng::ScreenCentreOf(*view);
+  const eng::Rect seen{mid.x - 300, mid.y - 100, 600, 200};
+  const float newestAt = eng::ScreenCentreOf(*newest).x;
+  Frames(30);
+  EXPECT_FLOAT_EQ(eng::ScreenCentreOf(*newest).x, newestAt) << "the row does not slide by itself";
+  EXPECT_GT(eng::ScreenCentreOf(*oldest).x, seen.xMax()) << "the oldest starts out of view";
+
+  const float y = eng::ScreenCentreOf(*newest).y;
+  for (int swipe = 0; swipe < 3; ++swipe) {
+    for (int f = 0; f <= 20; ++f) {
+      eng::Input::FeedPointer({seen.xMax() - 20 - (seen.width - 40) * static_cast<float>(f) / 20, y}, f < 20);
+      Frames(1);
+    }
+    Frames(30);
+  }
+  const float oldestAt = eng::ScreenCentreOf(*oldest).x;
+  EXPECT_GT(oldestAt, seen.x);
+  EXPECT_LT(oldestAt, seen.xMax()) << "three swipes bring the oldest picture into view";
+  Frames(60);
+  EXPECT_NEAR(eng::ScreenCentreOf(*oldest).x, oldestAt, 1) << "the row rests at its right end";
+}
 
 TEST_F(GalleryPanelTest, EmptyGalleryHidesTheBin) {
   auto* panel = Open();
