@@ -245,13 +245,19 @@ Image ResizeImage(const Image& image, int width, int height) {
   // sRGB: averaging in linear light keeps thin dark lines from turning
   // muddy. Colours are premultiplied by alpha here and divided back after,
   // so invisible pixels lend no colour to an edge.
-  std::vector<std::uint8_t> pre(image.rgba.size());
-  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-    const unsigned a = image.rgba[i + 3];
-    for (int c = 0; c < 3; ++c) pre[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
-    pre[i + 3] = static_cast<std::uint8_t>(a);
+  // An opaque picture (a backdrop) is its own premultiplied copy.
+  bool opaque = true;
+  for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+  std::vector<std::uint8_t> pre;
+  if (!opaque) {
+    pre.resize(image.rgba.size());
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+      const unsigned a = image.rgba[i + 3];
+      for (int c = 0; c < 3; ++c) pre[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
+      pre[i + 3] = static_cast<std::uint8_t>(a);
+    }
   }
-  const int ok = stbir_resize_uint8_generic(pre.data(), image.width, image.height, image.width * 4, out.rgba.data(),
+  const int ok = stbir_resize_uint8_generic(opaque ? image.rgba.data() : pre.data(), image.width, image.height, image.width * 4, out.rgba.data(),
                                             width, height, width * 4, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED,
                                             STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
   for (std::size_t i = 0; ok && i < out.rgba.size(); i += 4) {

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
@@ -251,6 +252,8 @@ void RenderFrame() {
   SDL_RenderSetClipRect(gRenderer, nullptr);
   // The accelerated screen is shown by Present; the software one is done.
   if (!gScreen) SDL_RenderPresent(gRenderer);
+  // Pixels and renderer copies that no recent frame used go back.
+  Texture::TrimIdle();
 }
 
 void RenderCamera(Camera& cam) {
