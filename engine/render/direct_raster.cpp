@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/graphics.h"
+
 namespace eng {
 
 namespace {
@@ -140,6 +142,7 @@ struct Layer {
   Color tint;
   int targetW = 0, targetH = 0;
   long lastUse = 0;
+  unsigned long lastFrame = 0;  // Graphics::frameNumber() of the last use
   std::vector<std::uint32_t> texels;  // premultiplied, 0 where the quad is not
   // A quad that has crept by less than a fiftieth of a pixel (a camera
   // easing in to rest) is the same quad.
@@ -165,6 +168,15 @@ long gLayerClock = 0;
 void ReleaseRasterCache() {
   layers().clear();
   layers().shrink_to_fit();
+}
+
+void ReleaseIdleRasterLayers(unsigned long idleFrames) {
+  const unsigned long now = Graphics::frameNumber();
+  auto& cache = layers();
+  cache.erase(std::remove_if(cache.begin(), cache.end(),
+                             [&](const Layer& l) { return now - l.lastFrame > idleFrames; }),
+              cache.end());
+  if (cache.empty()) cache.shrink_to_fit();
 }
 
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
@@ -239,6 +251,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
       layer->texels.assign(static_cast<size_t>(area), 0);
     }
     layer->lastUse = gLayerClock;
+    layer->lastFrame = Graphics::frameNumber();
   }
 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);

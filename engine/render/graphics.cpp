@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/direct_raster.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -254,6 +255,8 @@ void RenderFrame() {
   if (!gScreen) SDL_RenderPresent(gRenderer);
   // Pixels and renderer copies that no recent frame used go back.
   Texture::TrimIdle();
+  ReleaseIdleRasterLayers();
+  if (gFrameNumber % 120 == 0 && log::Enabled(log::Level::Debug)) Texture::LogLargest();
 }
 
 void RenderCamera(Camera& cam) {

@@ -83,7 +83,13 @@ Texture* SlicedCopy(const Texture& tex, const SliceLayout& l, long frame) {
   }
   if (it->lastFrame != frame) it->steady = it->lastFrame == frame - 1 ? it->steady + 1 : 0;
   it->lastFrame = frame;
-  if (!it->copy && it->steady >= kSteadyFrames) it->copy = Compose(tex, l);
+  if (!it->copy && it->steady >= kSteadyFrames) {
+    it->copy = Compose(tex, l);
+    // Its pixels go once the renderer copy holds them. Only this function
+    // hands the copy out, right after it was asked for with `tex` alive and
+    // unchanged (same version), so composing again from `tex` is sound.
+    it->copy->SetPixelSource([&tex, l] { return std::move(Compose(tex, l)->pixels()); });
+  }
   return it->copy.get();
 }
 

@@ -141,6 +141,12 @@ void Texture::SetPixelSource(PixelSource source, bool resident) {
   resident_ = false;
 }
 
+void Texture::ReleasePixels() {
+  if (!source_ || !resident_) return;
+  std::vector<std::uint8_t>().swap(pixels_);
+  resident_ = false;
+}
+
 std::size_t Texture::residentBytes() const {
   std::size_t bytes = pixels_.capacity() + premultiplied_.capacity() * 4;
   if (gpu_) bytes += static_cast<std::size_t>(width_) * height_ * 4;
@@ -151,8 +157,7 @@ std::size_t Texture::Trim(unsigned long now, unsigned long idleFrames, unsigned 
   std::size_t freed = 0;
   if (source_ && resident_ && now - pixelsFrame_ > idleFrames) {
     freed += pixels_.capacity();
-    std::vector<std::uint8_t>().swap(pixels_);
-    resident_ = false;
+    ReleasePixels();
   }
   if (!premultiplied_.empty() && now - premultipliedFrame_ > idleFrames) {
     freed += premultiplied_.capacity() * 4;
@@ -177,6 +182,25 @@ std::size_t Texture::TrimIdle(unsigned long idleFrames, unsigned long gpuIdleFra
   for (std::size_t i = 0; i < reg.slots.size(); ++i)
     if (Texture* t = reg.slots[i]) freed += t->Trim(now, idleFrames, gpuIdleFrames);
   return freed;
+}
+
+void Texture::LogLargest(int count) {
+  Registry& reg = registry();
+  std::lock_guard guard(reg.lock);
+  std::vector<std::pair<std::size_t, const Texture*>> held;
+  std::size_t total = 0;
+  for (const Texture* t : reg.slots)
+    if (t && t->residentBytes() > 0) {
+      held.emplace_back(t->residentBytes(), t);
+      total += t->residentBytes();
+    }
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  log::debug("Textures: {} live, {:.1f} MiB held", reg.live, total / 1048576.0);
+  for (int i = 0; i < count && i < static_cast<int>(held.size()); ++i) {
+    const Texture& t = *held[i].second;
+    log::debug("  {:.1f} MiB '{}' {}x{}{}{}{}", held[i].first / 1048576.0, t.name(), t.width(), t.height(),
+               t.resident_ ? " pixels" : "", t.premultiplied_.empty() ? "" : " premultiplied", t.gpu_ ? " renderer" : "");
+  }
 }
 
 std::size_t Texture::totalResidentBytes() {
@@ -419,6 +443,8 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   // Once its renderer copy holds them, made again from this texture if asked.
   scaled_->SetPixelSource([this, w, h] { return ResizedPixels(w, h); });
   scaledVersion_ = version_;
+  // From now on drawn from the copy: a shipped picture's pixels can go.
+  ReleasePixels();
   return scaled_.get();
 }
 

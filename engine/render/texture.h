@@ -57,6 +57,9 @@ class Texture {
   // its size, decoded when first read).
   void SetPixelSource(PixelSource source, bool resident = true);
   bool hasPixelSource() const { return static_cast<bool>(source_); }
+  // Drops the CPU pixels now if a source can make them again (a copy whose
+  // renderer copy was just filled); otherwise does nothing.
+  void ReleasePixels();
   // Whether the CPU pixels are held now (for tests and benchmarks).
   bool pixelsResident() const { return resident_; }
   // Bytes held for this texture: CPU pixels, premultiplied words and the
@@ -119,6 +122,8 @@ class Texture {
   // Every live texture's residentBytes() summed, and how many there are.
   static std::size_t totalResidentBytes();
   static std::size_t liveCount();
+  // A debug log line of the held total and the `count` largest textures.
+  static void LogLargest(int count = 12);
   // Pixels made again from a source so far (for tests and benchmarks).
   static std::size_t reloads();
 
