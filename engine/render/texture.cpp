@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
+#include "engine/render/background_copy.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -434,12 +435,22 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   askedH_ = h;
   askedFrame_ = frame;
   askedVersion_ = version_;
-  if (steadyFrames_ < 8) return nullptr;
+  if (!same) making_.reset();  // a copy for another size or other pixels
+  if (steadyFrames_ == kStartCopyAfter && !making_) {
+    Image src;
+    src.width = width_;
+    src.height = height_;
+    src.rgba = Pixels();
+    making_ = std::make_unique<BackgroundCopy>(
+        [src = std::move(src), w, h]() mutable { return ResizeImage(std::move(src), w, h); });
+  }
+  if (steadyFrames_ < kSteadyCopyFrames || !making_) return nullptr;
+  Image out = making_->Take();
+  making_.reset();
+  if (out.empty()) return nullptr;
   // The copy replaces the full-size renderer copy: let that go first.
   ReleaseGpu();
-  std::vector<std::uint8_t> out = ResizedPixels(w, h);
-  if (out.empty()) return nullptr;
-  scaled_ = std::make_unique<Texture>(w, h, std::move(out), name_ + "@scaled");
+  scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");
   // Once its renderer copy holds them, made again from this texture if asked.
   scaled_->SetPixelSource([this, w, h] { return ResizedPixels(w, h); });
   scaledVersion_ = version_;
