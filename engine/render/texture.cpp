@@ -440,7 +440,15 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
     Image src;
     src.width = width_;
     src.height = height_;
-    src.rgba = Pixels();
+    Pixels();
+    if (source_) {
+      // A shipped picture's pixels are handed over, not copied: the renderer
+      // copy is drawn meanwhile, and the source makes them again if asked.
+      src.rgba = std::move(pixels_);
+      resident_ = false;
+    } else {
+      src.rgba = pixels_;
+    }
     making_ = std::make_unique<BackgroundCopy>(
         [src = std::move(src), w, h]() mutable { return ResizeImage(std::move(src), w, h); });
   }
