@@ -274,7 +274,11 @@ Image ResizeImage(const Image& image, int width, int height) {
   }
   // sRGB: averaging in linear light keeps thin dark lines from turning
   // muddy. Colours are premultiplied by alpha here and divided back after,
-  // so invisible pixels lend no colour to an edge.
+  // so invisible pixels lend no colour to an edge. An opaque picture (a
+  // backdrop) is its own premultiplied copy.
+  bool opaque = true;
+  for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+  if (opaque) return ResizePremultiplied(image, image.rgba, width, height);
   std::vector<std::uint8_t> pre(image.rgba.size());
   Premultiply(image.rgba, pre);
   return ResizePremultiplied(image, pre, width, height);

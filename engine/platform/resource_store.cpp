@@ -134,10 +134,27 @@ SpritePtr LoadSprite(const std::string& rawPath) {
   if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
   auto e = Find(path);
   if (!e || e->type != "sprite") return nullptr;
-  Image img = LoadImageFile(s.root / e->file);
-  if (img.empty()) return nullptr;
+  // Only the header is read now: the pixels are decoded when the picture is
+  // first drawn or read, and again whenever they were given back meanwhile.
+  const std::filesystem::path file = s.root / e->file;
+  auto bytes = ReadFileBytes(file);
+  if (!bytes) {
+    log::error("Cannot load image '{}': the file cannot be read", file.string());
+    return nullptr;
+  }
+  auto size = ReadImageSize(*bytes);
+  if (!size || size->width <= 0 || size->height <= 0 || size->width > 1 << 15 || size->height > 1 << 15) {
+    log::error("Cannot load image '{}'", file.string());
+    return nullptr;
+  }
+  const int w = size->width, h = size->height;
   std::string name = path.substr(path.find_last_of('/') + 1);
-  auto tex = std::make_shared<Texture>(img.width, img.height, std::move(img.rgba), name);
+  auto decode = [file, w, h]() -> std::vector<std::uint8_t> {
+    Image img = LoadImageFile(file);
+    if (img.width != w || img.height != h) return {};
+    return std::move(img.rgba);
+  };
+  auto tex = std::make_shared<Texture>(w, h, Texture::PixelSource(decode), name);
   auto sprite = Sprite::Create(tex, e->pivot, e->pixelsPerUnit, name);
   for (int i = 0; i < 4; ++i) sprite->border[i] = e->border[i];
   s.sprites[path] = sprite;

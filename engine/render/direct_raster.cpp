@@ -144,6 +144,7 @@ struct Layer {
   Color tint;
   int targetW = 0, targetH = 0;
   long lastUse = 0;
+  unsigned long lastFrame = 0;  // Graphics::frameNumber() of the last use
   std::vector<std::uint32_t> texels;  // premultiplied, 0 where the quad is not
   // A quad that has crept by less than a fiftieth of a pixel (a camera
   // easing in to rest) is the same quad.
@@ -228,6 +229,15 @@ void ReleaseRasterCache() {
   gSmallTexels = 0;
 }
 
+void ReleaseIdleRasterLayers(unsigned long idleFrames) {
+  const unsigned long now = Graphics::frameNumber();
+  auto& cache = layers();
+  cache.erase(std::remove_if(cache.begin(), cache.end(),
+                             [&](const Layer& l) { return now - l.lastFrame > idleFrames; }),
+              cache.end());
+  if (cache.empty()) cache.shrink_to_fit();
+}
+
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
                 const DirectQuad& q, Color tint) {
   if (!target || target->format->BytesPerPixel != 4 || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
@@ -303,6 +313,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
       layer->texels.assign(static_cast<size_t>(area), 0);
     }
     layer->lastUse = gLayerClock;
+    layer->lastFrame = Graphics::frameNumber();
   } else if (area >= kSmallLayerMinPixels) {
     SweepSmallLayers();
     SmallLayer& entry = smallLayers()[KeyHash(key)];

@@ -27,5 +27,8 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
                 const DirectQuad& quad, Color tint);
 // Drops the kept samples of big quads (they hold a screenful each).
 void ReleaseRasterCache();
+// Drops the kept samples no draw used in the last `idleFrames` frames (a
+// zoomed hand's layers go soon after the zoom ends, not at the next scene).
+void ReleaseIdleRasterLayers(unsigned long idleFrames = 30);
 
 }  // namespace eng

@@ -5,8 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/direct_raster.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
@@ -263,6 +265,10 @@ void RenderFrame() {
   SDL_RenderSetClipRect(gRenderer, nullptr);
   // The accelerated screen is shown by Present; the software one is done.
   if (!gScreen) SDL_RenderPresent(gRenderer);
+  // Pixels and renderer copies that no recent frame used go back.
+  Texture::TrimIdle();
+  ReleaseIdleRasterLayers();
+  if (gFrameNumber % 120 == 0 && log::Enabled(log::Level::Debug)) Texture::LogLargest();
 }
 
 void RenderCamera(Camera& cam) {

@@ -202,6 +202,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
       long frame = World::current() ? World::current()->time().frameCount : 0;
       if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
+          copy->ReleasePixels();  // the renderer copy holds them
           DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, pw, ph}, quad, tint);
           sprite.texture->ReleaseGpuUnlessUsedThisFrame();
           return;
@@ -220,7 +221,12 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
       SDL_Rect clip{};
       bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
       if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
-      if (RasterQuad(ctx.direct, clipped ? &clip : nullptr, *sprite.texture, r, DirectQuad{q00, qx, qy}, tint)) return;
+      if (RasterQuad(ctx.direct, clipped ? &clip : nullptr, *sprite.texture, r, DirectQuad{q00, qx, qy}, tint)) {
+        // Drawn from its premultiplied words: a big picture (a zoomed hand)
+        // is not held a third time by the renderer.
+        sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+        return;
+      }
     }
     if (!upload()) return;
     DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint, &sprite.texture->SourceFor(drawScale));
@@ -259,6 +265,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     if (upright && (layout.px[3] - layout.px[0]) * (layout.py[3] - layout.py[0]) > 128 * 128) {
       if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame)) {
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
+          copy->ReleasePixels();  // the renderer copy holds them
           DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
                            SubQuad(toWorld, ox, oy, size.x, size.y), tint);
           sprite.texture->ReleaseGpuUnlessUsedThisFrame();

@@ -134,6 +134,10 @@ Texture* SlicedCopy(const Texture& tex, const SliceLayout& l, long frame) {
   it->making.reset();
   if (made.empty()) return nullptr;
   it->copy = std::make_unique<Texture>(made.width, made.height, std::move(made.rgba), tex.name() + "@sliced");
+  // Its pixels go once the renderer copy holds them. Only this function
+  // hands the copy out, right after it was asked for with `tex` alive and
+  // unchanged (same version), so composing again from `tex` is sound.
+  it->copy->SetPixelSource([&tex, rect = l.rect, shape] { return Compose(CutOut(tex, rect), shape).rgba; });
   return it->copy.get();
 }
 

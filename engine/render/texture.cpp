@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
@@ -33,6 +34,22 @@ unsigned long NextVersion() {
   static std::atomic<unsigned long> next{0};
   return ++next;
 }
+
+// Every live texture, for giving back what no frame uses. Textures may be
+// made and dropped on loading threads; the sweep runs on the main thread and
+// may drop textures itself (reduced copies), hence a recursive lock and
+// slots that are emptied rather than erased.
+struct Registry {
+  std::recursive_mutex lock;
+  std::vector<Texture*> slots;
+  std::vector<std::size_t> freeSlots;
+  std::size_t live = 0;
+  std::atomic<std::size_t> reloads{0};
+};
+Registry& registry() {
+  static Registry* r = new Registry;  // outlives textures held by statics
+  return *r;
+}
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
@@ -42,6 +59,21 @@ Texture::Texture(int width, int height, std::string name)
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
       version_(NextVersion()) {
   dirty_ = {0, 0, width_, height_};
+  Register();
+}
+
+void Texture::Register() {
+  Registry& reg = registry();
+  std::lock_guard guard(reg.lock);
+  if (!reg.freeSlots.empty()) {
+    slot_ = reg.freeSlots.back();
+    reg.freeSlots.pop_back();
+    reg.slots[slot_] = this;
+  } else {
+    slot_ = reg.slots.size();
+    reg.slots.push_back(this);
+  }
+  ++reg.live;
 }
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
@@ -52,7 +84,142 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::str
     log::error("Texture '{}': {} bytes given for {}x{}", name_, rgba.size(), width, height);
 }
 
-Texture::~Texture() { ReleaseGpu(); }
+Texture::Texture(int width, int height, PixelSource source, std::string name)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      name_(std::move(name)),
+      source_(std::move(source)),
+      resident_(!source_),
+      version_(NextVersion()) {
+  if (resident_) pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  dirty_ = {0, 0, width_, height_};
+  Register();
+}
+
+Texture::~Texture() {
+  {
+    Registry& reg = registry();
+    std::lock_guard guard(reg.lock);
+    reg.slots[slot_] = nullptr;
+    reg.freeSlots.push_back(slot_);
+    --reg.live;
+  }
+  ReleaseGpu();
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+  if (!resident_) {
+    std::vector<std::uint8_t> again = source_ ? source_() : std::vector<std::uint8_t>{};
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    if (again.size() != size) {
+      log::error("Texture '{}': its pixels could not be made again ({} bytes for {}x{}); it shows clear", name_,
+                 again.size(), width_, height_);
+      again.assign(size, 0);
+    }
+    pixels_ = std::move(again);
+    resident_ = true;
+    ++registry().reloads;
+  }
+  // Only pictures with a source are ever dropped, and those live on the
+  // main thread: others need no note of when they were read.
+  if (source_) pixelsFrame_ = Graphics::frameNumber();
+  return pixels_;
+}
+
+std::vector<std::uint8_t>& Texture::OwnPixels() {
+  Pixels();
+  source_ = nullptr;
+  return pixels_;
+}
+
+void Texture::SetPixelSource(PixelSource source, bool resident) {
+  source_ = std::move(source);
+  if (!source_ || resident) {
+    Pixels();
+    return;
+  }
+  std::vector<std::uint8_t>().swap(pixels_);
+  resident_ = false;
+}
+
+void Texture::ReleasePixels() {
+  if (!source_ || !resident_) return;
+  std::vector<std::uint8_t>().swap(pixels_);
+  resident_ = false;
+}
+
+std::size_t Texture::residentBytes() const {
+  std::size_t bytes = pixels_.capacity() + premultiplied_.capacity() * 4;
+  if (gpu_) bytes += static_cast<std::size_t>(width_) * height_ * 4;
+  return bytes;
+}
+
+std::size_t Texture::Trim(unsigned long now, unsigned long idleFrames, unsigned long gpuIdleFrames) {
+  std::size_t freed = 0;
+  if (source_ && resident_ && now - pixelsFrame_ > idleFrames) {
+    freed += pixels_.capacity();
+    ReleasePixels();
+  }
+  if (!premultiplied_.empty() && now - premultipliedFrame_ > idleFrames) {
+    freed += premultiplied_.capacity() * 4;
+    std::vector<std::uint32_t>().swap(premultiplied_);
+    premultipliedVersion_ = 0;
+  }
+  // A renderer copy nothing drew for a while: the pixels (or their source)
+  // make it again when it is drawn.
+  if ((gpu_ || !reduced_.empty()) && now - gpuFrame_ > gpuIdleFrames) {
+    if (gpu_) freed += static_cast<std::size_t>(width_) * height_ * 4;
+    ReleaseGpu();
+  }
+  return freed;
+}
+
+std::size_t Texture::TrimIdle(unsigned long idleFrames, unsigned long gpuIdleFrames) {
+  const unsigned long now = Graphics::frameNumber();
+  Registry& reg = registry();
+  std::lock_guard guard(reg.lock);
+  std::size_t freed = 0;
+  // By index: trimming may drop reduced copies, which empty their slots.
+  for (std::size_t i = 0; i < reg.slots.size(); ++i)
+    if (Texture* t = reg.slots[i]) freed += t->Trim(now, idleFrames, gpuIdleFrames);
+  return freed;
+}
+
+void Texture::LogLargest(int count) {
+  Registry& reg = registry();
+  std::lock_guard guard(reg.lock);
+  std::vector<std::pair<std::size_t, const Texture*>> held;
+  std::size_t total = 0;
+  for (const Texture* t : reg.slots)
+    if (t && t->residentBytes() > 0) {
+      held.emplace_back(t->residentBytes(), t);
+      total += t->residentBytes();
+    }
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  log::debug("Textures: {} live, {:.1f} MiB held", reg.live, total / 1048576.0);
+  for (int i = 0; i < count && i < static_cast<int>(held.size()); ++i) {
+    const Texture& t = *held[i].second;
+    log::debug("  {:.1f} MiB '{}' {}x{}{}{}{}", held[i].first / 1048576.0, t.name(), t.width(), t.height(),
+               t.resident_ ? " pixels" : "", t.premultiplied_.empty() ? "" : " premultiplied", t.gpu_ ? " renderer" : "");
+  }
+}
+
+std::size_t Texture::totalResidentBytes() {
+  Registry& reg = registry();
+  std::lock_guard guard(reg.lock);
+  std::size_t bytes = 0;
+  for (Texture* t : reg.slots)
+    if (t) bytes += t->residentBytes();
+  return bytes;
+}
+
+std::size_t Texture::liveCount() {
+  Registry& reg = registry();
+  std::lock_guard guard(reg.lock);
+  return reg.live;
+}
+
+std::size_t Texture::reloads() { return registry().reloads; }
 
 void Texture::ReleaseGpu() {
   // A texture of an earlier renderer went away with it.
@@ -72,13 +239,13 @@ void Texture::ReleaseGpuUnlessUsedThisFrame() {
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-  const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  const std::uint8_t* p = &Pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
   return Color::FromRgba8(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  std::uint8_t* p = &OwnPixels()[(static_cast<size_t>(y) * width_ + x) * 4];
   p[0] = c.R8();
   p[1] = c.G8();
   p[2] = c.B8();
@@ -86,11 +253,13 @@ void Texture::SetPixel(int x, int y, Color c) {
 }
 
 bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
-  if (rgba.size() != pixels_.size()) {
+  if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
     log::error("Texture '{}': raw data of {} bytes does not fit {}x{}", name_, rgba.size(), width_, height_);
     return false;
   }
   pixels_ = rgba;
+  resident_ = true;
+  source_ = nullptr;
   Apply();
   return true;
 }
@@ -98,6 +267,7 @@ bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
 void Texture::MarkDirty(PixelRect r) {
   r = r.Clip(width_, height_);
   if (r.empty()) return;
+  OwnPixels();  // written to: no source gives these pixels any more
   dirty_ = dirty_.Union(r);
   // Keep the opacity answer current from the changed rectangle alone, so a
   // canvas painted a little every frame is never rescanned whole.
@@ -129,11 +299,12 @@ void Texture::MarkDirty(PixelRect r) {
   version_ = NextVersion();
 }
 
-static void Halve(const Texture& src, Texture& dst) {
-  const int w = dst.width(), h = dst.height();
-  const std::uint8_t* s = src.data();
-  std::uint8_t* d = dst.data();
-  const int sw = src.width(), sh = src.height();
+std::vector<std::uint8_t> Texture::HalvedPixels() const {
+  const int w = (width_ + 1) / 2, h = (height_ + 1) / 2;
+  std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4);
+  const std::uint8_t* s = Pixels().data();
+  std::uint8_t* d = out.data();
+  const int sw = width_, sh = height_;
   for (int y = 0; y < h; ++y) {
     int y0 = std::min(2 * y, sh - 1), y1 = std::min(2 * y + 1, sh - 1);
     for (int x = 0; x < w; ++x) {
@@ -150,6 +321,7 @@ static void Halve(const Texture& src, Texture& dst) {
       o[3] = static_cast<std::uint8_t>((a + 2) / 4);
     }
   }
+  return out;
 }
 
 SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
@@ -161,8 +333,9 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
       reducedVersion_ = version_;
     }
     if (reduced_.empty()) {
-      auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, name_ + "@half");
-      Halve(*this, *half);
+      auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, HalvedPixels(), name_ + "@half");
+      // Made again from this texture when its renderer copy needs them.
+      half->SetPixelSource([this] { return HalvedPixels(); });
       reduced_.push_back(std::move(half));
     }
     return reduced_.front()->Upload(r, drawScale * 2.0f);
@@ -187,23 +360,29 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   SDL_SetTextureBlendMode(gpu_, opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!dirty_.empty() && gpuRgba_) {
     SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
-    SDL_UpdateTexture(gpu_, &rect, pixels_.data() + (static_cast<size_t>(dirty_.y) * width_ + dirty_.x) * 4,
+    SDL_UpdateTexture(gpu_, &rect, Pixels().data() + (static_cast<size_t>(dirty_.y) * width_ + dirty_.x) * 4,
                       width_ * 4);
     uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
     dirty_ = {};
   }
   if (!dirty_.empty()) {
-    // The changed rows are swizzled to ARGB on the way up.
-    SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
+    // The changed rows are swizzled to ARGB on the way up, a band at a
+    // time: a whole backdrop's staging copy would be held for good.
     static thread_local std::vector<std::uint32_t> staging;
-    staging.resize(static_cast<size_t>(dirty_.w) * dirty_.h);
-    for (int y = 0; y < dirty_.h; ++y) {
-      const std::uint8_t* src = pixels_.data() + (static_cast<size_t>(dirty_.y + y) * width_ + dirty_.x) * 4;
-      std::uint32_t* dst = staging.data() + static_cast<size_t>(y) * dirty_.w;
-      for (int x = 0; x < dirty_.w; ++x, src += 4)
-        dst[x] = (std::uint32_t(src[3]) << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
+    const int band = std::clamp(65536 / std::max(1, dirty_.w), 1, dirty_.h);
+    staging.resize(static_cast<size_t>(dirty_.w) * band);
+    const std::uint8_t* pixels = Pixels().data();
+    for (int y0 = 0; y0 < dirty_.h; y0 += band) {
+      const int rows = std::min(band, dirty_.h - y0);
+      for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* src = pixels + (static_cast<size_t>(dirty_.y + y0 + y) * width_ + dirty_.x) * 4;
+        std::uint32_t* dst = staging.data() + static_cast<size_t>(y) * dirty_.w;
+        for (int x = 0; x < dirty_.w; ++x, src += 4)
+          dst[x] = (std::uint32_t(src[3]) << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
+      }
+      SDL_Rect rect{dirty_.x, dirty_.y + y0, dirty_.w, rows};
+      SDL_UpdateTexture(gpu_, &rect, staging.data(), dirty_.w * 4);
     }
-    SDL_UpdateTexture(gpu_, &rect, staging.data(), dirty_.w * 4);
     uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
     dirty_ = {};
   }
@@ -219,8 +398,9 @@ const Texture& Texture::SourceFor(float drawScale) const {
 bool Texture::opaque() const {
   if (opaque_ < 0 || opaqueVersion_ != version_) {
     opaque_ = 1;
-    for (size_t i = 3; i < pixels_.size(); i += 4)
-      if (pixels_[i] != 255) {
+    const std::vector<std::uint8_t>& px = Pixels();
+    for (size_t i = 3; i < px.size(); i += 4)
+      if (px[i] != 255) {
         opaque_ = 0;
         transparentAt_ = static_cast<long>(i / 4);
         break;
@@ -231,9 +411,10 @@ bool Texture::opaque() const {
 }
 
 const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
+  premultipliedFrame_ = Graphics::frameNumber();
   if (premultipliedVersion_ != version_ || premultiplied_.size() != static_cast<size_t>(width_) * height_) {
     premultiplied_.resize(static_cast<size_t>(width_) * height_);
-    const std::uint8_t* p = pixels_.data();
+    const std::uint8_t* p = Pixels().data();
     for (size_t i = 0; i < premultiplied_.size(); ++i, p += 4) {
       std::uint32_t a = p[3];
       std::uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
@@ -259,7 +440,15 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
     Image src;
     src.width = width_;
     src.height = height_;
-    src.rgba = pixels_;
+    Pixels();
+    if (source_) {
+      // A shipped picture's pixels are handed over, not copied: the renderer
+      // copy is drawn meanwhile, and the source makes them again if asked.
+      src.rgba = std::move(pixels_);
+      resident_ = false;
+    } else {
+      src.rgba = pixels_;
+    }
     making_ = std::make_unique<BackgroundCopy>(
         [src = std::move(src), w, h]() mutable { return ResizeImage(std::move(src), w, h); });
   }
@@ -267,9 +456,27 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   Image out = making_->Take();
   making_.reset();
   if (out.empty()) return nullptr;
+  // The copy replaces the full-size renderer copy: let that go first.
+  ReleaseGpu();
   scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");
+  // Once its renderer copy holds them, made again from this texture if asked.
+  scaled_->SetPixelSource([this, w, h] { return ResizedPixels(w, h); });
   scaledVersion_ = version_;
+  // From now on drawn from the copy: a shipped picture's pixels can go.
+  ReleasePixels();
   return scaled_.get();
+}
+
+std::vector<std::uint8_t> Texture::ResizedPixels(int w, int h) const {
+  // Lent to the resizer, not copied: a big picture would be held twice.
+  Pixels();
+  Image src;
+  src.width = width_;
+  src.height = height_;
+  src.rgba = std::move(pixels_);
+  Image out = ResizeImage(src, w, h);
+  pixels_ = std::move(src.rgba);
+  return std::move(out.rgba);
 }
 
 std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, Vec2 pivot, float pixelsPerUnit, std::string name) {

@@ -3,9 +3,17 @@
 // uploaded to the renderer when drawn. Writes mark a dirty rectangle, and only
 // that rectangle is uploaded, so painting a few pixels per frame stays cheap.
 // Shared through std::shared_ptr; main thread only.
+//
+// A texture with a pixel source (a shipped picture, a reduced or resized copy
+// of another texture) keeps its CPU pixels only while something reads them:
+// once its renderer copy holds them, or it has not been drawn for a while,
+// they are dropped and made again from the source when asked for. Reading
+// pixels never changes version(); writing through the non-const accessors
+// makes the pixels the texture's own (no source any more).
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +36,9 @@ class Texture {
  public:
   Texture(int width, int height, std::string name = {});
   Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+  // Pixels made by `source` when first read (see SetPixelSource).
+  using PixelSource = std::function<std::vector<std::uint8_t>()>;
+  Texture(int width, int height, PixelSource source, std::string name);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -38,10 +49,24 @@ class Texture {
   void SetName(std::string n) { name_ = std::move(n); }
 
   // Direct pixel access; call MarkDirty/Apply after writing.
-  std::uint8_t* data() { return pixels_.data(); }
-  const std::uint8_t* data() const { return pixels_.data(); }
-  std::vector<std::uint8_t>& pixels() { return pixels_; }
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  std::uint8_t* data() { return OwnPixels().data(); }
+  const std::uint8_t* data() const { return Pixels().data(); }
+  std::vector<std::uint8_t>& pixels() { return OwnPixels(); }
+  const std::vector<std::uint8_t>& pixels() const { return Pixels(); }
+
+  // Makes this texture's pixels droppable: `source` gives them again (same
+  // size, same bytes). `resident` false drops them now (a picture known by
+  // its size, decoded when first read).
+  void SetPixelSource(PixelSource source, bool resident = true);
+  bool hasPixelSource() const { return static_cast<bool>(source_); }
+  // Drops the CPU pixels now if a source can make them again (a copy whose
+  // renderer copy was just filled); otherwise does nothing.
+  void ReleasePixels();
+  // Whether the CPU pixels are held now (for tests and benchmarks).
+  bool pixelsResident() const { return resident_; }
+  // Bytes held for this texture: CPU pixels, premultiplied words and the
+  // renderer copies, its reduced and resized copies included.
+  std::size_t residentBytes() const;
 
   // Pixel at (x, y) with y from the top; out of range reads clear.
   Color GetPixel(int x, int y) const;
@@ -92,18 +117,42 @@ class Texture {
   // Number of pixels uploaded so far (for tests and benchmarks).
   std::size_t uploadedPixels() const { return uploadedPixels_; }
 
+  // Once a frame: gives back what no recent frame used. CPU pixels with a
+  // source and premultiplied words go after `idleFrames` frames unread;
+  // renderer copies after `gpuIdleFrames` frames undrawn (remade from the
+  // pixels when drawn again). Returns the bytes given back.
+  static std::size_t TrimIdle(unsigned long idleFrames = 60, unsigned long gpuIdleFrames = 180);
+  // Every live texture's residentBytes() summed, and how many there are.
+  static std::size_t totalResidentBytes();
+  static std::size_t liveCount();
+  // A debug log line of the held total and the `count` largest textures.
+  static void LogLargest(int count = 12);
+  // Pixels made again from a source so far (for tests and benchmarks).
+  static std::size_t reloads();
+
  private:
+  const std::vector<std::uint8_t>& Pixels() const;
+  std::vector<std::uint8_t>& OwnPixels();
+  std::size_t Trim(unsigned long now, unsigned long idleFrames, unsigned long gpuIdleFrames);
+  void Register();
+  std::vector<std::uint8_t> HalvedPixels() const;
+  std::vector<std::uint8_t> ResizedPixels(int w, int h) const;
+
   int width_, height_;
   std::string name_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  PixelSource source_;
+  mutable bool resident_ = true;
+  mutable unsigned long pixelsFrame_ = 0;  // Graphics::frameNumber() when the pixels were last read
+  mutable unsigned long premultipliedFrame_ = 0;
+  std::size_t slot_ = 0;  // in the list of live textures
   PixelRect dirty_;
   unsigned long version_;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
   unsigned gpuGeneration_ = 0;
-  bool gpuRgba_ = false;
-  unsigned long gpuFrame_ =
-      0;  // Graphics::frameNumber() of the last upload call  // the GPU copy holds RGBA bytes (else ARGB words)
+  bool gpuRgba_ = false;  // the GPU copy holds RGBA bytes (else ARGB words)
+  unsigned long gpuFrame_ = 0;  // Graphics::frameNumber() of the last upload call
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;

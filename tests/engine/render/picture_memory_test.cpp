@@ -1,0 +1,122 @@
+// What pictures hold between frames. A picture that can make its pixels
+// again (a shipped one, a reduced or resized copy) gives them back once no
+// frame reads them and reads back exactly the same bytes, its version
+// unchanged, so nothing built from it is made again; a picture written to is
+// its own and never given back; renderer copies nothing draws go too; a
+// shipped picture is decoded only when first read.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+#include "../platform/temp_folder.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/image_codec.h"
+#include "engine/platform/resource_store.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+using eng::Color;
+using eng::Texture;
+
+std::vector<std::uint8_t> Pattern(int w, int h) {
+  std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 7 + i / 13);
+  return px;
+}
+
+class PictureMemory : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(eng::Graphics::Init(64, 64)); }
+  void TearDown() override { eng::Graphics::Shutdown(); }
+  // Frames with nothing in them: only the once-a-frame bookkeeping runs.
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) eng::Graphics::RenderFrame();
+  }
+};
+
+TEST_F(PictureMemory, IdlePixelsGoBackAndComeBackTheSameUntilWrittenTo) {
+  const auto original = Pattern(32, 24);
+  int made = 0;
+  Texture tex(32, 24, Texture::PixelSource([&] {
+                ++made;
+                return original;
+              }),
+              "pattern");
+  EXPECT_FALSE(tex.pixelsResident());
+  EXPECT_EQ(made, 0) << "not made before something reads them";
+  const unsigned long version = tex.version();
+
+  EXPECT_EQ(std::as_const(tex).pixels(), original);
+  Frames(30);
+  EXPECT_TRUE(tex.pixelsResident()) << "read a moment ago";
+  Frames(60);
+  EXPECT_FALSE(tex.pixelsResident()) << "no frame read them for a second";
+  EXPECT_EQ(tex.residentBytes(), 0u);
+
+  const std::size_t reloads = Texture::reloads();
+  EXPECT_EQ(tex.GetPixel(5, 7), Color::FromRgba8(original[(7 * 32 + 5) * 4], original[(7 * 32 + 5) * 4 + 1],
+                                                   original[(7 * 32 + 5) * 4 + 2], original[(7 * 32 + 5) * 4 + 3]));
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(Texture::reloads(), reloads + 1);
+  EXPECT_EQ(tex.version(), version) << "the same pixels: caches built from them stay good";
+  EXPECT_EQ(std::as_const(tex).pixels(), original);
+
+  // Written to: the pixels are the texture's own from now on.
+  tex.SetPixel(0, 0, Color::White());
+  tex.MarkDirty({0, 0, 1, 1});
+  EXPECT_FALSE(tex.hasPixelSource());
+  Frames(200);
+  EXPECT_TRUE(tex.pixelsResident());
+  EXPECT_EQ(tex.GetPixel(0, 0), Color::White());
+  EXPECT_EQ(made, 2);
+}
+
+TEST_F(PictureMemory, ASourceThatFailsGivesAClearPictureAndALogLine) {
+  eng::log::StartCapture();
+  Texture tex(8, 8, Texture::PixelSource([] { return std::vector<std::uint8_t>(5, 255); }), "broken");
+  EXPECT_EQ(std::as_const(tex).pixels(), std::vector<std::uint8_t>(8 * 8 * 4, 0));
+  EXPECT_TRUE(eng::log::CapturedContains("'broken'"));
+  eng::log::StopCapture();
+}
+
+TEST_F(PictureMemory, RendererCopiesNothingDrawsGoBackAndAreMadeAgainWhenDrawn) {
+  Texture tex(16, 16, Pattern(16, 16));
+  ASSERT_NE(tex.Upload(eng::Graphics::renderer()), nullptr);
+  const std::size_t uploaded = tex.uploadedPixels();
+  EXPECT_EQ(tex.residentBytes(), 2u * 16 * 16 * 4) << "its pixels and the renderer's copy";
+  Frames(100);
+  EXPECT_EQ(tex.residentBytes(), 2u * 16 * 16 * 4) << "drawn a moment ago";
+  Frames(100);
+  EXPECT_EQ(tex.residentBytes(), 16u * 16 * 4) << "not drawn for three seconds: pixels only";
+  ASSERT_NE(tex.Upload(eng::Graphics::renderer()), nullptr);
+  EXPECT_EQ(tex.uploadedPixels(), uploaded + 16 * 16) << "made again, whole";
+}
+
+TEST_F(PictureMemory, AShippedPictureIsDecodedOnlyWhenFirstRead) {
+  eng::testing::TempFolder dir;
+  eng::Image img{40, 30, Pattern(40, 30)};
+  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+  ASSERT_TRUE(eng::WriteFileAtomic(dir / "pic.png", eng::EncodePng(img)));
+  ASSERT_TRUE(eng::WriteFileAtomic(dir / "index.json",
+                                   R"({"entries": {"Sprites/pic": {"file": "pic.png", "type": "sprite"}}})"));
+  ASSERT_TRUE(eng::Resources::Mount(dir.path()));
+  auto sprite = eng::Resources::LoadSprite("Sprites/pic");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->texture->width(), 40) << "the size from the file's header";
+  EXPECT_EQ(sprite->texture->height(), 30);
+  EXPECT_FALSE(sprite->texture->pixelsResident());
+  EXPECT_EQ(std::as_const(*sprite->texture).pixels(), img.rgba);
+  Frames(90);
+  EXPECT_FALSE(sprite->texture->pixelsResident());
+  EXPECT_EQ(std::as_const(*sprite->texture).pixels(), img.rgba) << "decoded again, the same";
+  sprite.reset();
+  eng::Resources::Mount(NS_RESOURCE_DIR);
+}
+
+}  // namespace
