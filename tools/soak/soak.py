@@ -108,12 +108,16 @@ def gate_answer(game_seed, asked=1, digits=3):
 
 
 def locked_pattern(data):
-    """The first pattern still locked in this data folder, or None."""
+    """The first pattern still locked in this data folder (a new folder has
+    the first-run locks), or None."""
     try:
         prefs = json.loads((data / "prefs.json").read_text())
-        items = json.loads(prefs.get("Pattern_locked_item_list_key", "[]"))
+    except (OSError, ValueError):
+        return "9"
+    try:
+        items = json.loads(prefs.get("Pattern_locked_item_list_key", '["9"]'))
         return next((str(i) for i in items), None)
-    except (OSError, ValueError, TypeError, AttributeError):
+    except (ValueError, TypeError, AttributeError):
         return None
 
 
