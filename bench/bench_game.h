@@ -1,7 +1,11 @@
 #pragma once
 // What every game benchmark starts with: the whole game booted headless at
 // 1080 x 1920 (or --screen WxH) in a fresh temporary data folder, logging
-// only warnings. The folder goes when the BenchGame goes.
+// only warnings. The folder goes when the BenchGame goes. --window 1 opens a
+// real window instead (under Xvfb: xvfb-run -s "-screen 0 1200x2000x24" ...),
+// drawn by the accelerated renderer or --renderer NAME.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,16 +22,19 @@ struct BenchGame {
   std::unique_ptr<eng::App> app;
   std::filesystem::path dir;
 
-  // Reads --screen from the command line; other flags are the caller's.
+  // Reads --screen, --window and --renderer; other flags are the caller's.
   BenchGame(int argc, char** argv, const std::string& folder) {
     options.headless = true;
     options.screenWidth = 1080;
     options.screenHeight = 1920;
     options.seed = 1;
     options.logLevel = "warn";
-    for (int i = 1; i + 1 < argc; i += 2)
-      if (std::string(argv[i]) == "--screen")
-        std::sscanf(argv[i + 1], "%dx%d", &options.screenWidth, &options.screenHeight);
+    for (int i = 1; i + 1 < argc; i += 2) {
+      const std::string flag = argv[i];
+      if (flag == "--screen") std::sscanf(argv[i + 1], "%dx%d", &options.screenWidth, &options.screenHeight);
+      if (flag == "--window") options.headless = std::string(argv[i + 1]) == "0";
+      if (flag == "--renderer") options.renderer = argv[i + 1];
+    }
     dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(dir);
     options.dataDir = dir.string();
@@ -62,6 +69,14 @@ inline int IntFlag(int argc, char** argv, const std::string& flag, int fallback)
 using BenchClock = std::chrono::steady_clock;
 inline double Ms(BenchClock::time_point a, BenchClock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// CPU time this thread has used, in ms: what a frame costs the main thread,
+// whatever else the machine is doing.
+inline double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 // The middle value of a list of timings.

@@ -1,9 +1,9 @@
 // Frame time of a bottle flip in flight beside the home screen's, in one
-// run, headless at 1080 x 1920 (update, physics, tweens, particles and
-// drawing everything with the software renderer).
-//   build/bottle_flip_frame_bench [--screen WxH] [--frames N]
+// run at 1080 x 1920 (update, physics, tweens, particles and drawing):
+// main-thread CPU time per frame. Headless (the software renderer) unless
+// --window 1.
+//   build/bottle_flip_frame_bench [--screen WxH] [--frames N] [--window 1] [--renderer NAME]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -27,9 +27,9 @@ Stats Summarise(std::vector<double> ms) {
 }
 
 double TimedFrame(eng::App& app) {
-  auto t0 = std::chrono::steady_clock::now();
+  const double c0 = ThreadCpuMs();
   app.Frame();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  return ThreadCpuMs() - c0;
 }
 
 nail::BottleFlip* Game() { return eng::FindObjectOfType<nail::BottleFlip>(); }
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     game.Frames(40);  // the landing and the reset
   }
   const Stats a = Summarise(homeMs), b = Summarise(flightMs);
+  std::printf("%s, main-thread CPU per frame\n", game.options.headless ? "headless" : "window");
   std::printf("home frame %dx%d over %d frames: median %.3f ms, p90 %.3f ms, max %.3f ms\n", game.options.screenWidth,
               game.options.screenHeight, frames, a.median, a.p90, a.max);
   std::printf(

@@ -1,10 +1,10 @@
 // Frame times of the three mini-games mid-play beside the home screen's, in
-// one run, headless at 1080x1920 (update, physics, tweens and drawing with the
-// software renderer): memory with cards turning, the puzzle with a piece being
-// dragged, the flying game in flight.
-//   build/minigame_frame_bench [--screen WxH] [--frames N]
+// one run at 1080x1920 (update, physics, tweens and drawing): memory with
+// cards turning, the puzzle with a piece being dragged, the flying game in
+// flight. Main-thread CPU time per frame, with wall time beside it.
+// Headless (the software renderer) unless --window 1.
+//   build/minigame_frame_bench [--screen WxH] [--frames N] [--window 1] [--renderer NAME]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -28,18 +28,21 @@ namespace {
 // Median, 90th percentile and worst of `frames` frames; `play` feeds the
 // pointer before each one.
 void Measure(BenchGame& game, const char* what, int frames, const std::function<void(int)>& play) {
-  std::vector<double> ms;
+  std::vector<double> cpu, wall;
   for (int i = 0; i < frames; ++i) {
     play(i);
-    auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadCpuMs();
+    const auto w0 = BenchClock::now();
     game.app->Frame();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    cpu.push_back(ThreadCpuMs() - c0);
+    wall.push_back(Ms(w0, BenchClock::now()));
   }
-  std::sort(ms.begin(), ms.end());
-  auto pct = [&](double p) { return ms[static_cast<size_t>(p * (ms.size() - 1))]; };
-  std::printf("%-8s %dx%d over %d frames: median %.3f ms, p90 %.3f ms, max %.3f ms, %d draw calls\n", what,
-              game.options.screenWidth, game.options.screenHeight, frames, pct(0.5), pct(0.9), ms.back(),
-              eng::Graphics::drawCallsLastFrame());
+  std::sort(cpu.begin(), cpu.end());
+  std::sort(wall.begin(), wall.end());
+  auto pct = [](const std::vector<double>& v, double p) { return v[static_cast<size_t>(p * (v.size() - 1))]; };
+  std::printf("%-8s %dx%d %s over %d frames: CPU median %.3f ms, p90 %.3f, max %.3f; wall median %.3f; %d draw calls\n",
+              what, game.options.screenWidth, game.options.screenHeight, game.options.headless ? "headless" : "window",
+              frames, pct(cpu, 0.5), pct(cpu, 0.9), cpu.back(), pct(wall, 0.5), eng::Graphics::drawCallsLastFrame());
 }
 
 bool Open(BenchGame& game, const char* scene, double settle) {

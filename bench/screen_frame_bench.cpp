@@ -8,8 +8,6 @@
 //   build/bench/screen_frame_bench [--runs N] [--screen WxH] [--window 1] [--renderer NAME]
 // Headless by default (the software renderer); --window 1 opens a real
 // window (under Xvfb: xvfb-run -s "-screen 0 1200x2000x24" ...).
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,12 +52,6 @@ const Phase kPhases[] = {
     {"picture screen, fireworks", "wait 0.2\n", "wait 3\n"},
     {"gallery, 50 pictures", "wait 2.5\ntap @galleryBtn\nwait 1.5\n", "wait 2\n"},
 };
-
-double ThreadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 struct Samples {
   std::vector<double> cpu, wall;
@@ -116,16 +108,12 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
   const int runs = IntFlag(argc, argv, "--runs", 3);
-  const bool window = IntFlag(argc, argv, "--window", 0) != 0;
-  std::string rendererName;
-  for (int i = 1; i + 1 < argc; i += 2)
-    if (std::string(argv[i]) == "--renderer") rendererName = argv[i + 1];
   std::map<std::string, Samples> all;
   std::string screenText;
+  bool window = false;
   for (int run = 0; run < runs; ++run) {
     BenchGame game(argc, argv, "nailsalon-screen-bench");
-    game.options.headless = !window;
-    if (!rendererName.empty()) game.options.renderer = rendererName;
+    window = !game.options.headless;
     // A gallery that is full: 50 pictures saved before the game starts.
     std::filesystem::create_directories(game.dir);
     {

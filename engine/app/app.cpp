@@ -148,6 +148,7 @@ bool App::Start(const char* argv0) {
       return false;
     }
   }
+  world_->mutableTime().steppedClock = options_.headless || script_.has_value();
   services_.resolve = [this](const std::string& t, std::string& why) { return ResolveTarget(t, why); };
   services_.screenshot = [this](const std::string& f, std::string& why) { return Screenshot(f, why); };
   services_.dumpTree = [this](const std::string& f, std::string& why) { return DumpTree(f, why); };
@@ -218,7 +219,7 @@ void App::Present() {
 void App::Frame() {
   // A play script replays the same frames in a window as headless, so its
   // screenshots can be held against each other: the clock steps as headless.
-  const bool fixedStep = options_.headless || script_.has_value();
+  const bool fixedStep = world_->time().steppedClock;
   double dt = frameStep();
   if (!options_.headless) {
     unsigned long long now = SDL_GetPerformanceCounter();

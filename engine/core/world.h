@@ -26,6 +26,11 @@ struct Time {
   long frameCount = 0;
   double fixedDeltaTime = 0.02;
   int targetFrameRate = 60;
+  // The clock moves by a set step each frame, whatever the wall time
+  // (headless, play scripts, tests): background work a routine waits on is
+  // then waited for within the frame, so a run replays the same frames on a
+  // fast machine and a slow one.
+  bool steppedClock = false;
 };
 
 enum class FramePhase { Input, Tween, Render, Count };

@@ -15,6 +15,7 @@ Wait* CurrentWait() { return gCurrent; }
 void SetCurrentWait(Wait* w) { gCurrent = w; }
 double Now() { return World::current() ? World::current()->time().time : 0.0; }
 long FrameCount() { return World::current() ? World::current()->time().frameCount : 0; }
+bool SteppedClock() { return World::current() && World::current()->time().steppedClock; }
 }  // namespace routine_detail
 
 using routine_detail::CurrentWait;

@@ -17,7 +17,9 @@
 // initializer list inside a co_await operand does not compile. Never call a
 // lambda coroutine as a temporary: its captures die before it resumes.
 #include <coroutine>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace eng {
@@ -40,6 +42,7 @@ Wait* CurrentWait();
 void SetCurrentWait(Wait* w);
 double Now();
 long FrameCount();
+bool SteppedClock();
 }  // namespace routine_detail
 
 class Routine {
@@ -144,5 +147,20 @@ class WaitFor {
  private:
   std::shared_ptr<AsyncOperation> op_;
 };
+
+// co_await WaitReady(result): resumes on the first frame a background
+// result (a save, a decode) is ready. On a stepped clock the frame waits for
+// it instead, so what follows happens at the same world time on every run.
+// Await it as a named variable: the awaitable holds the result's shared
+// state, and g++ 12 destroys such a temporary co_await operand twice.
+//   auto saved = eng::WaitReady(result);
+//   co_await saved;
+template <class T>
+WaitUntil WaitReady(std::shared_future<T> result) {
+  return WaitUntil([result] {
+    if (routine_detail::SteppedClock()) result.wait();
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+}
 
 }  // namespace eng

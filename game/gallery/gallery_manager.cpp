@@ -190,9 +190,8 @@ void GalleryManager::SavePicture() {
 
 eng::Routine GalleryManager::FlyWhenSaved(std::shared_future<bool> saved) {
   // Writing takes a fraction of the half second before the picture moves.
-  // A plain loop: a capturing lambda as a co_await operand was freed twice
-  // here (AddressSanitizer, g++ 12).
-  while (saved.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await eng::NextFrame();
+  auto written = eng::WaitReady(saved);
+  co_await written;
   if (!saved.get()) {
     if (takenPic) takenPic->SetActive(false);
     preview_.reset();

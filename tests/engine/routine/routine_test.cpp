@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -31,6 +34,11 @@ struct Runner : eng::Component {
   eng::Routine UntilOp(eng::AsyncOperationPtr op) {
     co_await eng::WaitFor(op);
     steps.push_back("op-done");
+  }
+  eng::Routine UntilReady(std::shared_future<int> result) {
+    auto ready = eng::WaitReady(result);
+    co_await ready;
+    steps.push_back("ready " + std::to_string(result.get()));
   }
   eng::Routine EndFrame() {
     co_await eng::EndOfFrame();
@@ -94,6 +102,39 @@ TEST_F(RoutineTest, OperationsAndEndOfFrame) {
   world.Step(1.0 / 60);
   EXPECT_TRUE(hookRan) << "end-of-frame routines wait until after drawing";
   EXPECT_EQ(r->steps.back(), "end-of-frame");
+}
+
+// A result a worker finishes 40 ms from now: on a free clock the routine
+// polls frame by frame; on a stepped clock it waits inside the frame, so the
+// world time it resumes at does not depend on the machine's speed.
+TEST_F(RoutineTest, BackgroundResultsOnAFreeAndASteppedClock) {
+  for (bool stepped : {false, true}) {
+    SCOPED_TRACE(stepped ? "stepped clock" : "free clock");
+    r->steps.clear();
+    world.mutableTime().steppedClock = stepped;
+    std::promise<int> promise;
+    std::shared_future<int> result = promise.get_future().share();
+    std::thread worker([&promise] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      promise.set_value(7);
+    });
+    const double startedAt = world.time().time;
+    r->StartRoutine(r->UntilReady(result));
+    if (stepped) {
+      EXPECT_EQ(r->steps, std::vector<std::string>{"ready 7"}) << "waited for at once";
+      EXPECT_EQ(world.time().time, startedAt);
+    } else {
+      EXPECT_TRUE(r->steps.empty()) << "the frame goes on while the worker runs";
+      int frames = 0;
+      for (; r->steps.empty() && frames < 2000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        world.Step(1.0 / 60);
+      }
+      EXPECT_EQ(r->steps, std::vector<std::string>{"ready 7"});
+      EXPECT_GE(frames, 2) << "resumed on a later frame";
+    }
+    worker.join();
+  }
 }
 
 }  // namespace
