@@ -398,26 +398,32 @@ def run_seed(args, seed, out, report, minutes):
         session += 1
 
 
-def memory_summary(samples, settle=30):
-    """Per session (one process): resident size once it has settled (after
-    the first `settle` seconds, the first play-through's loading), its peak
-    and the slope of a least-squares line through the settled samples."""
+def memory_summary(samples, first=60):
+    """Per session (one process): the first play-through's level (the peak
+    of the first `first` seconds: the route and a minute of play load what
+    that part of the game needs), then, after it, the slope of a
+    least-squares line through the samples, the growth of the peak (the
+    last minute's peak against the first level, per minute) and the overall
+    peak. Sessions shorter than two minutes only give their levels."""
     out = []
     for key in sorted({(s[1], s[2]) for s in samples}):
         pts = [(t, kb) for t, sd, se, kb in samples if (sd, se) == key]
         t0 = pts[0][0]
-        late = [(t - t0, kb) for t, kb in pts if t - t0 >= settle]
-        if len(late) < 10:
-            continue  # too short to say anything about a trend
-        n = len(late)
-        mt = sum(t for t, _ in late) / n
-        mk = sum(k for _, k in late) / n
-        var = sum((t - mt) ** 2 for t, _ in late) or 1
-        slope = sum((t - mt) * (k - mk) for t, k in late) / var * 60 / 1024
-        out.append({"seed": key[0], "session": key[1], "seconds": round(late[-1][0], 1),
-                    "settled_mb": round(late[0][1] / 1024, 1), "end_mb": round(late[-1][1] / 1024, 1),
-                    "peak_mb": round(max(kb for _, kb in pts) / 1024, 1),
-                    "slope_mb_per_min": round(slope, 2)})
+        pts = [(t - t0, kb) for t, kb in pts]
+        early = [kb for t, kb in pts if t < first]
+        late = [(t, kb) for t, kb in pts if t >= first]
+        row = {"seed": key[0], "session": key[1], "seconds": round(pts[-1][0], 1),
+               "first_mb": round(max(early) / 1024, 1), "end_mb": round(pts[-1][1] / 1024, 1),
+               "peak_mb": round(max(kb for _, kb in pts) / 1024, 1)}
+        if len(late) >= 60:
+            n = len(late)
+            mt = sum(t for t, _ in late) / n
+            mk = sum(k for _, k in late) / n
+            var = sum((t - mt) ** 2 for t, _ in late) or 1
+            row["slope_mb_per_min"] = round(sum((t - mt) * (k - mk) for t, k in late) / var * 60 / 1024, 2)
+            last = max(kb for t, kb in late if t >= late[-1][0] - 60)
+            row["peak_growth_mb_per_min"] = round((last - max(early)) / 1024 / ((late[-1][0] - first) / 60), 2)
+        out.append(row)
     return out
 
 
@@ -467,7 +473,7 @@ def main():
     print("random input per screen shown (game minutes):")
     for name, v in sorted(report["screens"].items(), key=lambda kv: -kv[1]):
         print(f"  {name:18} {v / 60:6.1f}")
-    print("memory per session (settled after 30 s):")
+    print("memory per session (first play-through = peak of the first 60 s; slope and peak growth after it):")
     for m in report["memory_summary"]:
         print("  " + json.dumps(m))
     for c in report["crashes"] + report["hangs"]:
