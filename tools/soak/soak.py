@@ -298,7 +298,7 @@ def run_session(args, seed, session, rng, pool, folder, report):
     prefix = route(goal, game_seed, folder / "data")
     if prefix is None:  # nothing left to unlock: the decorator instead
         goal, prefix = "naildecorator", route("naildecorator", game_seed, folder / "data")
-    lines = prefix + ["dump-tree tree-000.json"]
+    lines = prefix + ["dump-tree tree-000.json", "screenshot reached.png"]  # what the route got to
     durations = []
     for c in range(1, args.chunks + 1):
         part = chunk(rng, pool)
