@@ -294,7 +294,7 @@ def run_session(args, seed, session, rng, pool, folder, report):
     work = folder / f"session-{session:03d}"
     work.mkdir(parents=True, exist_ok=True)
     game_seed = seed * 1000 + session
-    goal = ROUTES[(session + 5 * seed) % len(ROUTES)]  # seeds start apart
+    goal = args.routes[(session + 5 * seed) % len(args.routes)]  # seeds start apart
     prefix = route(goal, game_seed, folder / "data")
     if prefix is None:  # nothing left to unlock: the decorator instead
         goal, prefix = "naildecorator", route("naildecorator", game_seed, folder / "data")
@@ -436,12 +436,17 @@ def main():
     ap.add_argument("--resources", default=None, help="resource store (default: next to the game)")
     ap.add_argument("--screen", default="360x640")
     ap.add_argument("--out", default=str(here / "build" / "soak"))
+    ap.add_argument("--routes", default=",".join(ROUTES), help="the screens the sessions begin on, in turn")
     ap.add_argument("--jobs", type=int, default=1, help="seeds played at the same time")
     ap.add_argument("--chunks", type=int, default=150, help="chunks of actions per session (one process)")
     ap.add_argument("--hang-seconds", type=float, default=20, help="no CPU time for this long is a hang")
     ap.add_argument("--session-limit", type=float, default=900, help="a session longer than this is a hang")
     args = ap.parse_args()
     args.game = str(Path(args.game).resolve())
+    args.routes = [r for r in args.routes.split(",") if r]
+    unknown = [r for r in args.routes if r not in ROUTES]
+    if unknown or not args.routes:
+        ap.error(f"unknown route(s) {unknown}; the routes are: {', '.join(ROUTES)}")
     args.resources = str(Path(args.resources).resolve()) if args.resources else str(Path(args.game).parent / "resources")
     seeds = [int(s) for s in args.seeds.split(",") if s]
     out = Path(args.out)
