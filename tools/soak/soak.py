@@ -202,7 +202,14 @@ class Pool:
             self.by_scene[scene] = {n: (x, y) for n, x, y in found}
         self.last_scene = scene
 
-    def pick(self, rng):
+    def pick(self, rng, focus=None):
+        """A spot on a button seen; with a focus screen known, mostly one of
+        its buttons that does not leave it."""
+        if focus in self.by_scene and rng.random() < 0.8:
+            stay = sorted(n for n in self.by_scene[focus] if not any(w in n.lower() for w in LEAVING))
+            if stay:
+                x, y = self.by_scene[focus][rng.choice(stay)]
+                return x + rng.uniform(-6, 6), y + rng.uniform(-6, 6)
         if not self.by_scene:
             return None
         scene = self.last_scene if self.last_scene in self.by_scene and rng.random() < 0.6 else \
@@ -210,6 +217,10 @@ class Pool:
         name = rng.choice(sorted(self.by_scene[scene]))
         x, y = self.by_scene[scene][name]
         return x + rng.uniform(-6, 6), y + rng.uniform(-6, 6)
+
+
+# Buttons that take the player away from a screen.
+LEAVING = ("back", "home", "close", "exit")
 
 
 def anywhere(rng):
@@ -221,8 +232,10 @@ def on_screen(p):
     return min(max(p[0], 1), REF_W - 1), min(max(p[1], 1), REF_H - 1)
 
 
-def spot(rng, pool):
-    aimed = pool.pick(rng) if rng.random() < 0.5 else None
+def spot(rng, pool, focus=None):
+    """Half aimed at buttons seen, half anywhere; while dwelling on a screen
+    (focus) mostly aimed, so that it is not left at once."""
+    aimed = pool.pick(rng, focus) if rng.random() < (0.85 if focus in pool.by_scene else 0.5) else None
     return on_screen(aimed) if aimed else anywhere(rng)
 
 
@@ -230,22 +243,22 @@ def fmt(p):
     return f"{p[0]:.0f},{p[1]:.0f}"
 
 
-def chunk(rng, pool):
+def chunk(rng, pool, focus=None):
     """One chunk of random actions, as script lines."""
     lines = []
     for _ in range(ACTIONS):
         kind = rng.choices(["tap", "burst", "two", "drag", "scribble", "wait"], [30, 10, 10, 20, 10, 20])[0]
         if kind == "tap":
-            lines.append(f"tap {fmt(spot(rng, pool))}")
+            lines.append(f"tap {fmt(spot(rng, pool, focus))}")
         elif kind == "burst":  # one spot, as fast as the frames come
-            p = spot(rng, pool)
+            p = spot(rng, pool, focus)
             lines += [f"tap {fmt(p)}"] * rng.randint(3, 10)
         elif kind == "two":  # two spots in consecutive frames
-            lines += [f"tap {fmt(spot(rng, pool))}", f"tap {fmt(spot(rng, pool))}"]
+            lines += [f"tap {fmt(spot(rng, pool, focus))}", f"tap {fmt(spot(rng, pool, focus))}"]
         elif kind == "drag":
-            lines.append(f"drag {fmt(spot(rng, pool))} {fmt(spot(rng, pool))} {rng.uniform(0.05, 1.5):.2f}")
+            lines.append(f"drag {fmt(spot(rng, pool, focus))} {fmt(spot(rng, pool, focus))} {rng.uniform(0.05, 1.5):.2f}")
         elif kind == "scribble":  # many short drags, a child colouring in
-            p = spot(rng, pool)
+            p = spot(rng, pool, focus)
             for _ in range(rng.randint(3, 8)):
                 q = on_screen((p[0] + rng.uniform(-120, 120), p[1] + rng.uniform(-120, 120)))
                 lines.append(f"drag {fmt(p)} {fmt(q)} {rng.uniform(0.03, 0.3):.2f}")
@@ -298,10 +311,21 @@ def run_session(args, seed, session, rng, pool, folder, report):
     prefix = route(goal, game_seed, folder / "data")
     if prefix is None:  # nothing left to unlock: the decorator instead
         goal, prefix = "naildecorator", route("naildecorator", game_seed, folder / "data")
+    if goal not in pool.by_scene:  # a first visit: learn the screen's buttons before aiming at them
+        probe = work / "probe"
+        probe.mkdir(exist_ok=True)
+        (probe / "script.txt").write_text("\n".join(prefix + ["dump-tree tree.json", "quit"]) + "\n")
+        subprocess.run([args.game, "--headless", "--screen", args.screen, "--seed", str(game_seed), "--data-dir",
+                        str(folder / "data"), "--script", "script.txt"], cwd=probe, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, env=dict(os.environ, NAILSALON_RESOURCES=args.resources),
+                       timeout=args.session_limit)
+        got = buttons_of(probe / "tree.json")
+        if got:
+            pool.learn(*got)
     lines = prefix + ["dump-tree tree-000.json", "screenshot reached.png"]  # what the route got to
     durations = []
     for c in range(1, args.chunks + 1):
-        part = chunk(rng, pool)
+        part = chunk(rng, pool, goal if c <= args.dwell else None)
         durations.append(game_seconds(part))
         lines += part
         lines.append(f"dump-tree tree-{c:03d}.json")
@@ -439,6 +463,8 @@ def main():
     ap.add_argument("--routes", default=",".join(ROUTES), help="the screens the sessions begin on, in turn")
     ap.add_argument("--jobs", type=int, default=1, help="seeds played at the same time")
     ap.add_argument("--chunks", type=int, default=150, help="chunks of actions per session (one process)")
+    ap.add_argument("--dwell", type=int, default=50, help="chunks after the route aimed mostly at its screen's "
+                    "buttons that do not leave it")
     ap.add_argument("--hang-seconds", type=float, default=20, help="no CPU time for this long is a hang")
     ap.add_argument("--session-limit", type=float, default=900, help="a session longer than this is a hang")
     args = ap.parse_args()
