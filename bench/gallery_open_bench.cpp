@@ -2,8 +2,9 @@
 // pictures stored: the frame of the tap (the panel is built), the next one
 // (its cells are made), and the slowest of the half second after, against
 // an ordinary frame of the picture screen and a frame of the open gallery
-// once everything is in place (what drawing it costs).
-//   build/bench/gallery_open_bench [--screen WxH] [--runs N]
+// once everything is in place (what drawing it costs). With --each 1, the
+// median of every frame of the first half second, one a line.
+//   build/bench/gallery_open_bench [--screen WxH] [--runs N] [--each 1]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 int main(int argc, char** argv) {
   BenchGame game(argc, argv, "nailsalon-gallery-bench");
   const int runs = IntFlag(argc, argv, "--runs", 9);
+  const bool each = IntFlag(argc, argv, "--each", 0) != 0;
+  constexpr int kAfter = 30;
   if (!game.Start(argv[0])) return 1;
   eng::App& app = *game.app;
   game.Frames(60);
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   };
   std::vector<double> plain, tapFrame, nextFrame, worstAfter, steady;
+  std::vector<std::vector<double>> byFrame(kAfter + 2);  // the tap's frame, the next, then kAfter more
+  double worstEver = 0;
   for (int r = 0; r < runs; ++r) {
     game.Frames(10);
     plain.push_back(frameMs());
@@ -60,9 +65,16 @@ int main(int argc, char** argv) {
     tap += frameMs();
     tapFrame.push_back(tap);
     nextFrame.push_back(frameMs());
+    byFrame[0].push_back(tap);
+    byFrame[1].push_back(nextFrame.back());
     double worst = 0;
-    for (int i = 0; i < 30; ++i) worst = std::max(worst, frameMs());
+    for (int i = 0; i < kAfter; ++i) {
+      const double ms = frameMs();
+      byFrame[static_cast<size_t>(i) + 2].push_back(ms);
+      worst = std::max(worst, ms);
+    }
     worstAfter.push_back(worst);
+    worstEver = std::max({worstEver, worst, tap, nextFrame.back()});
     game.Frames(30);
     steady.push_back(frameMs());  // the open gallery, everything in place: the cost of drawing it
     auto* panel = eng::FindObjectOfType<nail::GalleryPanelManager>();
@@ -77,7 +89,10 @@ int main(int argc, char** argv) {
   std::printf("  ordinary frame          %7.2f\n", Median(plain));
   std::printf("  frame of the tap        %7.2f\n", Median(tapFrame));
   std::printf("  frame after             %7.2f\n", Median(nextFrame));
-  std::printf("  slowest of next 30      %7.2f\n", Median(worstAfter));
+  std::printf("  slowest of next %d      %7.2f\n", kAfter, Median(worstAfter));
+  std::printf("  slowest frame, any run  %7.2f\n", worstEver);
   std::printf("  gallery open, settled   %7.2f\n", Median(steady));
+  if (each)
+    for (size_t i = 0; i < byFrame.size(); ++i) std::printf("  frame %2zu after the tap %7.2f\n", i, Median(byFrame[i]));
   return 0;
 }

@@ -233,24 +233,15 @@ std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality) {
   return Encode(image, Format::Jpeg, std::clamp(quality, 1, 100));
 }
 
-Image ResizeImage(const Image& image, int width, int height) {
-  if (!Consistent(image) || width < 1 || height < 1) {
-    log::error("Cannot resize a {}x{} image to {}x{}", image.width, image.height, width, height);
-    return {};
-  }
+namespace {
+
+// Resizes `pre`, `image`'s pixels premultiplied by alpha (it may be the very
+// buffer of `image`).
+Image ResizePremultiplied(const Image& image, const std::vector<std::uint8_t>& pre, int width, int height) {
   Image out;
   out.width = width;
   out.height = height;
   out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-  // sRGB: averaging in linear light keeps thin dark lines from turning
-  // muddy. Colours are premultiplied by alpha here and divided back after,
-  // so invisible pixels lend no colour to an edge.
-  std::vector<std::uint8_t> pre(image.rgba.size());
-  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-    const unsigned a = image.rgba[i + 3];
-    for (int c = 0; c < 3; ++c) pre[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
-    pre[i + 3] = static_cast<std::uint8_t>(a);
-  }
   const int ok = stbir_resize_uint8_generic(pre.data(), image.width, image.height, image.width * 4, out.rgba.data(),
                                             width, height, width * 4, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED,
                                             STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
@@ -263,6 +254,40 @@ Image ResizeImage(const Image& image, int width, int height) {
     log::error("Resizing a {}x{} image to {}x{} failed", image.width, image.height, width, height);
     return {};
   }
+  return out;
+}
+
+void Premultiply(const std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& pre) {
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    for (int c = 0; c < 3; ++c) pre[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+    pre[i + 3] = static_cast<std::uint8_t>(a);
+  }
+}
+
+}  // namespace
+
+Image ResizeImage(const Image& image, int width, int height) {
+  if (!Consistent(image) || width < 1 || height < 1) {
+    log::error("Cannot resize a {}x{} image to {}x{}", image.width, image.height, width, height);
+    return {};
+  }
+  // sRGB: averaging in linear light keeps thin dark lines from turning
+  // muddy. Colours are premultiplied by alpha here and divided back after,
+  // so invisible pixels lend no colour to an edge.
+  std::vector<std::uint8_t> pre(image.rgba.size());
+  Premultiply(image.rgba, pre);
+  return ResizePremultiplied(image, pre, width, height);
+}
+
+Image ResizeImage(Image&& image, int width, int height) {
+  if (!Consistent(image) || width < 1 || height < 1) {
+    log::error("Cannot resize a {}x{} image to {}x{}", image.width, image.height, width, height);
+    return {};
+  }
+  Premultiply(image.rgba, image.rgba);
+  Image out = ResizePremultiplied(image, image.rgba, width, height);
+  image = {};
   return out;
 }
 

@@ -51,6 +51,9 @@ std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality);
 // (gallery thumbnails) and does not bleed the colour of transparent pixels
 // into their neighbours. Empty for an empty Image or a size below 1. Any thread.
 Image ResizeImage(const Image& image, int width, int height);
+// The same, using the given pixels up as its working space (a big picture is
+// not held twice).
+Image ResizeImage(Image&& image, int width, int height);
 
 // The same picture upside down (GPU read-backs arrive bottom row first).
 // Any thread.

@@ -21,6 +21,7 @@ SDL_Texture* gFrame = nullptr;       // the surface's copy in the window
 std::string gBackend;
 int gDrawCalls = 0, gDrawCallsLast = 0;
 unsigned long gFrameNumber = 1;
+unsigned long gDrawPass = 1;
 unsigned gGeneration = 1;
 
 bool StartVideo() {
@@ -161,6 +162,7 @@ SDL_Renderer* renderer() { return gRenderer; }
 SDL_Surface* screenSurface() { return gSurface; }
 int drawCallsLastFrame() { return gDrawCallsLast; }
 unsigned long frameNumber() { return gFrameNumber; }
+unsigned long drawPass() { return gDrawPass; }
 void CountDrawCall() { ++gDrawCalls; }
 
 namespace {
@@ -223,6 +225,7 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
 void RenderFrame() {
   if (!gRenderer) return;
   ++gFrameNumber;
+  ++gDrawPass;
   gDrawCallsLast = gDrawCalls;
   gDrawCalls = 0;
   auto list = CollectRenderers();
@@ -255,6 +258,7 @@ void RenderFrame() {
 
 void RenderCamera(Camera& cam) {
   if (!gRenderer) return;
+  ++gDrawPass;
   DrawCamera(cam, CollectRenderers());
   SDL_SetRenderTarget(gRenderer, gScreen);
 }

@@ -60,6 +60,9 @@ std::vector<std::uint8_t> ReadScreen();
 SDL_Rect Present();
 // Counts frames drawn (RenderFrame calls).
 unsigned long frameNumber();
+// Counts drawing passes (RenderFrame and RenderCamera calls): no game code
+// runs during one, so what was checked once in a pass holds for all of it.
+unsigned long drawPass();
 // Draw calls issued in the last frame (for benchmarks).
 int drawCallsLastFrame();
 void CountDrawCall();

@@ -7,25 +7,43 @@
 #include <vector>
 
 #include "engine/platform/image_codec.h"
+#include "engine/render/background_copy.h"
 
 namespace eng {
 
 namespace {
 
-constexpr int kSteadyFrames = 8;
 constexpr long kForgetFrames = 120;
+
+// A layout's shape: where it sits on the screen does not change its pixels,
+// so cells of a grid drawn at one size share one copy.
+struct Shape {
+  PixelRect rect;
+  float sx[4], sy[4];
+  int w[3], h[3];
+  explicit Shape(const SliceLayout& l) : rect(l.rect) {
+    std::copy(l.sx, l.sx + 4, sx);
+    std::copy(l.sy, l.sy + 4, sy);
+    for (int i = 0; i < 3; ++i) {
+      w[i] = l.px[i + 1] - l.px[i];
+      h[i] = l.py[i + 1] - l.py[i];
+    }
+  }
+  bool operator==(const Shape& o) const {
+    return rect == o.rect && std::equal(sx, sx + 4, o.sx) && std::equal(sy, sy + 4, o.sy) &&
+           std::equal(w, w + 3, o.w) && std::equal(h, h + 3, o.h);
+  }
+  int width() const { return w[0] + w[1] + w[2]; }
+  int height() const { return h[0] + h[1] + h[2]; }
+};
 
 struct Entry {
   unsigned long version = 0;
-  SliceLayout layout{};
+  Shape shape;
   long lastFrame = -10;
   int steady = 0;
+  std::unique_ptr<BackgroundCopy> making;
   std::unique_ptr<Texture> copy;
-  bool Matches(unsigned long v, const SliceLayout& l) const {
-    return version == v && layout.rect == l.rect && std::equal(layout.sx, layout.sx + 4, l.sx) &&
-           std::equal(layout.sy, layout.sy + 4, l.sy) && std::equal(layout.px, layout.px + 4, l.px) &&
-           std::equal(layout.py, layout.py + 4, l.py);
-  }
 };
 
 std::vector<Entry>& entries() {
@@ -33,19 +51,24 @@ std::vector<Entry>& entries() {
   return e;
 }
 
-std::unique_ptr<Texture> Compose(const Texture& tex, const SliceLayout& l) {
-  const int W = l.px[3] - l.px[0], H = l.py[3] - l.py[0];
-  auto out = std::make_unique<Texture>(W, H, tex.name() + "@sliced");
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) {
-      const int sx0 = l.rect.x + static_cast<int>(std::lround(l.sx[col]));
-      const int sy0 = l.rect.y + static_cast<int>(std::lround(l.sy[row]));
+// `pixels` holds the layout's rect of the texture.
+Image Compose(const Image& pixels, const Shape& l) {
+  const int W = l.width(), H = l.height();
+  Image out;
+  out.width = W;
+  out.height = H;
+  out.rgba.assign(static_cast<size_t>(W) * H * 4, 0);
+  int dy = 0;
+  for (int row = 0; row < 3; dy += l.h[row], ++row) {
+    int dx = 0;
+    for (int col = 0; col < 3; dx += l.w[col], ++col) {
+      const int sx0 = static_cast<int>(std::lround(l.sx[col]));
+      const int sy0 = static_cast<int>(std::lround(l.sy[row]));
       const int sw = static_cast<int>(std::lround(l.sx[col + 1] - l.sx[col]));
       const int sh = static_cast<int>(std::lround(l.sy[row + 1] - l.sy[row]));
-      const int dx = l.px[col] - l.px[0], dy = l.py[row] - l.py[0];
-      const int dw = l.px[col + 1] - l.px[col], dh = l.py[row + 1] - l.py[row];
-      if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || sx0 < 0 || sy0 < 0 || sx0 + sw > tex.width() ||
-          sy0 + sh > tex.height())
+      const int dw = l.w[col], dh = l.h[row];
+      if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || sx0 < 0 || sy0 < 0 || sx0 + sw > pixels.width ||
+          sy0 + sh > pixels.height)
         continue;
       Image piece;
       piece.width = sw;
@@ -53,15 +76,30 @@ std::unique_ptr<Texture> Compose(const Texture& tex, const SliceLayout& l) {
       piece.rgba.resize(static_cast<size_t>(sw) * sh * 4);
       for (int y = 0; y < sh; ++y)
         std::memcpy(piece.rgba.data() + static_cast<size_t>(y) * sw * 4,
-                    tex.data() + (static_cast<size_t>(sy0 + y) * tex.width() + sx0) * 4, static_cast<size_t>(sw) * 4);
-      Image sized = (sw == dw && sh == dh) ? std::move(piece) : ResizeImage(piece, dw, dh);
+                    pixels.rgba.data() + (static_cast<size_t>(sy0 + y) * pixels.width + sx0) * 4,
+                    static_cast<size_t>(sw) * 4);
+      Image sized = (sw == dw && sh == dh) ? std::move(piece) : ResizeImage(std::move(piece), dw, dh);
       if (sized.empty()) continue;
       for (int y = 0; y < dh; ++y)
-        std::memcpy(out->data() + (static_cast<size_t>(dy + y) * W + dx) * 4,
+        std::memcpy(out.rgba.data() + (static_cast<size_t>(dy + y) * W + dx) * 4,
                     sized.rgba.data() + static_cast<size_t>(y) * dw * 4, static_cast<size_t>(dw) * 4);
     }
-  out->Apply();
+  }
   return out;
+}
+
+// The layout's rect of `tex`, for the thread that composes it.
+Image CutOut(const Texture& tex, const PixelRect& r) {
+  Image img;
+  const PixelRect c = r.Clip(tex.width(), tex.height());
+  if (c.empty() || !(c == r)) return img;
+  img.width = r.w;
+  img.height = r.h;
+  img.rgba.resize(static_cast<size_t>(r.w) * r.h * 4);
+  for (int y = 0; y < r.h; ++y)
+    std::memcpy(img.rgba.data() + static_cast<size_t>(y) * r.w * 4,
+                tex.data() + (static_cast<size_t>(r.y + y) * tex.width() + r.x) * 4, static_cast<size_t>(r.w) * 4);
+  return img;
 }
 
 }  // namespace
@@ -72,18 +110,30 @@ Texture* SlicedCopy(const Texture& tex, const SliceLayout& l, long frame) {
   auto& all = entries();
   all.erase(std::remove_if(all.begin(), all.end(), [&](const Entry& e) { return frame - e.lastFrame > kForgetFrames; }),
             all.end());
-  auto it = std::find_if(all.begin(), all.end(), [&](const Entry& e) { return e.Matches(tex.version(), l); });
+  const Shape shape(l);
+  auto it = std::find_if(all.begin(), all.end(),
+                         [&](const Entry& e) { return e.version == tex.version() && e.shape == shape; });
   if (it == all.end()) {
-    Entry e;
-    e.version = tex.version();
-    e.layout = l;
-    e.lastFrame = frame;
-    all.push_back(std::move(e));
+    all.push_back(Entry{tex.version(), shape, frame, 0, nullptr, nullptr});
     return nullptr;
   }
-  if (it->lastFrame != frame) it->steady = it->lastFrame == frame - 1 ? it->steady + 1 : 0;
+  if (it->lastFrame != frame) {
+    it->steady = it->lastFrame == frame - 1 ? it->steady + 1 : 0;
+    if (it->steady == 0) it->making.reset();
+  }
   it->lastFrame = frame;
-  if (!it->copy && it->steady >= kSteadyFrames) it->copy = Compose(tex, l);
+  if (it->copy) return it->copy.get();
+  if (it->steady >= kStartCopyAfter && !it->making) {
+    Image pixels = CutOut(tex, l.rect);
+    if (pixels.empty()) return nullptr;
+    it->making = std::make_unique<BackgroundCopy>(
+        [pixels = std::move(pixels), shape] { return Compose(pixels, shape); });
+  }
+  if (it->steady < kSteadyCopyFrames || !it->making) return nullptr;
+  Image made = it->making->Take();
+  it->making.reset();
+  if (made.empty()) return nullptr;
+  it->copy = std::make_unique<Texture>(made.width, made.height, std::move(made.rgba), tex.name() + "@sliced");
   return it->copy.get();
 }
 

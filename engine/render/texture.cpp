@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
+#include "engine/render/background_copy.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -253,14 +254,18 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   askedH_ = h;
   askedFrame_ = frame;
   askedVersion_ = version_;
-  if (steadyFrames_ < 8) return nullptr;
-  // Lent to the resizer, not copied: a big picture would be held twice.
-  Image src;
-  src.width = width_;
-  src.height = height_;
-  src.rgba = std::move(pixels_);
-  Image out = ResizeImage(src, w, h);
-  pixels_ = std::move(src.rgba);
+  if (!same) making_.reset();  // a copy for another size or other pixels
+  if (steadyFrames_ == kStartCopyAfter && !making_) {
+    Image src;
+    src.width = width_;
+    src.height = height_;
+    src.rgba = pixels_;
+    making_ = std::make_unique<BackgroundCopy>(
+        [src = std::move(src), w, h]() mutable { return ResizeImage(std::move(src), w, h); });
+  }
+  if (steadyFrames_ < kSteadyCopyFrames || !making_) return nullptr;
+  Image out = making_->Take();
+  making_.reset();
   if (out.empty()) return nullptr;
   scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");
   scaledVersion_ = version_;

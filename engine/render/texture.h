@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class BackgroundCopy;
+
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;  // y from the top
   bool empty() const { return w <= 0 || h <= 0; }
@@ -71,9 +73,10 @@ class Texture {
   const Texture& SourceFor(float drawScale) const;
   // A copy resized to exactly w x h (a good filter), for pictures drawn at a
   // steady size other than their own: blitting 1:1 is far cheaper than
-  // scaling every frame. Made once the same size was asked for on several
+  // scaling every frame. Used once the same size was asked for on several
   // frames in a row with the pixels unchanged, so animated scales and
-  // pictures being painted never pay for it; nullptr until then.
+  // pictures being painted never pay for it, and made meanwhile on a
+  // background thread; nullptr until then.
   Texture* ScaledCopy(int w, int h, long frame);
   // Every pixel fully opaque (drawn without blending).
   bool opaque() const;
@@ -105,6 +108,7 @@ class Texture {
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;
   std::unique_ptr<Texture> scaled_;
+  std::unique_ptr<BackgroundCopy> making_;  // the copy being made for askedW_ x askedH_
   int askedW_ = 0, askedH_ = 0;
   long askedFrame_ = -10;
   unsigned long askedVersion_ = 0;

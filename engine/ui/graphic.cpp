@@ -83,6 +83,20 @@ bool MaskClip(const Transform& t, const RenderContext& ctx, bool& clipping, SDL_
   return true;
 }
 
+// Whether the rect `r` under `m` lies wholly outside `area` (target pixels).
+bool OutsideOf(const RenderContext& ctx, const Mat4& m, const Rect& r, const SDL_Rect& area) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec3 corner : {Vec3{r.x, r.y, 0}, Vec3{r.xMax(), r.y, 0}, Vec3{r.x, r.yMax(), 0}, Vec3{r.xMax(), r.yMax(), 0}}) {
+    const Vec2 px = ctx.ToPixels(m.MultiplyPoint(corner));
+    x0 = std::min(x0, px.x);
+    x1 = std::max(x1, px.x);
+    y0 = std::min(y0, px.y);
+    y1 = std::max(y1, px.y);
+  }
+  // A pixel of slack: edges are rounded when drawn.
+  return x1 < area.x - 1 || y1 < area.y - 1 || x0 > area.x + area.w + 1 || y0 > area.y + area.h + 1;
+}
+
 }  // namespace
 
 void Graphic::Draw(RenderContext& ctx) {
@@ -90,14 +104,19 @@ void Graphic::Draw(RenderContext& ctx) {
   if (!c) return;
   c->rootCanvas()->UpdatePlacement();
   // Children may have been added or activated since the last LateUpdate.
-  LayoutGroup::EnsureAbove(transform());
-  Color tint = effectiveColor();
-  if (tint.a <= 0) return;
+  LayoutGroup::EnsureAboveForDrawing(transform());
   bool clipping;
   SDL_Rect clip;
   if (!MaskClip(transform(), ctx, clipping, clip)) return;
+  const Mat4& m = transform().localToWorld();
+  const Rect r = rectTransform().rect();
+  if (DrawsInsideRect() &&
+      OutsideOf(ctx, m, r, clipping ? clip : SDL_Rect{0, 0, ctx.targetWidth, ctx.targetHeight}))
+    return;
+  Color tint = effectiveColor();
+  if (tint.a <= 0) return;
   if (clipping) SDL_RenderSetClipRect(ctx.sdl, &clip);
-  DrawGraphic(ctx, transform().localToWorld(), rectTransform().rect(), tint);
+  DrawGraphic(ctx, m, r, tint);
   if (clipping) SDL_RenderSetClipRect(ctx.sdl, ctx.clipping ? &ctx.clip : nullptr);
 }
 

@@ -41,6 +41,10 @@ class Graphic : public Renderer, public Colorable {
   void Awake() override;
   // Draws the rect `r` (local units) with `m` = localToWorld.
   virtual void DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect& r, Color tint) = 0;
+  // True for graphics that never draw outside their rect (pictures; not text,
+  // which may overflow it): those wholly outside the clip are not drawn at
+  // all, so a long scrolled row costs only the cells in view.
+  virtual bool DrawsInsideRect() const { return false; }
   // Target pixels per canvas unit of the canvas this graphic belongs to: the
   // real screen scale, without the element's own scale (so text stays cached
   // through press feedback and scale tweens).

@@ -35,6 +35,7 @@ class Image final : public Graphic {
 
  protected:
   void DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect& r, Color tint) override;
+  bool DrawsInsideRect() const override { return true; }
 
  private:
   void DrawRadial(RenderContext& ctx, const Sprite& s, const Mat4& m, const Rect& r, Color tint) const;
@@ -56,6 +57,7 @@ class RawImage final : public Graphic {
 
  protected:
   void DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect& r, Color tint) override;
+  bool DrawsInsideRect() const override { return true; }
 
  private:
   TexturePtr texture_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/graphics.h"
 
 namespace eng {
 
@@ -56,13 +57,20 @@ void LayoutGroup::Rebuild() {
   signature_ = Signature();
 }
 
-void LayoutGroup::EnsureAbove(const Transform& t) {
+void LayoutGroup::EnsureAbove(const Transform& t, unsigned long pass) {
   std::vector<const Transform*> chain;
   for (const Transform* p = &t; p; p = p->parent()) chain.push_back(p);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (LayoutGroup* g : (*it)->gameObject().GetComponents<LayoutGroup>())
-      if (g->isActiveAndEnabled()) g->EnsureLayout();
+    for (LayoutGroup* g : (*it)->gameObject().GetComponents<LayoutGroup>()) {
+      if (!g->isActiveAndEnabled() || (pass != 0 && g->checkedInPass_ == pass && !g->dirty_)) continue;
+      g->EnsureLayout();
+      g->checkedInPass_ = pass;
+    }
 }
+
+void LayoutGroup::EnsureAbove(const Transform& t) { EnsureAbove(t, 0); }
+
+void LayoutGroup::EnsureAboveForDrawing(const Transform& t) { EnsureAbove(t, Graphics::drawPass()); }
 
 void GridLayoutGroup::GridSize(int n, int& columns, int& rows) const {
   n = std::max(n, 1);

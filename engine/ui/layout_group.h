@@ -25,6 +25,9 @@ class LayoutGroup : public Component {
   void Rebuild();
   // Runs EnsureLayout on every group on `t` and above it, outermost first.
   static void EnsureAbove(const Transform& t);
+  // The same while drawing: a group checked already in this drawing pass is
+  // not checked again for each of its fifty cells' pictures.
+  static void EnsureAboveForDrawing(const Transform& t);
 
  protected:
   void OnEnable() override { Rebuild(); }
@@ -34,9 +37,11 @@ class LayoutGroup : public Component {
   virtual void AppendSettings(std::vector<float>& out) const = 0;
 
  private:
+  static void EnsureAbove(const Transform& t, unsigned long pass);  // pass 0: whatever was checked before
   std::vector<float> Signature() const;
   std::vector<float> signature_;
   bool dirty_ = true;
+  unsigned long checkedInPass_ = 0;
 };
 
 // Cells of one size in rows and columns from the upper-left corner; with

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "engine/platform/image_codec.h"
+#include "engine/render/background_copy.h"
 #include "engine/render/direct_raster.h"
 #include "test_surface.h"
 #include "engine/render/graphics.h"
@@ -103,6 +105,50 @@ TEST(DrawingCaches, SteadyCopiesAreMadeOnlyForSteadyPictures) {
   panel.SetPixel(45, 45, Color::White());
   panel.MarkDirty({45, 45, 1, 1});
   EXPECT_EQ(eng::SlicedCopy(panel, layout, frame), nullptr) << "a changed panel is composed again only once steady";
+  eng::ReleaseSlicedCopies();
+}
+
+// Steady copies are made on background threads, yet they must show on the
+// same frame however fast those threads are (headless frames are compared
+// byte for byte), hold the pixels of the picture as it is when shown, and
+// grid cells drawn at one size must share one copy.
+TEST(DrawingCaches, SteadyCopiesShowOnAFixedFrameWithThePicturesLatestPixels) {
+  std::vector<std::uint8_t> px(400 * 300 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 7 + i / 997);
+  Texture tex(400, 300, px);
+  long frame = 10;
+  Texture* copy = nullptr;
+  int seen = 0;
+  // Repainted on the fourth frame: the copy already under way is dropped.
+  for (; !copy && seen < 40; ++frame, ++seen) {
+    if (seen == 3) {
+      tex.SetPixel(7, 7, Color{0, 1, 0, 1});
+      tex.MarkDirty({7, 7, 1, 1});
+    }
+    copy = tex.ScaledCopy(333, 222, frame);
+  }
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(seen, 3 + eng::kSteadyCopyFrames + 1) << "counted from the repaint, not from when the thread finished";
+  eng::Image now{400, 300, tex.pixels()};
+  EXPECT_EQ(copy->pixels(), eng::ResizeImage(now, 333, 222).rgba) << "made from the repainted pixels";
+
+  // Nine-slice cells in a row: one copy for every cell of the same size.
+  Texture panel(90, 90, px);
+  eng::ReleaseSlicedCopies();
+  auto cell = [](int x, int width) {
+    return eng::SliceLayout{
+        {0, 0, 90, 90}, {0, 30, 60, 90}, {0, 30, 60, 90}, {x, x + 30, x + width - 30, x + width}, {20, 50, 250, 280}};
+  };
+  Texture *a = nullptr, *b = nullptr, *wider = nullptr;
+  for (frame = 200; frame < 200 + 2 * eng::kSteadyCopyFrames && !(a && b && wider); ++frame) {
+    a = eng::SlicedCopy(panel, cell(0, 173), frame);
+    b = eng::SlicedCopy(panel, cell(190, 173), frame);
+    wider = eng::SlicedCopy(panel, cell(380, 174), frame);
+  }
+  ASSERT_TRUE(a && b && wider);
+  EXPECT_EQ(a, b) << "same size, other place: the same copy";
+  EXPECT_NE(a, wider);
+  EXPECT_EQ(wider->width(), 174);
   eng::ReleaseSlicedCopies();
 }
 

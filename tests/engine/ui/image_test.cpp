@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "engine/render/material.h"
+
 namespace {
 
 using eng::Color;
@@ -154,6 +156,43 @@ TEST_F(UiImage, RawImageShowsItsUvRect) {
   EXPECT_TRUE(Near(PixelAt(365 - 25, 667 - 25), kBlue));
   raw->SetNativeSize();
   EXPECT_EQ(raw->rectTransform().size(), (Vec2{64, 64}));
+}
+
+// Pictures in a scrolled row: those wholly outside the mask are skipped
+// before any of their work (a masked picture is not even composited until
+// it comes into view); one the mask's edge cuts is drawn, its visible part.
+TEST_F(UiImage, PicturesOutsideTheirMaskCostNothingUntilTheyComeIntoView) {
+  eng::Canvas* canvas = eng::ui::CreateCanvas("canvas");
+  eng::RectTransform* view = eng::ui::CreateRect(&canvas->transform(), "view", {0, 0}, {100, 100});
+  view->gameObject().AddComponent<eng::RectMask2D>();
+  auto green = std::make_shared<eng::Texture>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) green->SetPixel(x, y, kGreen);
+  green->Apply();
+  struct Cell {
+    float x;
+    bool drawn;
+  };
+  const Cell cells[] = {{0, true}, {60, true}, {300, false}, {-171, false}};
+  std::vector<std::shared_ptr<eng::Material>> materials;
+  for (const Cell& c : cells) {
+    auto* rt = eng::ui::CreateRect(&view->transform(), "cell", {c.x, 0}, {60, 60});
+    auto material = std::make_shared<eng::Material>("Masked");
+    material->SetTexture("_MainTex", green);
+    rt->gameObject().AddComponent<eng::RawImage>()->SetMaterial(material);
+    materials.push_back(material);
+  }
+  Render();
+  for (size_t i = 0; i < materials.size(); ++i)
+    EXPECT_EQ(materials[i]->compositedPixels() > 0, cells[i].drawn) << "the cell at x " << cells[i].x;
+  EXPECT_TRUE(Near(PixelAt(365 + 42, 667), kGreen)) << "the cut cell's visible part";
+  EXPECT_TRUE(Near(PixelAt(365 + 58, 667), kBlack)) << "nothing past the mask";
+  // Scrolled into view: drawn from then on.
+  eng::RectOf(view->transform().GetChild(2)->gameObject()).SetAnchoredPosition({10, 0});
+  eng::RectOf(view->transform().GetChild(0)->gameObject()).SetAnchoredPosition({-300, 0});
+  Render();
+  EXPECT_GT(materials[2]->compositedPixels(), 0u);
+  EXPECT_TRUE(Near(PixelAt(365 + 10, 667), kGreen));
 }
 
 }  // namespace
