@@ -202,12 +202,17 @@ class Pool:
             self.by_scene[scene] = {n: (x, y) for n, x, y in found}
         self.last_scene = scene
 
+    def staying(self, screen):
+        return sorted(n for n in self.by_scene.get(screen, {}) if not any(w in n.lower() for w in LEAVING))
+
     def pick(self, rng, focus=None):
         """A spot on a button seen; with a focus screen known, mostly one of
         its buttons that does not leave it."""
-        if focus in self.by_scene and rng.random() < 0.8:
-            stay = sorted(n for n in self.by_scene[focus] if not any(w in n.lower() for w in LEAVING))
-            if stay:
+        if focus in self.by_scene:
+            stay = self.staying(focus)
+            if not stay:  # only ways out (a mini-game's back button): play anywhere instead
+                return None
+            if rng.random() < 0.8:
                 x, y = self.by_scene[focus][rng.choice(stay)]
                 return x + rng.uniform(-6, 6), y + rng.uniform(-6, 6)
         if not self.by_scene:
@@ -235,7 +240,7 @@ def on_screen(p):
 def spot(rng, pool, focus=None):
     """Half aimed at buttons seen, half anywhere; while dwelling on a screen
     (focus) mostly aimed, so that it is not left at once."""
-    aimed = pool.pick(rng, focus) if rng.random() < (0.85 if focus in pool.by_scene else 0.5) else None
+    aimed = pool.pick(rng, focus) if rng.random() < (0.85 if pool.staying(focus) else 0.5) else None
     return on_screen(aimed) if aimed else anywhere(rng)
 
 
