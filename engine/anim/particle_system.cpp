@@ -184,13 +184,15 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     src.tex = sp->texture->Upload(ctx.sdl, drawScale);
     if (!src.tex) return src;
     src.pixels = &sp->texture->SourceFor(drawScale);
-    int tw = 0;
-    SDL_QueryTexture(src.tex, nullptr, nullptr, &tw, nullptr);
-    float k = static_cast<float>(tw) / static_cast<float>(sp->texture->width());
+    // A halved copy of an odd side is one more than half: scale each axis.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(src.tex, nullptr, nullptr, &tw, &th);
+    const float kx = static_cast<float>(tw) / static_cast<float>(sp->texture->width());
+    const float ky = static_cast<float>(th) / static_cast<float>(sp->texture->height());
     const PixelRect& r = sp->rect;
-    src.rect = {static_cast<int>(std::lround(r.x * k)), static_cast<int>(std::lround(r.y * k)),
-                std::max(1, static_cast<int>(std::lround(r.w * k))),
-                std::max(1, static_cast<int>(std::lround(r.h * k)))};
+    src.rect = {static_cast<int>(std::lround(r.x * kx)), static_cast<int>(std::lround(r.y * ky)),
+                std::max(1, static_cast<int>(std::lround(r.w * kx))),
+                std::max(1, static_cast<int>(std::lround(r.h * ky)))};
     src.aspect = static_cast<float>(r.h) / static_cast<float>(r.w);
     src.pivot = sp->pivot;
     return src;

@@ -5,9 +5,13 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <cstring>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/render/graphics.h"
 
 namespace eng {
 
@@ -160,11 +164,68 @@ std::vector<Layer>& layers() {
 }
 long gLayerClock = 0;
 
+// Small quads drawn again exactly as before (the nails of a hand standing
+// still) keep their samples too, from their second identical draw on, so
+// what moves every frame (particles) never pays for keeping.
+struct SmallLayer {
+  Layer layer;
+  unsigned long seenFrame = 0;
+  bool kept = false;  // layer.texels hold the samples
+};
+constexpr long kSmallLayerMinPixels = 32 * 32;
+constexpr std::size_t kSmallLayerBudget = 2'000'000;  // kept texels in all
+constexpr unsigned long kSmallForgetAfter = 2;       // frames without a draw
+std::unordered_map<std::uint64_t, SmallLayer>& smallLayers() {
+  static std::unordered_map<std::uint64_t, SmallLayer> l;
+  return l;
+}
+std::size_t gSmallTexels = 0;
+unsigned long gSmallSweptFrame = 0;
+
+bool SameExactly(const Layer& a, const Layer& b) {
+  return a.version == b.version && a.src == b.src && std::memcmp(a.quad, b.quad, sizeof a.quad) == 0 &&
+         a.bounds.x == b.bounds.x && a.bounds.y == b.bounds.y && a.bounds.w == b.bounds.w &&
+         a.bounds.h == b.bounds.h && a.tint.r == b.tint.r && a.tint.g == b.tint.g && a.tint.b == b.tint.b &&
+         a.tint.a == b.tint.a && a.targetW == b.targetW && a.targetH == b.targetH;
+}
+
+std::uint64_t KeyHash(const Layer& k) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  mix(&k.version, sizeof k.version);
+  mix(&k.src, sizeof k.src);
+  mix(k.quad, sizeof k.quad);
+  mix(&k.bounds, sizeof k.bounds);
+  mix(&k.tint, sizeof k.tint);
+  return h;
+}
+
+// Forgets small layers not drawn lately, once a frame.
+void SweepSmallLayers() {
+  const unsigned long frame = Graphics::frameNumber();
+  if (frame == gSmallSweptFrame) return;
+  gSmallSweptFrame = frame;
+  auto& cache = smallLayers();
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (frame - it->second.seenFrame > kSmallForgetAfter) {
+      gSmallTexels -= it->second.layer.texels.size();
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 }  // namespace
 
 void ReleaseRasterCache() {
   layers().clear();
   layers().shrink_to_fit();
+  smallLayers().clear();
+  gSmallTexels = 0;
 }
 
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
@@ -206,10 +267,9 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   const std::uint32_t tr = t8(tint.r), tg = t8(tint.g), tb = t8(tint.b), ta = t8(tint.a);
 
   const long area = static_cast<long>(x1 - x0) * (y1 - y0);
+  // What names this draw for the kept samples.
   Layer key;
-  Layer* layer = nullptr;
-  bool sampled = false;
-  if (area > kLayerPixels) {
+  if (area >= kSmallLayerMinPixels) {
     key.version = tex.version();
     key.src = src;
     const float qv[6] = {q.p00.x, q.p00.y, q.ex.x, q.ex.y, q.ey.x, q.ey.y};
@@ -218,6 +278,10 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     key.tint = tint;
     key.targetW = target->w;
     key.targetH = target->h;
+  }
+  Layer* layer = nullptr;
+  bool sampled = false;
+  if (area > kLayerPixels) {
     ++gLayerClock;
     auto& cache = layers();
     // Layers of pictures no longer drawn give their memory back.
@@ -239,6 +303,27 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
       layer->texels.assign(static_cast<size_t>(area), 0);
     }
     layer->lastUse = gLayerClock;
+  } else if (area >= kSmallLayerMinPixels) {
+    SweepSmallLayers();
+    SmallLayer& entry = smallLayers()[KeyHash(key)];
+    const bool again = entry.seenFrame != 0 && SameExactly(entry.layer, key);
+    entry.seenFrame = Graphics::frameNumber();
+    if (again && entry.kept) {
+      layer = &entry.layer;
+      sampled = true;
+    } else if (again && gSmallTexels + static_cast<std::size_t>(area) <= kSmallLayerBudget) {
+      // Seen before: keep the samples from now on.
+      entry.layer.texels.assign(static_cast<size_t>(area), 0);
+      gSmallTexels += static_cast<std::size_t>(area);
+      entry.kept = true;
+      layer = &entry.layer;
+    } else if (!again) {
+      // First sight (or another quad under the same hash): only remembered.
+      gSmallTexels -= entry.layer.texels.size();
+      std::vector<std::uint32_t>().swap(entry.layer.texels);
+      entry.layer = key;
+      entry.kept = false;
+    }
   }
 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);

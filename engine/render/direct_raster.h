@@ -21,7 +21,8 @@ struct DirectQuad {
 // `src` is the part of `tex` drawn (y from the top). `clip` limits the
 // target pixels touched (nullptr: the whole surface). `tint` multiplies
 // colour and alpha. False when the surface is not 32-bit ARGB.
-// A big quad drawn again exactly as the time before is not sampled again.
+// A quad drawn again exactly as before is not sampled again: a big one from
+// its first draw on, a small one (32 x 32 pixels and up) from its second.
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
                 const DirectQuad& quad, Color tint);
 // Drops the kept samples of big quads (they hold a screenful each).

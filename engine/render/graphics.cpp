@@ -198,13 +198,6 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   SDL_Texture* target = cam.targetTexture ? cam.targetTexture->texture(gRenderer) : nullptr;
   SDL_SetRenderTarget(gRenderer, target ? target : gScreen);
   SDL_RenderSetClipRect(gRenderer, nullptr);
-  if (cam.clearFlags == Camera::Clear::SolidColor) {
-    Color c = cam.backgroundColor;
-    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(gRenderer, c.R8(), c.G8(), c.B8(), c.A8());
-    SDL_RenderClear(gRenderer);
-    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
-  }
   RenderContext ctx;
   ctx.sdl = gRenderer;
   ctx.direct = target ? nullptr : gSurface;
@@ -215,6 +208,22 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   ctx.targetHeight = cam.pixelHeight();
   ctx.origin = cam.transform().position().xy();
   ctx.pixelsPerUnit = static_cast<float>(ctx.targetHeight) / (2 * cam.orthographicSize);
+  if (cam.clearFlags == Camera::Clear::SolidColor) {
+    // On the screen, an opaque backdrop drawn first paints over all of it.
+    const Entry* first = nullptr;
+    for (const Entry& e : list)
+      if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(&cam)) {
+        first = &e;
+        break;
+      }
+    if (!ctx.toScreen || !first || !first->renderer->CoversTarget(ctx)) {
+      Color c = cam.backgroundColor;
+      SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(gRenderer, c.R8(), c.G8(), c.B8(), c.A8());
+      SDL_RenderClear(gRenderer);
+      SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+    }
+  }
   for (const Entry& e : list)
     if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(&cam)) e.renderer->Draw(ctx);
   SDL_RenderSetClipRect(gRenderer, nullptr);

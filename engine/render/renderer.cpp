@@ -168,20 +168,22 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   // Uploaded only when drawn from: a picture always drawn from a copy made
   // at its drawn size keeps no renderer copy of its own.
   SDL_Texture* tex = nullptr;
-  float k = 1;
+  float kx = 1, ky = 1;
   auto upload = [&] {
     tex = sprite.texture->Upload(ctx.sdl, drawScale);
     if (!tex) return false;
-    // A reduced copy has half the pixels: scale the source rectangle with it.
-    int tw = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, nullptr);
-    k = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+    // A reduced copy has half the pixels: scale the source rectangle with it,
+    // on each axis (an odd side halves to one more than half).
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    kx = static_cast<float>(tw) / static_cast<float>(sprite.texture->width());
+    ky = static_cast<float>(th) / static_cast<float>(sprite.texture->height());
     return true;
   };
   auto srcRect = [&](float x, float y, float w, float h) {
-    return SDL_Rect{static_cast<int>(std::lround(x * k)), static_cast<int>(std::lround(y * k)),
-                    std::max(1, static_cast<int>(std::lround(w * k))),
-                    std::max(1, static_cast<int>(std::lround(h * k)))};
+    return SDL_Rect{static_cast<int>(std::lround(x * kx)), static_cast<int>(std::lround(y * ky)),
+                    std::max(1, static_cast<int>(std::lround(w * kx))),
+                    std::max(1, static_cast<int>(std::lround(h * ky)))};
   };
   const PixelRect& r = sprite.rect;
   float ox = -pivot.x * size.x, oy = -pivot.y * size.y;
@@ -196,7 +198,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     int pw = static_cast<int>(std::lround(q11.x)) - static_cast<int>(std::lround(q00.x));
     int ph = static_cast<int>(std::lround(q00.y)) - static_cast<int>(std::lround(q11.y));
     bool wholeTexture = r.x == 0 && r.y == 0 && r.w == sprite.texture->width() && r.h == sprite.texture->height();
-    if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && pw * ph > 256 * 256) {
+    if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && pw * ph >= 32 * 32) {
       long frame = World::current() ? World::current()->time().frameCount : 0;
       if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
@@ -266,13 +268,15 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     }
   }
   if (!upload()) return;
+  // Turned slices go straight into the screen too (a panel spinning away).
+  const Texture* pixels = &sprite.texture->SourceFor(drawScale);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];
       float tw2 = tx[col + 1] - tx[col], th2 = ty[row] - ty[row + 1];
       if (sw <= 0 || sh <= 0 || tw2 <= 0 || th2 <= 0) continue;
       DrawTexturedQuad(ctx, tex, srcRect(r.x + sx[col], r.y + sy[row], sw, sh),
-                       SubQuad(toWorld, ox + tx[col], oy + ty[row + 1], tw2, th2), tint);
+                       SubQuad(toWorld, ox + tx[col], oy + ty[row + 1], tw2, th2), tint, pixels);
     }
   }
 }

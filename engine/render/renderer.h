@@ -59,6 +59,9 @@ class Renderer : public Component {
   // Whether `camera` draws this renderer (camera null: the overlay pass).
   virtual bool VisibleTo(const Camera* camera) const;
   virtual void Draw(RenderContext& ctx) = 0;
+  // Whether Draw(ctx) would paint every pixel of the target opaque (a
+  // backdrop): a camera then skips clearing what is painted over anyway.
+  virtual bool CoversTarget(const RenderContext&) const { return false; }
 
  private:
   std::string sortingLayer_ = "Default";

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 
@@ -34,6 +35,23 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   if (flipX || flipY) m = m * Mat4::TRS({}, Quat::Identity(), {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
   DrawSpriteQuad(ctx, *sprite_, m, localSize(), sprite_->pivot, color_, drawMode == DrawMode::Sliced,
                  1.0f / sprite_->pixelsPerUnit);
+}
+
+bool SpriteRenderer::CoversTarget(const RenderContext& ctx) const {
+  if (!sprite_ || !sprite_->texture || color_.a < 0.999f || flipX || flipY || drawMode == DrawMode::Sliced) return false;
+  const Texture& tex = *sprite_->texture;
+  const PixelRect& r = sprite_->rect;
+  if (r.x != 0 || r.y != 0 || r.w != tex.width() || r.h != tex.height() || !tex.opaque()) return false;
+  // Upright, and its snapped edges (as the blit rounds them) reach every side.
+  const Mat4& m = transform().localToWorld();
+  const Vec2 s = localSize(), pv = sprite_->pivot;
+  const Vec2 p00 = ctx.ToPixels(m.MultiplyPoint({-pv.x * s.x, -pv.y * s.y, 0}));
+  const Vec2 p10 = ctx.ToPixels(m.MultiplyPoint({(1 - pv.x) * s.x, -pv.y * s.y, 0}));
+  const Vec2 p11 = ctx.ToPixels(m.MultiplyPoint({(1 - pv.x) * s.x, (1 - pv.y) * s.y, 0}));
+  const bool upright = std::fabs(p10.y - p00.y) < 0.01f && std::fabs(p10.x - p11.x) < 0.01f && p11.x > p00.x &&
+                       p11.y < p00.y;
+  return upright && std::lround(p00.x) <= 0 && std::lround(p11.y) <= 0 && std::lround(p11.x) >= ctx.targetWidth &&
+         std::lround(p00.y) >= ctx.targetHeight;
 }
 
 }  // namespace eng

@@ -23,6 +23,7 @@ class SpriteRenderer : public Renderer, public Colorable {
   // World-space bounds (axis aligned) of the drawn quad.
   Rect worldBounds() const;
   void Draw(RenderContext& ctx) override;
+  bool CoversTarget(const RenderContext& ctx) const override;
 
  private:
   SpritePtr sprite_;

@@ -38,9 +38,10 @@ std::shared_ptr<Texture> Patchy() {
 // Turned and magnified over most of a 700 x 700 surface: a big quad.
 const DirectQuad kBig{{40, 600}, {560, 120}, {-100, -560}};
 
-std::vector<std::uint32_t> Drawn(const Texture& tex, std::uint32_t background, Color tint = Color::White()) {
+std::vector<std::uint32_t> Drawn(const Texture& tex, std::uint32_t background, Color tint = Color::White(),
+                                 const DirectQuad& quad = kBig) {
   Surface dst(700, 700, background);
-  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, tex, {0, 0, 4, 4}, kBig, tint));
+  EXPECT_TRUE(eng::RasterQuad(dst.s, nullptr, tex, {0, 0, 4, 4}, quad, tint));
   return dst.pixels();
 }
 
@@ -72,6 +73,34 @@ TEST(DrawingCaches, KeptRasterSamplesFollowPictureAndTintChanges) {
   eng::ReleaseRasterCache();
   EXPECT_EQ(Drawn(*tex, 0xFF808080u, Color{1, 1, 1, 0.5f}), faded);
   EXPECT_NE(faded, repainted) << "a fade is part of what is kept";
+}
+
+// Turned over about 80 x 80 pixels: a small quad, kept from its second draw.
+const DirectQuad kSmall{{300, 380}, {60, 20}, {-20, -60}};
+
+std::vector<std::uint32_t> DrawnSmall(const Texture& tex, std::uint32_t background) {
+  return Drawn(tex, background, Color::White(), kSmall);
+}
+
+TEST(DrawingCaches, SmallQuadsDrawnAgainBlendTheirKeptSamplesExactlyAndFollowChanges) {
+  auto tex = Patchy();
+  eng::ReleaseRasterCache();
+  const std::vector<std::uint32_t> freshOverGrey = DrawnSmall(*tex, 0xFF808080u);
+  eng::ReleaseRasterCache();
+  const std::vector<std::uint32_t> freshOverBlue = DrawnSmall(*tex, 0xFF1020F0u);
+  ASSERT_NE(freshOverGrey, freshOverBlue) << "the picture must blend for this test to mean anything";
+  // First sight, second (kept from here on), third (from the kept samples).
+  eng::ReleaseRasterCache();
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), freshOverGrey);
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), freshOverGrey);
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF1020F0u), freshOverBlue) << "kept samples blended over another background";
+  tex->SetPixel(0, 0, Color{1, 1, 0, 1});
+  tex->MarkDirty({0, 0, 1, 1});
+  const std::vector<std::uint32_t> repainted = DrawnSmall(*tex, 0xFF808080u);
+  EXPECT_NE(repainted, freshOverGrey) << "a repainted picture is sampled again";
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), repainted);
+  eng::ReleaseRasterCache();
+  EXPECT_EQ(DrawnSmall(*tex, 0xFF808080u), repainted);
 }
 
 TEST(DrawingCaches, SteadyCopiesAreMadeOnlyForSteadyPictures) {
