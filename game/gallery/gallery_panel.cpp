@@ -58,7 +58,6 @@ void GalleryPanelManager::Start() {
 
 void GalleryPanelManager::LoadGalleryImages() {
   loader_.reset();
-  waiting_.clear();
   if (eng::Transform* content = scrollViewContent.get())
     for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
   cells_.clear();
@@ -113,17 +112,14 @@ void GalleryPanelManager::LoadGalleryImages() {
 // its mask, and fifty at once would be the very hitch the worker avoids.
 void GalleryPanelManager::Update() {
   if (viewerLoader_) {
-    for (auto& [index, image] : viewerLoader_->TakeReady()) ShowInViewer(std::move(image));
+    for (auto& [index, image] : viewerLoader_->TakeNext(1)) ShowInViewer(std::move(image));
     if (viewerLoader_ && viewerLoader_->done()) viewerLoader_.reset();
   }
   if (loader_) {
-    for (auto& ready : loader_->TakeReady()) waiting_.push_back(std::move(ready));
+    constexpr int kPerFrame = 4;
+    for (auto& [index, image] : loader_->TakeNext(kPerFrame)) ShowThumbnail(index, std::move(image));
     if (loader_->done()) loader_.reset();
   }
-  constexpr size_t kPerFrame = 4;
-  const size_t n = std::min(kPerFrame, waiting_.size());
-  for (size_t i = 0; i < n; ++i) ShowThumbnail(waiting_[i].first, std::move(waiting_[i].second));
-  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void GalleryPanelManager::OnDestroy() {

@@ -44,7 +44,7 @@ class GalleryPanelManager : public eng::Component {
   void Update() override;
   void OnDestroy() override;
   // True while thumbnails or the viewer's picture are still on their way.
-  bool loadingThumbnails() const { return loader_ || !waiting_.empty() || viewerLoader_; }
+  bool loadingThumbnails() const { return loader_ || viewerLoader_; }
 
  private:
   void Select(int index);
@@ -56,7 +56,6 @@ class GalleryPanelManager : public eng::Component {
   eng::TexturePtr texture2D_;
   std::unique_ptr<ThumbnailLoader> loader_, viewerLoader_;
   int viewerIndex_ = -1;                                       // the picture viewerLoader_ is decoding
-  std::vector<std::pair<int, PictureStore::Pixels>> waiting_;  // decoded, not yet shown
   eng::Vec2 viewerBox_{0, 0}, thumbBox_{0, 0};                 // the viewer's and a cell's picture area
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 // Decodes the gallery's thumbnails on a worker thread, in list order, so the
 // frame that opens the gallery does not wait for fifty JPEG decodes; the
-// main thread picks up what is ready each frame. Destroying the loader stops
-// the worker after the picture it is on.
+// main thread takes the next few each frame, waiting for them only if the
+// worker is behind, so which thumbnails show on which frame never depends on
+// the thread's speed. Destroying the loader stops the worker after the
+// picture it is on.
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -21,17 +24,21 @@ class ThumbnailLoader {
   ThumbnailLoader(const ThumbnailLoader&) = delete;
   ThumbnailLoader& operator=(const ThumbnailLoader&) = delete;
 
-  // The pictures decoded since the last call, by their index in the list (an
-  // empty Image for one that could not be read). Main thread.
-  std::vector<std::pair<int, PictureStore::Pixels>> TakeReady();
+  // The next `count` pictures of the list (fewer at its end), by their index
+  // in it (an empty Image for one that could not be read), waiting for the
+  // worker if need be; nothing on the first few frames, the worker's head
+  // start (so the main thread hardly ever waits). Main thread.
+  std::vector<std::pair<int, PictureStore::Pixels>> TakeNext(int count);
   // True once every picture has been handed out.
   bool done() const { return handedOut_ == total_; }
 
  private:
   std::mutex mutex_;
+  std::condition_variable decoded_;
   std::vector<std::pair<int, PictureStore::Pixels>> ready_;
   std::atomic<bool> stop_{false};
   int total_ = 0;
+  long madeOnFrame_ = 0;
   int handedOut_ = 0;
   std::thread worker_;
 };

@@ -44,8 +44,11 @@ std::uint8_t SoftStep(std::uint8_t a, std::uint8_t b) { return Soft(a, b); }
 
 // Fills `count` runs of pixels (start pixel, length) with one colour: four
 // pixels per 16-byte store, or eight per 32-byte store where the processor
-// has them (the clone is picked once, at load time).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// has them (the clone is picked once, at load time; not in builds that
+// turn clones off, nor under ThreadSanitizer, whose runtime is not up yet
+// when the loader picks).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(NS_NO_FUNCTION_CLONES) && \
+    !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 static void

@@ -68,4 +68,27 @@ TEST(DirectRaster, RefusesForeignSurfacesAndIgnoresEmptyQuads) {
     for (int x = 0; x < 8; ++x) ASSERT_EQ(dst.at(x, y), 0xFF112233u);
 }
 
+// A quad this big is shared out to helper threads in bands of rows: every
+// row is drawn once, none is missed at a band's edge, and drawing it again
+// (from the kept samples) gives the same screen.
+TEST(DirectRaster, BigQuadIsDrawnWholeAcrossBands) {
+  std::vector<std::uint8_t> px(4 * 4, 0);
+  for (int i = 0; i < 4; ++i) px[i * 4] = 255, px[i * 4 + 3] = 255;  // opaque red
+  Texture red(2, 2, px);
+  for (int pass = 0; pass < 2; ++pass) {
+    Surface dst(700, 700, 0xFF808080u);
+    ASSERT_TRUE(eng::RasterQuad(dst.s, nullptr, red, {0, 0, 2, 2}, DirectQuad{{50, 650}, {600, 0}, {0, -600}},
+                                Color::White()));
+    int wrong = 0;
+    for (int y = 0; y < 700; ++y)
+      for (int x = 0; x < 700; ++x) {
+        const bool inside = x >= 52 && x < 648 && y >= 52 && y < 648;
+        const bool outside = x < 48 || x >= 652 || y < 48 || y >= 652;
+        if ((inside && dst.at(x, y) != 0xFFFF0000u) || (outside && dst.at(x, y) != 0xFF808080u)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "pass " << pass;
+  }
+  eng::ReleaseRasterCache();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Which pictures the gallery shows and how: only the game's own, each in
-// its own shape, the thumbnails arriving over the first frames.
+// its own shape, the thumbnails arriving over the first frames, four a
+// frame whatever the decoding thread's pace.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/gallery/gallery_panel.h"
 #include "game/gallery/picture_store.h"
+#include "game/gallery/thumbnail_loader.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -94,6 +96,32 @@ TEST_F(GalleryPicturesTest, ThumbnailsAndTheViewerKeepThePicturesShape) {
   Tap("@" + std::to_string(panel->fileInfos()[1].number));
   ASSERT_TRUE(Settle(panel));
   EXPECT_NEAR(Aspect(viewer), 558.0f / 744, 0.01f) << "the tablet's picture is not stretched";
+}
+
+// Whichever frame the worker finishes on, each frame after its head start
+// gets the next four in list order, even asked before the worker can have
+// decoded them all.
+TEST_F(GalleryPicturesTest, ThumbnailsAreHandedOutFourAFrameInOrderWhateverTheWorkersPace) {
+  for (int i = 0; i < 9; ++i) SavePicture(744);
+  std::vector<fs::path> files;
+  for (const auto& f : nail::PictureStore::ListPictures(eng::DataFolder::Path())) files.push_back(f.path);
+  ASSERT_EQ(files.size(), 9u);
+  nail::ThumbnailLoader loader(files);
+  for (int frame = 0; frame < 3; ++frame, Frames(1))
+    EXPECT_TRUE(loader.TakeNext(4).empty()) << "the worker's head start, frame " << frame;
+  std::vector<int> order;
+  for (size_t expected : {4u, 4u, 1u}) {
+    auto next = loader.TakeNext(4);
+    ASSERT_EQ(next.size(), expected);
+    Frames(1);
+    for (auto& [index, image] : next) {
+      order.push_back(index);
+      EXPECT_EQ(image.width, 201);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_TRUE(loader.done());
+  EXPECT_TRUE(loader.TakeNext(4).empty());
 }
 
 }  // namespace
