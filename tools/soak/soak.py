@@ -10,8 +10,14 @@ number of minutes. Samples resident memory every second and reports crashes
 
     tools/soak/soak.py --minutes 20 --seeds 1,2,3 [--game build/nailsalon]
 
-New screens are covered as soon as they have buttons: nothing here names a
-screen. Not part of ./test. Standard library only.
+Each session first walks a route to one screen (by `@name` targets, as the
+play scripts in tests/ do), then plays at random from there; the routes take
+turns across sessions, so every screen gets its share: home and its settings
+(the information card behind the grown-ups' gate, answered as a grown-up
+would), the "More games" wall, both choosers, both decorators, the workshop,
+the picture screen, the gallery and the four mini-games. The report gives
+the wall time per route and the game time of random input per screen seen.
+Not part of ./test. Standard library only.
 """
 import argparse
 import json
@@ -20,6 +26,7 @@ import random
 import signal
 import subprocess
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -27,8 +34,141 @@ REF_W, REF_H = 730, 1334
 ACTIONS = 6          # actions per chunk
 
 
+# What a dump shows on top: an overlay open over its scene, else the scene.
+# The mini-games load over the scene that offered them.
+ON_TOP = [("ParentalGate", "grown-ups' gate"), ("AdOverlay", "advert")]
+OVERLAYS = [("GalleryPanel", "gallery"),
+            ("PromotionalWall", "promotion wall"), ("infoPanel", "information card"), ("Workshop", "workshop"),
+            ("gameChooserPanel", "game chooser"), ("UnlockPanel", "unlock offer")]
+SCENES = {"flipbottle": "bottle flip", "flipbottlestair": "bottle flip", "flipbottleskateboard": "bottle flip",
+          "memory": "memory cards", "puzzle": "puzzle", "FlappyBird": "flying", "screenshot": "picture screen"}
+
+
+def active_names(doc):
+    """Names of the objects active in the hierarchy."""
+    names = set()
+
+    def walk(o):
+        if o.get("active", True) is False:
+            return
+        if "name" in o:
+            names.add(o["name"])
+        for c in o.get("children", []) + o.get("objects", []):
+            walk(c)
+
+    for scene in doc.get("scenes", []):
+        walk(scene)
+    return names
+
+
+def screen_of(doc):
+    names = active_names(doc)
+    for marker, screen in ON_TOP:
+        if marker in names:
+            return screen
+    for loaded in doc.get("scenes", []):
+        if loaded.get("name") in SCENES and loaded.get("name") != "screenshot":
+            return SCENES[loaded["name"]]
+    for marker, screen in OVERLAYS:
+        if marker in names:
+            return screen
+    scene = doc.get("activeScene", "")
+    return SCENES.get(scene, scene)
+
+
+# The grown-ups' gate draws its numbers from a generator of its own seeded
+# with the game's seed: the same 64-bit Mersenne Twister, so a route can
+# type them as a grown-up reading the card would.
+M64 = (1 << 64) - 1
+
+
+def mt19937_64(seed):
+    n, m = 312, 156
+    mt = [seed & M64]
+    for i in range(1, n):
+        mt.append((6364136223846793005 * (mt[i - 1] ^ (mt[i - 1] >> 62)) + i) & M64)
+    idx = n
+    while True:
+        if idx >= n:
+            for i in range(n):
+                x = (mt[i] & ~0x7FFFFFFF & M64) | (mt[(i + 1) % n] & 0x7FFFFFFF)
+                mt[i] = mt[(i + m) % n] ^ (x >> 1) ^ (0xB5026F5AA96619E9 if x & 1 else 0)
+            idx = 0
+        y = mt[idx]
+        idx += 1
+        y ^= (y >> 29) & 0x5555555555555555
+        y ^= (y << 17) & 0x71D67FFFEDA60000
+        y ^= (y << 37) & 0xFFF7EEE000000000
+        yield (y ^ (y >> 43)) & M64
+
+
+def gate_answer(game_seed, asked=1, digits=3):
+    gen = mt19937_64((game_seed * 0x9E3779B97F4A7C15 + asked) & M64)
+    return [next(gen) % 10 for _ in range(digits)]
+
+
+def locked_pattern(data):
+    """The first pattern still locked in this data folder (a new folder has
+    the first-run locks), or None."""
+    try:
+        prefs = json.loads((data / "prefs.json").read_text())
+    except (OSError, ValueError):
+        return "9"
+    try:
+        items = json.loads(prefs.get("Pattern_locked_item_list_key", '["9"]'))
+        return next((str(i) for i in items), None)
+    except (ValueError, TypeError, AttributeError):
+        return None
+
+
+DECORATOR = ["wait 1", "tap @playBtn", "wait 2", "tap @whiteHandBtn", "wait 2", "tap @ovalNailBtn", "wait 0.4",
+             "tap @nextBtn", "wait 2", "expect-scene naildecorator", "wait 1.8", "tap @IndexNailBtn", "wait 3.2"]
+HAND = DECORATOR + ["tap @nextBtn", "wait 4", "expect-scene handdecorator", "wait 1"]
+PICTURE = HAND + ["tap @nextBtn", "wait 4", "expect-scene screenshot", "wait 1"]
+GAMES = {"bottle flip": "bottleFlipBtn", "memory cards": "memoryBtn", "puzzle": "puzzleBtn", "flying": "flappyBirdBtn"}
+ROUTES = ["home", "information card", "promotion wall", "handchooser", "nailchooser", "naildecorator", "workshop",
+          "bottle flip", "handdecorator", "memory cards", "picture screen", "puzzle", "gallery", "flying"]
+
+
+def route(name, game_seed, data):
+    """Script lines that bring a fresh game to the screen `name`, ending in
+    a check that it is there; None if it cannot be reached now."""
+    if name == "home":
+        return ["wait 1", "expect-scene home"]
+    if name == "information card":
+        return ["wait 1", "tap @settingBtn", "wait 0.8", "tap @infoBtn", "wait 0.4", "expect-active ParentalGate"] + \
+            [f"tap @key{d}" for d in gate_answer(game_seed)] + ["wait 0.4", "expect-active infoPanel"]
+    if name == "promotion wall":
+        return ["wait 1", "tap @moreGamesBtn", "wait 0.6", "expect-active PromotionalWall"]
+    if name == "handchooser":
+        return ["wait 1", "tap @playBtn", "wait 2", "expect-scene handchooser"]
+    if name == "nailchooser":
+        return ["wait 1", "tap @playBtn", "wait 2", "tap @whiteHandBtn", "wait 2", "expect-scene nailchooser"]
+    if name == "naildecorator":
+        return DECORATOR
+    if name == "handdecorator":
+        return HAND
+    if name == "picture screen":
+        return PICTURE
+    if name == "gallery":
+        return PICTURE + ["tap @captureBtn", "wait 2", "expect-active yesBtn", "tap @yesBtn", "wait 6",
+                          "tap @galleryBtn", "wait 1.5", "expect-active GalleryPanel"]
+    if name == "workshop":
+        return ["wait 1", "tap @playBtn", "wait 2", "tap @yellowHandBtn", "wait 2", "tap @nextBtn", "wait 2",
+                "expect-scene naildecorator", "wait 1.6", "tap @MiddleNailBtn", "wait 3", "tap @WorkshopBtn",
+                "wait 1", "expect-active Workshop"]
+    if name in GAMES:
+        item = locked_pattern(data)
+        if item is None:
+            return None
+        return DECORATOR + ["tap @PatternBtn", "wait 0.6", f"tap @{item}", "wait 0.6", "expect-active UnlockPanel",
+                            "tap @gameBtn", "wait 0.6", "expect-active gameChooserPanel", f"tap @{GAMES[name]}",
+                            "wait 1.5"]
+    raise ValueError(name)
+
+
 def buttons_of(tree_file):
-    """(scene, [(name, x, y)]) of one dump-tree file, or None."""
+    """(screen, [(name, x, y)]) of one dump-tree file, or None."""
     try:
         doc = json.loads(Path(tree_file).read_text())
     except (OSError, ValueError):
@@ -47,7 +187,7 @@ def buttons_of(tree_file):
                 walk(v)
 
     walk(doc)
-    return doc.get("activeScene", ""), found
+    return screen_of(doc), found
 
 
 class Pool:
@@ -62,7 +202,19 @@ class Pool:
             self.by_scene[scene] = {n: (x, y) for n, x, y in found}
         self.last_scene = scene
 
-    def pick(self, rng):
+    def staying(self, screen):
+        return sorted(n for n in self.by_scene.get(screen, {}) if not any(w in n.lower() for w in LEAVING))
+
+    def pick(self, rng, focus=None):
+        """A spot on a button seen; with a focus screen known, mostly one of
+        its buttons that does not leave it."""
+        if focus in self.by_scene:
+            stay = self.staying(focus)
+            if not stay:  # only ways out (a mini-game's back button): play anywhere instead
+                return None
+            if rng.random() < 0.8:
+                x, y = self.by_scene[focus][rng.choice(stay)]
+                return x + rng.uniform(-6, 6), y + rng.uniform(-6, 6)
         if not self.by_scene:
             return None
         scene = self.last_scene if self.last_scene in self.by_scene and rng.random() < 0.6 else \
@@ -70,6 +222,10 @@ class Pool:
         name = rng.choice(sorted(self.by_scene[scene]))
         x, y = self.by_scene[scene][name]
         return x + rng.uniform(-6, 6), y + rng.uniform(-6, 6)
+
+
+# Buttons that take the player away from a screen.
+LEAVING = ("back", "home", "close", "exit")
 
 
 def anywhere(rng):
@@ -81,8 +237,10 @@ def on_screen(p):
     return min(max(p[0], 1), REF_W - 1), min(max(p[1], 1), REF_H - 1)
 
 
-def spot(rng, pool):
-    aimed = pool.pick(rng) if rng.random() < 0.5 else None
+def spot(rng, pool, focus=None):
+    """Half aimed at buttons seen, half anywhere; while dwelling on a screen
+    (focus) mostly aimed, so that it is not left at once."""
+    aimed = pool.pick(rng, focus) if rng.random() < (0.85 if pool.staying(focus) else 0.5) else None
     return on_screen(aimed) if aimed else anywhere(rng)
 
 
@@ -90,22 +248,22 @@ def fmt(p):
     return f"{p[0]:.0f},{p[1]:.0f}"
 
 
-def chunk(rng, pool):
+def chunk(rng, pool, focus=None):
     """One chunk of random actions, as script lines."""
     lines = []
     for _ in range(ACTIONS):
         kind = rng.choices(["tap", "burst", "two", "drag", "scribble", "wait"], [30, 10, 10, 20, 10, 20])[0]
         if kind == "tap":
-            lines.append(f"tap {fmt(spot(rng, pool))}")
+            lines.append(f"tap {fmt(spot(rng, pool, focus))}")
         elif kind == "burst":  # one spot, as fast as the frames come
-            p = spot(rng, pool)
+            p = spot(rng, pool, focus)
             lines += [f"tap {fmt(p)}"] * rng.randint(3, 10)
         elif kind == "two":  # two spots in consecutive frames
-            lines += [f"tap {fmt(spot(rng, pool))}", f"tap {fmt(spot(rng, pool))}"]
+            lines += [f"tap {fmt(spot(rng, pool, focus))}", f"tap {fmt(spot(rng, pool, focus))}"]
         elif kind == "drag":
-            lines.append(f"drag {fmt(spot(rng, pool))} {fmt(spot(rng, pool))} {rng.uniform(0.05, 1.5):.2f}")
+            lines.append(f"drag {fmt(spot(rng, pool, focus))} {fmt(spot(rng, pool, focus))} {rng.uniform(0.05, 1.5):.2f}")
         elif kind == "scribble":  # many short drags, a child colouring in
-            p = spot(rng, pool)
+            p = spot(rng, pool, focus)
             for _ in range(rng.randint(3, 8)):
                 q = on_screen((p[0] + rng.uniform(-120, 120), p[1] + rng.uniform(-120, 120)))
                 lines.append(f"drag {fmt(p)} {fmt(q)} {rng.uniform(0.03, 0.3):.2f}")
@@ -133,16 +291,52 @@ def cpu_ticks(pid):
         return None
 
 
-def run_session(args, seed, session, rng, pool, folder, report, deadline):
+def game_seconds(lines):
+    """Game time a list of script lines takes (a tap is two frames)."""
+    total = 0.0
+    for line in lines:
+        words = line.split()
+        if words and words[0] == "wait":
+            total += float(words[1])
+        elif words and words[0] == "drag":
+            total += float(words[-1]) + 2 / 60
+        elif words and words[0] == "tap":
+            total += 2 / 60
+    return total
+
+
+LOCK = threading.Lock()
+
+
+def run_session(args, seed, session, rng, pool, folder, report):
     work = folder / f"session-{session:03d}"
     work.mkdir(parents=True, exist_ok=True)
-    lines = ["wait 1", "dump-tree tree-000.json"]
+    game_seed = seed * 1000 + session
+    goal = args.routes[(session + 5 * seed) % len(args.routes)]  # seeds start apart
+    prefix = route(goal, game_seed, folder / "data")
+    if prefix is None:  # nothing left to unlock: the decorator instead
+        goal, prefix = "naildecorator", route("naildecorator", game_seed, folder / "data")
+    if goal not in pool.by_scene:  # a first visit: learn the screen's buttons before aiming at them
+        probe = work / "probe"
+        probe.mkdir(exist_ok=True)
+        (probe / "script.txt").write_text("\n".join(prefix + ["dump-tree tree.json", "quit"]) + "\n")
+        subprocess.run([args.game, "--headless", "--screen", args.screen, "--seed", str(game_seed), "--data-dir",
+                        str(folder / "data"), "--script", "script.txt"], cwd=probe, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, env=dict(os.environ, NAILSALON_RESOURCES=args.resources),
+                       timeout=args.session_limit)
+        got = buttons_of(probe / "tree.json")
+        if got:
+            pool.learn(*got)
+    lines = prefix + ["dump-tree tree-000.json", "screenshot reached.png"]  # what the route got to
+    durations = []
     for c in range(1, args.chunks + 1):
-        lines += chunk(rng, pool)
+        part = chunk(rng, pool, goal if c <= args.dwell else None)
+        durations.append(game_seconds(part))
+        lines += part
         lines.append(f"dump-tree tree-{c:03d}.json")
     lines.append("quit")
     (work / "script.txt").write_text("\n".join(lines) + "\n")
-    cmd = [args.game, "--headless", "--screen", args.screen, "--seed", str(seed * 1000 + session),
+    cmd = [args.game, "--headless", "--screen", args.screen, "--seed", str(game_seed),
            "--data-dir", str(folder / "data"), "--script", "script.txt"]
     env = dict(os.environ, NAILSALON_RESOURCES=args.resources)
     log = open(work / "log.txt", "wb")
@@ -154,7 +348,8 @@ def run_session(args, seed, session, rng, pool, folder, report, deadline):
         now = time.time()
         kb = rss_kb(proc.pid)
         if kb is not None:
-            report["memory"].append([round(now - report["start"], 1), seed, session, kb])
+            with LOCK:
+                report["memory"].append([round(now - report["start"], 1), seed, session, kb])
         cpu = cpu_ticks(proc.pid)
         if cpu is not None and cpu != last_cpu:
             last_cpu, idle_since = cpu, now
@@ -169,56 +364,95 @@ def run_session(args, seed, session, rng, pool, folder, report, deadline):
             proc.wait()
             break
     log.close()
+    seconds = round(time.time() - started, 1)
     text = (work / "log.txt").read_bytes().decode("utf-8", "replace")
     tail = text.splitlines()[-15:]
     code = proc.returncode
-    # Learn the buttons of every dump this session wrote, in order.
-    dumps = 0
+    # Learn the buttons of every dump this session wrote, in order; the
+    # chunk after a dump is random input on the screen that dump shows.
+    dumps, screens = 0, {}
     for t in sorted(work.glob("tree-*.json")):
         got = buttons_of(t)
         if got:
             pool.learn(*got)
-            report["screens"].setdefault(got[0], 0)
-            report["screens"][got[0]] += 1
+            index = int(t.stem.split("-")[1])
+            if index < len(durations):
+                screens[got[0]] = screens.get(got[0], 0) + durations[index]
             dumps += 1
-    entry = {"seed": seed, "session": session, "seconds": round(time.time() - started, 1), "exit": code,
-             "chunks": dumps}
+    failure = next((l for l in text.splitlines() if "Play script failed" in l), "")
+    route_failed = False
+    if failure:  # "line N:" within the route means the route did not get there
+        try:
+            route_failed = int(failure.split("line ", 1)[1].split(":", 1)[0]) <= len(prefix)
+        except (IndexError, ValueError):
+            pass
+    first = buttons_of(work / "tree-000.json")
+    entry = {"seed": seed, "session": session, "route": goal,
+             "reached": bool(first) and first[0] == goal and not route_failed,
+             "seconds": seconds, "exit": code, "chunks": max(dumps - 1, 0),
+             "screens": {k: round(v, 1) for k, v in screens.items()}}
     sanitizer = "Sanitizer" in text or "runtime error:" in text
-    if hung:
-        entry["hang"] = hung
-        entry["last_log"] = tail
-        report["hangs"].append(entry)
-    elif code is None or code < 0 or code not in (0, 1) or sanitizer or (code == 1 and "Play script failed" not in text):
-        entry["signal"] = -code if code is not None and code < 0 else None
-        entry["last_log"] = tail
-        report["crashes"].append(entry)
-    elif code == 1:
-        entry["script_failure"] = next((l for l in text.splitlines() if "Play script failed" in l), "")
-    report["sessions"].append(entry)
-    print(f"seed {seed} session {session}: exit {code}, {entry['seconds']} s, {dumps} chunks"
-          + (f", HANG: {hung}" if hung else "") + (", CRASH" if entry in report["crashes"] else ""), flush=True)
+    with LOCK:
+        for k, v in screens.items():
+            report["screens"][k] = report["screens"].get(k, 0) + v
+        r = report["routes"].setdefault(goal, {"sessions": 0, "reached": 0, "wall_seconds": 0})
+        r["sessions"] += 1
+        r["reached"] += entry["reached"]
+        r["wall_seconds"] += seconds
+        if hung:
+            entry["hang"] = hung
+            entry["last_log"] = tail
+            report["hangs"].append(entry)
+        elif code is None or code < 0 or code not in (0, 1) or sanitizer or (code == 1 and not failure):
+            entry["signal"] = -code if code is not None and code < 0 else None
+            entry["last_log"] = tail
+            report["crashes"].append(entry)
+        elif code == 1:
+            entry["script_failure"] = failure
+        report["sessions"].append(entry)
+    print(f"seed {seed} session {session} ({goal}{'' if entry['reached'] else ', NOT REACHED'}): exit {code}, "
+          f"{seconds} s, {entry['chunks']} chunks" + (f", HANG: {hung}" if hung else "")
+          + (", CRASH" if entry in report["crashes"] else "")
+          + (f", {failure.split('] ', 1)[-1]}" if failure else ""), flush=True)
 
 
-def memory_summary(samples, settle=30):
-    """Per session (one process): resident size once it has settled (after
-    the first `settle` seconds, the first play-through's loading), its peak
-    and the slope of a least-squares line through the settled samples."""
+def run_seed(args, seed, out, report, minutes):
+    rng = random.Random(seed)
+    pool = Pool()
+    folder = out / f"seed-{seed}"
+    deadline = time.time() + minutes * 60
+    session = 0
+    while time.time() < deadline:
+        run_session(args, seed, session, rng, pool, folder, report)
+        session += 1
+
+
+def memory_summary(samples, first=60):
+    """Per session (one process): the first play-through's level (the peak
+    of the first `first` seconds: the route and a minute of play load what
+    that part of the game needs), then, after it, the slope of a
+    least-squares line through the samples, the growth of the peak (the
+    last minute's peak against the first level, per minute) and the overall
+    peak. Sessions shorter than two minutes only give their levels."""
     out = []
     for key in sorted({(s[1], s[2]) for s in samples}):
         pts = [(t, kb) for t, sd, se, kb in samples if (sd, se) == key]
         t0 = pts[0][0]
-        late = [(t - t0, kb) for t, kb in pts if t - t0 >= settle]
-        if len(late) < 10:
-            continue  # too short to say anything about a trend
-        n = len(late)
-        mt = sum(t for t, _ in late) / n
-        mk = sum(k for _, k in late) / n
-        var = sum((t - mt) ** 2 for t, _ in late) or 1
-        slope = sum((t - mt) * (k - mk) for t, k in late) / var * 60 / 1024
-        out.append({"seed": key[0], "session": key[1], "seconds": round(late[-1][0], 1),
-                    "settled_mb": round(late[0][1] / 1024, 1), "end_mb": round(late[-1][1] / 1024, 1),
-                    "peak_mb": round(max(kb for _, kb in pts) / 1024, 1),
-                    "slope_mb_per_min": round(slope, 2)})
+        pts = [(t - t0, kb) for t, kb in pts]
+        early = [kb for t, kb in pts if t < first]
+        late = [(t, kb) for t, kb in pts if t >= first]
+        row = {"seed": key[0], "session": key[1], "seconds": round(pts[-1][0], 1),
+               "first_mb": round(max(early) / 1024, 1), "end_mb": round(pts[-1][1] / 1024, 1),
+               "peak_mb": round(max(kb for _, kb in pts) / 1024, 1)}
+        if len(late) >= 60:
+            n = len(late)
+            mt = sum(t for t, _ in late) / n
+            mk = sum(k for _, k in late) / n
+            var = sum((t - mt) ** 2 for t, _ in late) or 1
+            row["slope_mb_per_min"] = round(sum((t - mt) * (k - mk) for t, k in late) / var * 60 / 1024, 2)
+            last = max(kb for t, kb in late if t >= late[-1][0] - 60)
+            row["peak_growth_mb_per_min"] = round((last - max(early)) / 1024 / ((late[-1][0] - first) / 60), 2)
+        out.append(row)
     return out
 
 
@@ -231,27 +465,35 @@ def main():
     ap.add_argument("--resources", default=None, help="resource store (default: next to the game)")
     ap.add_argument("--screen", default="360x640")
     ap.add_argument("--out", default=str(here / "build" / "soak"))
+    ap.add_argument("--routes", default=",".join(ROUTES), help="the screens the sessions begin on, in turn")
+    ap.add_argument("--jobs", type=int, default=1, help="seeds played at the same time")
     ap.add_argument("--chunks", type=int, default=150, help="chunks of actions per session (one process)")
+    ap.add_argument("--dwell", type=int, default=50, help="chunks after the route aimed mostly at its screen's "
+                    "buttons that do not leave it")
     ap.add_argument("--hang-seconds", type=float, default=20, help="no CPU time for this long is a hang")
     ap.add_argument("--session-limit", type=float, default=900, help="a session longer than this is a hang")
     args = ap.parse_args()
     args.game = str(Path(args.game).resolve())
+    args.routes = [r for r in args.routes.split(",") if r]
+    unknown = [r for r in args.routes if r not in ROUTES]
+    if unknown or not args.routes:
+        ap.error(f"unknown route(s) {unknown}; the routes are: {', '.join(ROUTES)}")
     args.resources = str(Path(args.resources).resolve()) if args.resources else str(Path(args.game).parent / "resources")
     seeds = [int(s) for s in args.seeds.split(",") if s]
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     report = {"start": time.time(), "minutes": args.minutes, "seeds": seeds, "game": args.game, "sessions": [],
-              "crashes": [], "hangs": [], "memory": [], "screens": {}}
-    per_seed = args.minutes * 60 / len(seeds)
-    for seed in seeds:
-        rng = random.Random(seed)
-        pool = Pool()
-        folder = out / f"seed-{seed}"
-        deadline = time.time() + per_seed
-        session = 0
-        while time.time() < deadline:
-            run_session(args, seed, session, rng, pool, folder, report, deadline)
-            session += 1
+              "crashes": [], "hangs": [], "memory": [], "screens": {}, "routes": {}}
+    per_seed = args.minutes / len(seeds)
+    threads = []
+    for seed in seeds:  # at most --jobs seeds at once
+        while sum(t.is_alive() for t in threads) >= args.jobs:
+            time.sleep(0.5)
+        t = threading.Thread(target=run_seed, args=(args, seed, out, report, per_seed))
+        t.start()
+        threads.append(t)
+    for t in threads:
+        t.join()
     report["memory_summary"] = memory_summary(report["memory"])
     (out / "report.json").write_text(json.dumps(report, indent=1))
     with open(out / "memory.csv", "w") as f:
@@ -260,8 +502,14 @@ def main():
             f.write(",".join(map(str, row)) + "\n")
     print(f"\n{len(report['sessions'])} sessions over {args.minutes} min, seeds {seeds}: "
           f"{len(report['crashes'])} crashes, {len(report['hangs'])} hangs")
-    print("screens seen (dumps):", json.dumps(report["screens"]))
-    print("memory per session (settled after 30 s):")
+    print("routes (sessions, reached, wall minutes):")
+    for name in ROUTES:
+        r = report["routes"].get(name, {"sessions": 0, "reached": 0, "wall_seconds": 0})
+        print(f"  {name:18} {r['sessions']:3} {r['reached']:3} {r['wall_seconds'] / 60:6.1f}")
+    print("random input per screen shown (game minutes):")
+    for name, v in sorted(report["screens"].items(), key=lambda kv: -kv[1]):
+        print(f"  {name:18} {v / 60:6.1f}")
+    print("memory per session (first play-through = peak of the first 60 s; slope and peak growth after it):")
     for m in report["memory_summary"]:
         print("  " + json.dumps(m))
     for c in report["crashes"] + report["hangs"]:
