@@ -38,8 +38,24 @@ void Replay(const std::string& sceneName) {
   eng::SceneManager::LoadSceneAsync(sceneName, eng::LoadSceneMode::Additive);
 }
 
+namespace {
+eng::Ref<eng::GameObject>& CameraUnderneath() {
+  static eng::Ref<eng::GameObject> camera;
+  return camera;
+}
+}  // namespace
+
+void HideCameraUnderneath() {
+  if (eng::GameObject* cam = eng::FindWithTag("MainCamera")) {
+    cam->SetActive(false);
+    CameraUnderneath() = cam;
+  }
+}
+
 void Return(const std::string& sceneName) {
   if (SoundManager::instance) SoundManager::instance->PlayMusicSound();
+  if (eng::GameObject* cam = CameraUnderneath().get()) cam->SetActive(true);
+  CameraUnderneath() = nullptr;
   eng::SceneManager::UnloadSceneAsync(sceneName);
   eng::Scene* active = eng::SceneManager::GetActiveScene();
   if (eng::GameObject* hand = eng::FindWithTag("Hand")) {

@@ -18,6 +18,10 @@ void Replay(const std::string& sceneName);
 // hand back at its size and the screen underneath switched on again (the
 // workshop instead of the decorator's UI when the workshop asked for the
 // unlock), then unused assets released.
+// While a mini-game covers the screen, the decorating screen's camera (which
+// outlives its scene, following the hand) is switched off: it would draw the
+// whole game a second time underneath, unseen. Return switches it back on.
+void HideCameraUnderneath();
 void Return(const std::string& sceneName);
 
 }  // namespace nail::mini_game

@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/base_scene.h"
+#include "game/unlock/mini_game.h"
 #include "game/core/singleton.h"
 #include "game/core/sound_manager.h"
 
@@ -123,6 +124,7 @@ void UnlockManager::LoadMiniGame(const std::string& sceneName) {
       root->SetActive(false);
     }
   }
+  mini_game::HideCameraUnderneath();
 }
 
 void InfoPanelController::Awake() { BecomeSingleton(instance, this); }

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/reachability.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/core/sound_manager.h"
@@ -91,8 +92,11 @@ TEST_F(UnlockTest, AWonMiniGameFreesTheItemOnceAndTheScreenComesBack) {
   AskToUnlock(ItemType::Pattern, "9");
   ASSERT_TRUE(IsLocked(ItemType::Pattern, "9"));
   eng::Scene* decorator = eng::SceneManager::GetActiveScene();
+  ASSERT_NE(eng::Camera::main(), nullptr);
+  eng::GameObject* cameraUnderneath = &eng::Camera::main()->gameObject();  // outlives the decorator's scene
   OpenMiniGame("puzzleBtn", "puzzle");
   EXPECT_NE(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
+  EXPECT_FALSE(cameraUnderneath->activeSelf()) << "the covered screen is not drawn under the game";
   EXPECT_EQ(eng::SceneManager::GetActiveScene(), decorator) << "the screen underneath stays the active scene";
   EXPECT_EQ(HandScale(), 0.0f);
   for (eng::GameObject* root : decorator->GetRootGameObjects()) EXPECT_FALSE(root->activeSelf()) << root->name();
@@ -117,6 +121,7 @@ TEST_F(UnlockTest, AWonMiniGameFreesTheItemOnceAndTheScreenComesBack) {
   Frames(3);
   EXPECT_EQ(eng::SceneManager::GetSceneByName("puzzle"), nullptr);
   EXPECT_EQ(HandScale(), 1.0f);
+  EXPECT_TRUE(cameraUnderneath->activeSelf());
   for (eng::GameObject* root : decorator->GetRootGameObjects())
     EXPECT_EQ(root->activeSelf(), root->name() != "LoadingSceneVexel") << root->name();
 }
