@@ -136,14 +136,7 @@ bool App::Start(const char* argv0) {
   AudioDevice::Open(options_.headless);
 
   world_ = std::make_unique<World>();
-  world_->AddFrameHook(FramePhase::Render, [] {
-    Graphics::RenderFrame();
-#ifdef __GLIBC__
-    // Small pictures and their copies live in glibc's heap: once a second,
-    // hand the pages that frees leave unused back to the system.
-    if (Graphics::frameNumber() % 60 == 0) malloc_trim(0);
-#endif
-  });
+  world_->AddFrameHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
   // A window always shows its frames; headless runs may skip drawing them.
   world_->SetRendering(options_.render || !options_.headless);
 
