@@ -190,6 +190,11 @@ def buttons_of(tree_file):
     return screen_of(doc), found
 
 
+def dumps_in(work):
+    """A session's dumps in the order they were written (tree-1000 after tree-999)."""
+    return sorted(work.glob("tree-*.json"), key=lambda t: int(t.stem.split("-")[1]))
+
+
 def memory_screen_of(tree_file):
     """The screen a dump shows, with the scene under it when an overlay or a
     mini-game is on top (an advert over the decorator holds what the
@@ -384,7 +389,7 @@ def run_session(args, seed, session, rng, pool, folder, report):
     # Learn the buttons of every dump this session wrote, in order; the
     # chunk after a dump is random input on the screen that dump shows.
     dumps, screens, shown = 0, {}, []
-    for t in sorted(work.glob("tree-*.json")):
+    for t in dumps_in(work):
         got = buttons_of(t)
         if got:
             pool.learn(*got)
@@ -485,7 +490,7 @@ def screen_memory(samples, sessions, window=120.0, first=120.0):
     screen costing more the longer the session runs)."""
     out = []
     for entry in sessions:
-        dumps = entry.get("dumps") or []
+        dumps = sorted(entry.get("dumps") or [])
         key = (entry["seed"], entry["session"])
         pts = sorted((t, kb) for t, sd, se, kb in samples if (sd, se) == key)
         if len(dumps) < 2 or not pts:
@@ -521,8 +526,11 @@ def screen_memory(samples, sessions, window=120.0, first=120.0):
         if sxx:
             row["same_screen_slope_mb_per_min"] = round(sxy / sxx, 2)
             row["same_screen_sums"] = [sxy, sxx]
-        row["costlier_at_end"] = sorted(s for s, i in row["screens"].items()
-                                        if i["windows"] >= 2 and i["last_mb"] > i["first_mb"] * 1.05)
+        # Costlier at the end: shown in three windows or more, and its last
+        # window's peak above every earlier one's by more than 5 %.
+        row["costlier_at_end"] = sorted(
+            s for s, i in row["screens"].items()
+            if i["windows"] >= 3 and i["last_mb"] > 1.05 * max(v for w, v in i["peaks"].items() if w != max(i["peaks"])))
         out.append(row)
     return out
 
@@ -535,7 +543,7 @@ def print_screen_memory(rows, window):
         slope = r.get("same_screen_slope_mb_per_min")
         print(f"  seed {r['seed']} session {r['session']} ({r['route']}, {r['minutes']} min): first play-through "
               f"{r['first_mb']} MB, later peak {r['later_peak_mb']} MB, same-screen slope "
-              f"{'-' if slope is None else slope} MB/min, costlier at the end (>5 %): "
+              f"{'-' if slope is None else slope} MB/min, costlier at the end than ever before (>5 %): "
               f"{', '.join(r['costlier_at_end']) or 'none'}")
         print(f"    whole process per window: {' '.join(str(v) for v in r['window_peaks_mb'])}")
         n = len(r["window_peaks_mb"])
@@ -555,7 +563,7 @@ def dumps_from_folder(out, report):
             continue
         work = out / f"seed-{entry['seed']}" / f"session-{entry['session']:03d}"
         shown = []
-        for t in sorted(work.glob("tree-*.json")):
+        for t in dumps_in(work):
             got = memory_screen_of(t)
             if got:
                 shown.append([round(t.stat().st_mtime - report["start"], 2), got])
