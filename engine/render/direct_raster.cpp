@@ -220,7 +220,46 @@ void SweepSmallLayers() {
   }
 }
 
+// x / 255 rounded down, exactly, on two packed 16-bit products at once
+// (each at most 255 * 255).
+inline std::uint32_t Div255Pair(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & kRB)) >> 8) & kRB; }
+
 }  // namespace
+
+bool FillRectBlended(SDL_Surface* target, const SDL_Rect* clip, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
+                     std::uint8_t b, std::uint8_t a) {
+  if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+  int x1 = std::min(target->w, rect.x + rect.w), y1 = std::min(target->h, rect.y + rect.h);
+  if (clip) {
+    x0 = std::max(x0, clip->x);
+    y0 = std::max(y0, clip->y);
+    x1 = std::min(x1, clip->x + clip->w);
+    y1 = std::min(y1, clip->y + clip->h);
+  }
+  if (x0 >= x1 || y0 >= y1 || a == 0) return true;
+  // As SDL blends: the colour premultiplied and each channel of what is
+  // there scaled by 255 - a, both rounded down.
+  const std::uint32_t inva = 255u - a;
+  const std::uint32_t addRb = (static_cast<std::uint32_t>(r * a / 255) << 16) | (b * a / 255);
+  const std::uint32_t addAg = (static_cast<std::uint32_t>(a) << 16) | (g * a / 255);
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  const int pitch = target->pitch;
+  ForRows(y0, y1, static_cast<long>(x1 - x0) * (y1 - y0), [&](int rowStart, int rowEnd) {
+    for (int y = rowStart; y < rowEnd; ++y) {
+      auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * pitch);
+      for (int x = x0; x < x1; ++x) {
+        const std::uint32_t d = out[x];
+        const std::uint32_t rb = Div255Pair((d & kRB) * inva) + addRb;
+        const std::uint32_t ag = Div255Pair(((d >> 8) & kRB) * inva) + addAg;
+        out[x] = rb | (ag << 8);
+      }
+    }
+  });
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return true;
+}
 
 void ReleaseRasterCache() {
   layers().clear();

@@ -7,6 +7,8 @@
 // picture to its drawn size first, then turns that copy.
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
@@ -25,6 +27,12 @@ struct DirectQuad {
 // its first draw on, a small one (32 x 32 pixels and up) from its second.
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
                 const DirectQuad& quad, Color tint);
+// A flat colour blended over `rect` of an ARGB8888 surface (within `clip`,
+// nullptr: the whole surface), byte for byte as SDL's software renderer
+// fills a rectangle in its blend mode, in one pass shared out in bands.
+// False when the surface is not 32-bit ARGB.
+bool FillRectBlended(SDL_Surface* target, const SDL_Rect* clip, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
+                     std::uint8_t b, std::uint8_t a);
 // Drops the kept samples of big quads (they hold a screenful each).
 void ReleaseRasterCache();
 // Drops the kept samples no draw used in the last `idleFrames` frames (a

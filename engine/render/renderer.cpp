@@ -146,10 +146,49 @@ bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color) {
   const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   const bool opaque = color.a >= 0.999f;
   Graphics::CountDrawCall();
+  if (!opaque && ctx.direct) {
+    // SDL's own blended fill is several times slower than this one pass (a
+    // full-screen dimming is the costliest draw of a frame behind a panel).
+    SDL_RenderFlush(ctx.sdl);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+    if (FillRectBlended(ctx.direct, clipped ? &clip : nullptr, rect, color.R8(), color.G8(), color.B8(), color.A8()))
+      return true;
+  }
   SDL_SetRenderDrawBlendMode(ctx.sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(ctx.sdl, color.R8(), color.G8(), color.B8(), color.A8());
   SDL_RenderFillRect(ctx.sdl, &rect);
   SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// The nine pieces of `layout` drawn straight into the software screen,
+// each scaled on its own as the composed copy scales it. False when the
+// screen cannot be drawn into directly.
+static bool RasterSlicesIntoScreen(RenderContext& ctx, const Texture& texture, const SliceLayout& layout, Color tint) {
+  SDL_RenderFlush(ctx.sdl);
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+  const PixelRect& r = layout.rect;
+  if (r.x < 0 || r.y < 0 || r.x + r.w > texture.width() || r.y + r.h > texture.height()) return false;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const int sx0 = static_cast<int>(std::lround(layout.sx[col]));
+      const int sy0 = static_cast<int>(std::lround(layout.sy[row]));
+      const int sw = static_cast<int>(std::lround(layout.sx[col + 1] - layout.sx[col]));
+      const int sh = static_cast<int>(std::lround(layout.sy[row + 1] - layout.sy[row]));
+      const int dw = layout.px[col + 1] - layout.px[col], dh = layout.py[row + 1] - layout.py[row];
+      if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+      Graphics::CountDrawCall();
+      const DirectQuad quad{{static_cast<float>(layout.px[col]), static_cast<float>(layout.py[row + 1])},
+                            {static_cast<float>(dw), 0},
+                            {0, -static_cast<float>(dh)}};
+      if (!RasterQuad(ctx.direct, clipped ? &clip : nullptr, texture, PixelRect{r.x + sx0, r.y + sy0, sw, sh}, quad,
+                      tint))
+        return false;
+    }
   return true;
 }
 
@@ -271,6 +310,13 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
           sprite.texture->ReleaseGpuUnlessUsedThisFrame();
           return;
         }
+      }
+      // Until its copy is made, a big panel goes straight into the screen,
+      // piece by piece on the copy's own pixel edges: SDL's software
+      // renderer would stretch each blended piece through temporary surfaces.
+      if (ctx.direct && drawScale >= 0.5f && RasterSlicesIntoScreen(ctx, *sprite.texture, layout, tint)) {
+        sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+        return;
       }
     }
   }
