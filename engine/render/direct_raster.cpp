@@ -118,9 +118,10 @@ class BandPool {
   bool stop_ = false;
 };
 
-// Runs rows(a, b) over y0..y1, in bands when the area is big.
-void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& rows) {
-  if (pixels <= 250000) {
+// Runs rows(a, b) over y0..y1, in bands when the area is big (`bandFrom`
+// pixels and more: sampling is worth sharing out sooner than blending).
+void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& rows, long bandFrom = 250000) {
+  if (pixels < bandFrom || y1 - y0 < 2) {
     rows(y0, y1);
     return;
   }
@@ -261,6 +262,10 @@ bool FillRectBlended(SDL_Surface* target, const SDL_Rect* clip, const SDL_Rect& 
   return true;
 }
 
+void ForRowBands(int y0, int y1, long pixels, const std::function<void(int, int)>& rows, long bandFrom) {
+  ForRows(y0, y1, pixels, rows, bandFrom);
+}
+
 void ReleaseRasterCache() {
   layers().clear();
   layers().shrink_to_fit();
@@ -278,7 +283,7 @@ void ReleaseIdleRasterLayers(unsigned long idleFrames) {
 }
 
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
-                const DirectQuad& q, Color tint) {
+                const DirectQuad& q, Color tint, bool steady) {
   if (!target || target->format->BytesPerPixel != 4 || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   if (src.empty() || tint.a <= 0.001f) return true;
   const float det = q.ex.x * q.ey.y - q.ex.y * q.ey.x;
@@ -361,8 +366,12 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     if (again && entry.kept) {
       layer = &entry.layer;
       sampled = true;
-    } else if (again && gSmallTexels + static_cast<std::size_t>(area) <= kSmallLayerBudget) {
-      // Seen before: keep the samples from now on.
+    } else if ((again || steady) && gSmallTexels + static_cast<std::size_t>(area) <= kSmallLayerBudget) {
+      // Seen before (or known to stay): keep the samples from now on.
+      if (!again) {
+        gSmallTexels -= entry.layer.texels.size();
+        entry.layer = key;
+      }
       entry.layer.texels.assign(static_cast<size_t>(area), 0);
       gSmallTexels += static_cast<std::size_t>(area);
       entry.kept = true;
@@ -450,7 +459,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     }
   };
   // Each band writes only its own rows, so the bands need no locking.
-  ForRows(y0, y1, area, rows);
+  ForRows(y0, y1, area, rows, 100000);
   if (layer) ForRows(y0, y1, area, blend);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;

@@ -186,7 +186,7 @@ static bool RasterSlicesIntoScreen(RenderContext& ctx, const Texture& texture, c
                             {static_cast<float>(dw), 0},
                             {0, -static_cast<float>(dh)}};
       if (!RasterQuad(ctx.direct, clipped ? &clip : nullptr, texture, PixelRect{r.x + sx0, r.y + sy0, sw, sh}, quad,
-                      tint))
+                      tint, true))
         return false;
     }
   return true;

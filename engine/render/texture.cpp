@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
 #include "engine/render/background_copy.h"
+#include "engine/render/direct_raster.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -28,6 +29,20 @@ PixelRect PixelRect::Clip(int width, int height) const {
 }
 
 namespace {
+
+// One RGBA pixel as a premultiplied 0xAARRGGBB word.
+inline std::uint32_t PremultipliedWord(const std::uint8_t* p) {
+  std::uint32_t a = p[3];
+  std::uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+std::vector<std::uint32_t> PremultiplyArgb(const std::vector<std::uint8_t>& rgba) {
+  std::vector<std::uint32_t> words(rgba.size() / 4);
+  for (size_t i = 0; i < words.size(); ++i) words[i] = PremultipliedWord(rgba.data() + i * 4);
+  return words;
+}
+
 // Texture versions come from one counter (pictures may be made on loading
 // threads).
 unsigned long NextVersion() {
@@ -109,7 +124,20 @@ Texture::~Texture() {
 
 const std::vector<std::uint8_t>& Texture::Pixels() const {
   if (!resident_) {
-    std::vector<std::uint8_t> again = source_ ? source_() : std::vector<std::uint8_t>{};
+    std::vector<std::uint8_t> again;
+    if (decoding_) {
+      again = decoding_->Take().rgba;
+      decoding_.reset();
+      // Taken after the thread is done with them (Take waits for it).
+      if (decodedWords_ && decodedWords_->size() * 4 == again.size()) {
+        premultiplied_ = std::move(*decodedWords_);
+        premultipliedVersion_ = version_;
+        premultipliedFrame_ = Graphics::frameNumber();
+      }
+      decodedWords_.reset();
+    } else if (source_) {
+      again = source_();
+    }
     const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
     if (again.size() != size) {
       log::error("Texture '{}': its pixels could not be made again ({} bytes for {}x{}); it shows clear", name_,
@@ -133,6 +161,7 @@ std::vector<std::uint8_t>& Texture::OwnPixels() {
 }
 
 void Texture::SetPixelSource(PixelSource source, bool resident) {
+  decoding_.reset();
   source_ = std::move(source);
   if (!source_ || resident) {
     Pixels();
@@ -142,8 +171,29 @@ void Texture::SetPixelSource(PixelSource source, bool resident) {
   resident_ = false;
 }
 
+void Texture::KeepPixels() {
+  ++kept_;
+  if (resident_ || !source_ || decoding_) return;
+  // The words a direct draw samples are made there too: a card drawn
+  // straight into the screen on the frame it opens needs both.
+  auto words = std::make_shared<std::vector<std::uint32_t>>();
+  decodedWords_ = words;
+  decoding_ = std::make_unique<BackgroundCopy>([source = source_, w = width_, h = height_, words] {
+    Image made;
+    made.width = w;
+    made.height = h;
+    made.rgba = source();
+    if (made.rgba.size() == static_cast<size_t>(w) * h * 4) *words = PremultiplyArgb(made.rgba);
+    return made;
+  });
+}
+
+void Texture::ReleaseKeptPixels() {
+  if (kept_ > 0) --kept_;
+}
+
 void Texture::ReleasePixels() {
-  if (!source_ || !resident_) return;
+  if (!source_ || !resident_ || kept_ > 0) return;
   std::vector<std::uint8_t>().swap(pixels_);
   resident_ = false;
 }
@@ -156,11 +206,11 @@ std::size_t Texture::residentBytes() const {
 
 std::size_t Texture::Trim(unsigned long now, unsigned long idleFrames, unsigned long gpuIdleFrames) {
   std::size_t freed = 0;
-  if (source_ && resident_ && now - pixelsFrame_ > idleFrames) {
+  if (source_ && resident_ && kept_ == 0 && now - pixelsFrame_ > idleFrames) {
     freed += pixels_.capacity();
     ReleasePixels();
   }
-  if (!premultiplied_.empty() && now - premultipliedFrame_ > idleFrames) {
+  if (!premultiplied_.empty() && kept_ == 0 && now - premultipliedFrame_ > idleFrames) {
     freed += premultiplied_.capacity() * 4;
     std::vector<std::uint32_t>().swap(premultiplied_);
     premultipliedVersion_ = 0;
@@ -412,14 +462,16 @@ bool Texture::opaque() const {
 
 const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
   premultipliedFrame_ = Graphics::frameNumber();
+  if (decoding_) Pixels();  // a kept picture's words come with its pixels
   if (premultipliedVersion_ != version_ || premultiplied_.size() != static_cast<size_t>(width_) * height_) {
     premultiplied_.resize(static_cast<size_t>(width_) * height_);
-    const std::uint8_t* p = Pixels().data();
-    for (size_t i = 0; i < premultiplied_.size(); ++i, p += 4) {
-      std::uint32_t a = p[3];
-      std::uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
-      premultiplied_[i] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
+    const std::uint8_t* pixels = Pixels().data();
+    // A big card's words are made in bands on the drawing helpers.
+    ForRowBands(0, height_, static_cast<long>(width_) * height_, [&](int rowStart, int rowEnd) {
+      const size_t end = static_cast<size_t>(rowEnd) * width_;
+      const std::uint8_t* p = pixels + static_cast<size_t>(rowStart) * width_ * 4;
+      for (size_t i = static_cast<size_t>(rowStart) * width_; i < end; ++i, p += 4) premultiplied_[i] = PremultipliedWord(p);
+    });
     premultipliedVersion_ = version_;
   }
   return premultiplied_;

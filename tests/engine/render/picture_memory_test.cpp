@@ -3,11 +3,14 @@
 // frame reads them and reads back exactly the same bytes, its version
 // unchanged, so nothing built from it is made again; a picture written to is
 // its own and never given back; renderer copies nothing draws go too; a
-// shipped picture is decoded only when first read.
+// shipped picture is decoded only when first read; a kept one is decoded
+// ahead, off the main thread, and stays until let go.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -117,6 +120,51 @@ TEST_F(PictureMemory, AShippedPictureIsDecodedOnlyWhenFirstRead) {
   EXPECT_EQ(std::as_const(*sprite->texture).pixels(), img.rgba) << "decoded again, the same";
   sprite.reset();
   eng::Resources::Mount(NS_RESOURCE_DIR);
+}
+
+// A card a tap will show at once: decoded ahead on another thread, with the
+// words a direct draw samples, and neither given back idle while kept; once
+// let go, idle trimming takes them back as for any picture.
+TEST_F(PictureMemory, AKeptPictureIsDecodedAheadOffTheMainThreadAndStaysUntilLetGo) {
+  const auto original = Pattern(30, 20);
+  std::atomic<int> made{0};
+  std::atomic<bool> onMainThread{false};
+  const std::thread::id main = std::this_thread::get_id();
+  auto tex = std::make_shared<Texture>(30, 20, Texture::PixelSource([&] {
+                                         ++made;
+                                         if (std::this_thread::get_id() == main) onMainThread = true;
+                                         return original;
+                                       }),
+                                       "card");
+  {
+    eng::KeptPixels kept(tex);
+    for (int i = 0; i < 500 && made == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(made, 1) << "decoded ahead, before anything reads it";
+    EXPECT_FALSE(onMainThread) << "not on the main thread";
+    EXPECT_EQ(std::as_const(*tex).pixels(), original) << "the first read takes what was decoded";
+    EXPECT_EQ(made, 1);
+    std::vector<std::uint32_t> words(original.size() / 4);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::uint32_t a = original[i * 4 + 3];
+      words[i] = (a << 24) | ((original[i * 4] * a + 127) / 255 << 16) | ((original[i * 4 + 1] * a + 127) / 255 << 8) |
+                 (original[i * 4 + 2] * a + 127) / 255;
+    }
+    EXPECT_EQ(tex->PremultipliedArgb(), words) << "made with the pixels, the same as made here";
+    Frames(200);
+    EXPECT_TRUE(tex->pixelsResident()) << "kept, however long nothing reads it";
+    tex->ReleasePixels();
+    EXPECT_TRUE(tex->pixelsResident());
+    EXPECT_EQ(made, 1);
+  }
+  Frames(70);
+  EXPECT_FALSE(tex->pixelsResident()) << "let go: idle pixels go back";
+  EXPECT_EQ(tex->residentBytes(), 0u);
+  EXPECT_EQ(tex->GetPixel(3, 2).a, original[(2 * 30 + 3) * 4 + 3] / 255.0f);
+  EXPECT_EQ(made, 2) << "made again when read, as any picture";
+  // Let go before the decoding got anywhere: nothing waits on it, nothing leaks.
+  auto other = std::make_shared<Texture>(30, 20, Texture::PixelSource([original] { return original; }), "other");
+  { eng::KeptPixels brief(other); }
+  other.reset();
 }
 
 }  // namespace
