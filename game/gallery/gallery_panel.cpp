@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/resource_store.h"
+#include "engine/render/graphics.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -55,6 +56,15 @@ void GalleryArtKeeper::Awake() {
       kept_.push_back(std::make_unique<eng::KeptPixels>(sprite->texture));
       sprites_.push_back(std::move(sprite));
     }
+}
+
+void GalleryArtKeeper::Update() {
+  // Uploaded once the decoding had a moment, and drawn from again now and
+  // then so the renderer does not give the copies back as unused.
+  constexpr long kFirstUpload = 30, kEvery = 60;
+  ++frames_;
+  if (!eng::Graphics::accelerated() || frames_ < kFirstUpload || (frames_ - kFirstUpload) % kEvery != 0) return;
+  for (const eng::SpritePtr& sprite : sprites_) sprite->texture->Upload(eng::Graphics::renderer(), 1.0f);
 }
 
 void GalleryPanelManager::Start() {
