@@ -250,7 +250,8 @@ void Texture::LogLargest(int count) {
   for (int i = 0; i < count && i < static_cast<int>(held.size()); ++i) {
     const Texture& t = *held[i].second;
     log::debug("  {:.1f} MiB '{}' {}x{}{}{}{}", held[i].first / 1048576.0, t.name(), t.width(), t.height(),
-               t.resident_ ? " pixels" : "", t.premultiplied_.empty() ? "" : " premultiplied", t.gpu_ ? " renderer" : "");
+               t.resident_ ? " pixels" : "", t.premultiplied_.empty() ? "" : " premultiplied",
+               t.gpu_ ? " renderer" : "");
   }
 }
 
@@ -428,7 +429,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
         const std::uint8_t* src = pixels + (static_cast<size_t>(dirty_.y + y0 + y) * width_ + dirty_.x) * 4;
         std::uint32_t* dst = staging.data() + static_cast<size_t>(y) * dirty_.w;
         for (int x = 0; x < dirty_.w; ++x, src += 4)
-          dst[x] = (std::uint32_t(src[3]) << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
+          dst[x] =
+              (std::uint32_t(src[3]) << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
       }
       SDL_Rect rect{dirty_.x, dirty_.y + y0, dirty_.w, rows};
       SDL_UpdateTexture(gpu_, &rect, staging.data(), dirty_.w * 4);
@@ -482,13 +484,19 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   if (scaled_ && scaled_->width() == w && scaled_->height() == h && scaledVersion_ == version_) return scaled_.get();
   if (askedFrame_ == frame) return nullptr;  // drawn twice in a frame: no opinion
   bool same = askedW_ == w && askedH_ == h && askedFrame_ == frame - 1 && askedVersion_ == version_;
+  // A picture that keeps changing size a few frames apart (a slow pulse)
+  // would start a copy at nearly every size, each one reading its pixels
+  // (decoding a shipped picture again) only to be thrown away: each copy
+  // given up for another size doubles the steadiness the next one waits for.
+  if (making_ && (askedW_ != w || askedH_ != h)) abandonedCopies_ = std::min(abandonedCopies_ + 1, 4);
   steadyFrames_ = same ? steadyFrames_ + 1 : 0;
   askedW_ = w;
   askedH_ = h;
   askedFrame_ = frame;
   askedVersion_ = version_;
   if (!same) making_.reset();  // a copy for another size or other pixels
-  if (steadyFrames_ == kStartCopyAfter && !making_) {
+  const int startAfter = kStartCopyAfter << abandonedCopies_;
+  if (steadyFrames_ == startAfter && !making_) {
     Image src;
     src.width = width_;
     src.height = height_;
@@ -504,10 +512,11 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
     making_ = std::make_unique<BackgroundCopy>(
         [src = std::move(src), w, h]() mutable { return ResizeImage(std::move(src), w, h); });
   }
-  if (steadyFrames_ < kSteadyCopyFrames || !making_) return nullptr;
+  if (steadyFrames_ < startAfter + (kSteadyCopyFrames - kStartCopyAfter) || !making_) return nullptr;
   Image out = making_->Take();
   making_.reset();
   if (out.empty()) return nullptr;
+  abandonedCopies_ = 0;
   // The copy replaces the full-size renderer copy: let that go first.
   ReleaseGpu();
   scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");

@@ -173,6 +173,7 @@ class Texture {
   long askedFrame_ = -10;
   unsigned long askedVersion_ = 0;
   int steadyFrames_ = 0;
+  int abandonedCopies_ = 0;  // copies given up for another size since the last one made
   unsigned long scaledVersion_ = 0;
   mutable std::vector<std::uint32_t> premultiplied_;
   mutable unsigned long premultipliedVersion_ = 0;
