@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/core/sound_manager.h"
+#include "game/minigames/common/mini_game_kit.h"
 #include "game/minigames/bottleflip/bottle_flip_sound_manager.h"
 #include "game/unlock/mini_game.h"
 
@@ -187,29 +188,20 @@ eng::Routine BottleFlip::ResetBottlePosition() {
 }
 
 void BottleFlip::ShowResultPanel(bool won) {
-  if (resultPanel) resultPanel->SetActive(true);
-  if (won) {
-    if (Sounds()) Sounds()->PlayWinSound();
-    if (fireWork) {
-      fireWork->gameObject().SetActive(true);
-      fireWork->Play();
-    }
-    // Once per game, whatever calls in the same frame.
-    if (unlockCount_ == 0) {
-      ++unlockCount_;
-      mini_game::Won();
-    }
-  } else if (Sounds()) {
-    Sounds()->PlayFailSound();
-  }
-  if (winFailAnimation) winFailAnimation->state().SetAnimation(0, won ? "Win" : "Fail", true);
-  if (backgroundPanel) {
-    if (backgroundPanel->transform().childCount() > 0)
-      if (auto* image = backgroundPanel->transform().GetChild(0)->gameObject().GetComponent<eng::Image>())
-        image->SetSprite(won ? congratulationSprite : gameOverSprite);
-    backgroundPanel->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
-    eng::tween::Scale(backgroundPanel->transform(), 1, 0.5);
-  }
+  // A win shows once per game, whatever calls in the same frame: a second
+  // call would pop the card again and free a second item.
+  if (won && unlockCount_ > 0) return;
+  if (Sounds()) won ? Sounds()->PlayWinSound() : Sounds()->PlayFailSound();
+  if (won) ++unlockCount_;
+  mini_game::ShowResult({.resultPanel = resultPanel,
+                         .backgroundPanel = backgroundPanel,
+                         .winFailAnimation = winFailAnimation,
+                         .fireWork = fireWork,
+                         .gameOverSprite = gameOverSprite,
+                         .congratulationSprite = congratulationSprite},
+                        won);
+  // The room's fireworks wait for the win instead of starting when shown.
+  if (won && fireWork) fireWork->Play();
 }
 
 void BottleFlip::BackToMainGame() {

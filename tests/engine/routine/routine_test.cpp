@@ -114,8 +114,16 @@ TEST_F(RoutineTest, BackgroundResultsOnAFreeAndASteppedClock) {
     world.mutableTime().steppedClock = stepped;
     std::promise<int> promise;
     std::shared_future<int> result = promise.get_future().share();
-    std::thread worker([&promise] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    // On the free clock the worker finishes only when the test lets it, after
+    // a frame has gone by without the result, so a busy machine cannot make
+    // it look ready at once; on the stepped clock it takes its time.
+    std::promise<void> go;
+    std::shared_future<void> mayFinish = go.get_future().share();
+    std::thread worker([&promise, mayFinish, stepped] {
+      if (stepped)
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      else
+        mayFinish.wait();
       promise.set_value(7);
     });
     const double startedAt = world.time().time;
@@ -125,13 +133,15 @@ TEST_F(RoutineTest, BackgroundResultsOnAFreeAndASteppedClock) {
       EXPECT_EQ(world.time().time, startedAt);
     } else {
       EXPECT_TRUE(r->steps.empty()) << "the frame goes on while the worker runs";
+      world.Step(1.0 / 60);
+      EXPECT_TRUE(r->steps.empty()) << "a frame without the result";
+      go.set_value();
       int frames = 0;
       for (; r->steps.empty() && frames < 2000; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         world.Step(1.0 / 60);
       }
-      EXPECT_EQ(r->steps, std::vector<std::string>{"ready 7"});
-      EXPECT_GE(frames, 2) << "resumed on a later frame";
+      EXPECT_EQ(r->steps, std::vector<std::string>{"ready 7"}) << "resumed on a later frame";
     }
     worker.join();
   }
