@@ -10,11 +10,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/app/play_script.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "game/game.h"
 
 struct BenchGame {
@@ -83,4 +87,40 @@ inline double ThreadCpuMs() {
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+// Runs a play script to its end, the way --script would: `frame` runs each
+// frame once the script has fed it (app.Frame(), timed or not). False, with
+// a line on stderr naming `phase`, when the script fails.
+inline bool RunBenchScript(eng::App& app, const char* text, const char* phase, const std::function<void()>& frame) {
+  std::string error;
+  auto script = eng::PlayScript::Parse(text, error);
+  if (!script) {
+    std::fprintf(stderr, "%s: %s\n", phase, error.c_str());
+    return false;
+  }
+  eng::PlayScript::Services s;
+  s.resolve = [&app](const std::string& t, std::string& why) { return app.ResolveTarget(t, why); };
+  s.screenshot = [&app](const std::string& f, std::string& why) { return app.Screenshot(f, why); };
+  s.dumpTree = [&app](const std::string& f, std::string& why) { return app.DumpTree(f, why); };
+  s.dumpPrefs = [&app](const std::string& f, std::string& why) { return app.DumpPrefs(f, why); };
+  s.activeScene = [] {
+    eng::Scene* sc = eng::SceneManager::GetActiveScene();
+    return sc ? sc->name() : std::string();
+  };
+  s.isActive = [&app](const std::string& name) {
+    std::string why;
+    return app.ResolveTarget("@" + name, why).has_value();
+  };
+  for (int guard = 0; guard < 100000; ++guard) {
+    double dt = app.options().headless ? app.frameStep() : std::max(1.0 / 240, app.world().time().deltaTime);
+    auto st = script->BeforeFrame(dt, s);
+    if (st == eng::PlayScript::Status::Failed) {
+      std::fprintf(stderr, "%s: %s\n", phase, script->failure().c_str());
+      return false;
+    }
+    if (st != eng::PlayScript::Status::Running) return true;
+    frame();
+  }
+  return true;
 }

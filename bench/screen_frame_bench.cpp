@@ -20,7 +20,6 @@
 
 #include "bench_game.h"
 #include "engine/app/app.h"
-#include "engine/app/play_script.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/data_folder.h"
@@ -60,43 +59,15 @@ struct Samples {
 
 // Runs one script to its end; measured frames go into `out`.
 bool RunScript(eng::App& app, const char* text, Samples* out, const char* phase) {
-  std::string error;
-  auto script = eng::PlayScript::Parse(text, error);
-  if (!script) {
-    std::fprintf(stderr, "%s: %s\n", phase, error.c_str());
-    return false;
-  }
-  eng::PlayScript::Services s;
-  s.resolve = [&app](const std::string& t, std::string& why) { return app.ResolveTarget(t, why); };
-  s.screenshot = [&app](const std::string& f, std::string& why) { return app.Screenshot(f, why); };
-  s.dumpTree = [&app](const std::string& f, std::string& why) { return app.DumpTree(f, why); };
-  s.dumpPrefs = [&app](const std::string& f, std::string& why) { return app.DumpPrefs(f, why); };
-  s.activeScene = [] {
-    eng::Scene* sc = eng::SceneManager::GetActiveScene();
-    return sc ? sc->name() : std::string();
-  };
-  s.isActive = [&app](const std::string& name) {
-    std::string why;
-    return app.ResolveTarget("@" + name, why).has_value();
-  };
-  for (int guard = 0; guard < 100000; ++guard) {
-    double dt = app.options().headless ? app.frameStep() : std::max(1.0 / 240, app.world().time().deltaTime);
-    auto st = script->BeforeFrame(dt, s);
-    if (st == eng::PlayScript::Status::Failed) {
-      std::fprintf(stderr, "%s: %s\n", phase, script->failure().c_str());
-      return false;
-    }
-    if (st != eng::PlayScript::Status::Running) return true;
+  return RunBenchScript(app, text, phase, [&app, out] {
     double c0 = ThreadCpuMs();
     auto w0 = BenchClock::now();
-    // The script has fed this frame's pointer; the frame runs as App::Frame's would.
     app.Frame();
     if (out) {
       out->cpu.push_back(ThreadCpuMs() - c0);
       out->wall.push_back(Ms(w0, BenchClock::now()));
     }
-  }
-  return true;
+  });
 }
 
 double Percentile(std::vector<double> v, double p) {

@@ -24,6 +24,15 @@ std::string gBackend;
 int gDrawCalls = 0, gDrawCallsLast = 0;
 unsigned long gFrameNumber = 1;
 unsigned long gDrawPass = 1;
+bool gDrawing = false;
+// Marks a drawing pass for as long as it lives.
+struct DrawingPass {
+  DrawingPass() {
+    ++gDrawPass;
+    gDrawing = true;
+  }
+  ~DrawingPass() { gDrawing = false; }
+};
 unsigned gGeneration = 1;
 
 bool StartVideo() {
@@ -165,6 +174,7 @@ SDL_Surface* screenSurface() { return gSurface; }
 int drawCallsLastFrame() { return gDrawCallsLast; }
 unsigned long frameNumber() { return gFrameNumber; }
 unsigned long drawPass() { return gDrawPass; }
+bool drawing() { return gDrawing; }
 void CountDrawCall() { ++gDrawCalls; }
 
 namespace {
@@ -236,7 +246,7 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
 void RenderFrame() {
   if (!gRenderer) return;
   ++gFrameNumber;
-  ++gDrawPass;
+  DrawingPass pass;
   gDrawCallsLast = gDrawCalls;
   gDrawCalls = 0;
   auto list = CollectRenderers();
@@ -273,7 +283,7 @@ void RenderFrame() {
 
 void RenderCamera(Camera& cam) {
   if (!gRenderer) return;
-  ++gDrawPass;
+  DrawingPass pass;
   DrawCamera(cam, CollectRenderers());
   SDL_SetRenderTarget(gRenderer, gScreen);
 }

@@ -63,6 +63,8 @@ unsigned long frameNumber();
 // Counts drawing passes (RenderFrame and RenderCamera calls): no game code
 // runs during one, so what was checked once in a pass holds for all of it.
 unsigned long drawPass();
+// Whether a drawing pass is under way now.
+bool drawing();
 // Draw calls issued in the last frame (for benchmarks).
 int drawCallsLastFrame();
 void CountDrawCall();

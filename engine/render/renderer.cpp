@@ -157,6 +157,62 @@ static Mat4 SubQuad(const Mat4& toWorld, float x, float y, float w, float h) {
   return toWorld * Mat4::TRS({x, y, 0}, Quat::Identity(), {w, h, 1});
 }
 
+// A GPU draws the nine slices of a panel as one mesh: a 4 x 4 grid of
+// corners, one draw instead of nine (a gallery of framed cells has dozens).
+// False (nothing drawn) when a slice is inverted, which the nine copies skip.
+// sx, sy: source columns and rows (texture pixels of the full-size picture,
+// rows from the top), scaled by kx, ky into `tex`; tx, ty: the same lines in
+// world units from the pivot offset (ox, oy), rows y up.
+static bool DrawSlicedGeometry(RenderContext& ctx, SDL_Texture* tex, const PixelRect& r, const float sx[4],
+                               const float sy[4], float kx, float ky, const Mat4& toWorld, float ox, float oy,
+                               const float tx[4], const float ty[4], Color tint) {
+  for (int i = 0; i < 3; ++i)
+    if (sx[i + 1] < sx[i] || sy[i + 1] < sy[i] || tx[i + 1] < tx[i] || ty[i] < ty[i + 1]) return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+  const SDL_Color col{Color::To8(tint.r), Color::To8(tint.g), Color::To8(tint.b), Color::To8(tint.a)};
+  if (col.a == 0) return true;
+  // Upright, the slices' edges snap to whole pixels as copies do.
+  const Vec2 c00 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0}));
+  const Vec2 c10 = ctx.ToPixels(toWorld.MultiplyPoint({ox + 1, oy, 0}));
+  const Vec2 c01 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy + 1, 0}));
+  const bool upright =
+      std::fabs(c10.y - c00.y) < 1e-4f && std::fabs(c01.x - c00.x) < 1e-4f && c10.x > c00.x && c01.y < c00.y;
+  SDL_Vertex v[16];
+  float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+  for (int row = 0; row < 4; ++row) {
+    for (int c = 0; c < 4; ++c) {
+      Vec2 p = ctx.ToPixels(toWorld.MultiplyPoint({ox + tx[c], oy + ty[row], 0}));
+      if (upright) p = {std::round(p.x), std::round(p.y)};
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+      v[row * 4 + c] = {{p.x, p.y}, col, {(r.x + sx[c]) * kx / tw, (r.y + sy[row]) * ky / th}};
+    }
+  }
+  if (maxX < 0 || maxY < 0 || minX > ctx.targetWidth || minY > ctx.targetHeight) return true;
+  int idx[54];
+  int n = 0;
+  for (int row = 0; row < 3; ++row) {
+    for (int c = 0; c < 3; ++c) {
+      const int a = row * 4 + c;
+      for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) idx[n++] = k;
+    }
+  }
+  // Vertex colours carry the tint; a picture copied unblended fades blended.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(tex, &mode);
+  const bool restore = mode == SDL_BLENDMODE_NONE && col.a < 255;
+  if (restore) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  Graphics::CountDrawCall();
+  SDL_RenderGeometry(ctx.sdl, tex, v, 16, idx, n);
+  if (restore) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  return true;
+}
+
 void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot, Color tint,
                     bool sliced, float borderScale) {
   if (!sprite.texture) return;
@@ -288,6 +344,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     }
   }
   if (!upload()) return;
+  if (ctx.accelerated && DrawSlicedGeometry(ctx, tex, r, sx, sy, kx, ky, toWorld, ox, oy, tx, ty, tint)) return;
   // Turned slices go straight into the screen too (a panel spinning away).
   const Texture* pixels = &sprite.texture->SourceFor(drawScale);
   for (int row = 0; row < 3; ++row) {

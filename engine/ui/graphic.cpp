@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 
@@ -11,7 +12,14 @@ namespace eng {
 
 void Graphic::Awake() { RectOf(gameObject()); }
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+  if (!Graphics::drawing()) return gameObject().GetComponentInParent<Canvas>();
+  if (canvasPass_ != Graphics::drawPass()) {
+    passCanvas_ = gameObject().GetComponentInParent<Canvas>();
+    canvasPass_ = Graphics::drawPass();
+  }
+  return passCanvas_;
+}
 
 Color Graphic::effectiveColor() const {
   Color c = color_ * stateTint_;
@@ -110,8 +118,7 @@ void Graphic::Draw(RenderContext& ctx) {
   if (!MaskClip(transform(), ctx, clipping, clip)) return;
   const Mat4& m = transform().localToWorld();
   const Rect r = rectTransform().rect();
-  if (DrawsInsideRect() &&
-      OutsideOf(ctx, m, r, clipping ? clip : SDL_Rect{0, 0, ctx.targetWidth, ctx.targetHeight}))
+  if (DrawsInsideRect() && OutsideOf(ctx, m, r, clipping ? clip : SDL_Rect{0, 0, ctx.targetWidth, ctx.targetHeight}))
     return;
   Color tint = effectiveColor();
   if (tint.a <= 0) return;

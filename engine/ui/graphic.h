@@ -53,6 +53,10 @@ class Graphic : public Renderer, public Colorable {
  private:
   Color color_ = Color::White();
   Color stateTint_ = Color::White();
+  // The canvas found in the current drawing pass: sorting, culling and
+  // drawing each ask for it, and the hierarchy cannot change within a pass.
+  mutable Canvas* passCanvas_ = nullptr;
+  mutable unsigned long canvasPass_ = 0;
 };
 
 }  // namespace eng

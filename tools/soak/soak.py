@@ -190,6 +190,19 @@ def buttons_of(tree_file):
     return screen_of(doc), found
 
 
+def memory_screen_of(tree_file):
+    """The screen a dump shows, with the scene under it when an overlay or a
+    mini-game is on top (an advert over the decorator holds what the
+    decorator loaded, over home it does not): what memory is compared by."""
+    try:
+        doc = json.loads(Path(tree_file).read_text())
+    except (OSError, ValueError):
+        return None
+    shown = screen_of(doc)
+    under = SCENES.get(doc.get("activeScene", ""), doc.get("activeScene", ""))
+    return shown if shown == under else f"{shown} over {under}"
+
+
 class Pool:
     """Buttons seen, by scene; the newest dump's scene is aimed at most."""
 
@@ -344,7 +357,7 @@ def run_session(args, seed, session, rng, pool, folder, report):
     proc = subprocess.Popen(cmd, cwd=work, stdout=subprocess.DEVNULL, stderr=log, env=env)
     idle_since, last_cpu, hung = time.time(), None, None
     while proc.poll() is None:
-        time.sleep(1)
+        time.sleep(args.sample_seconds)
         now = time.time()
         kb = rss_kb(proc.pid)
         if kb is not None:
@@ -370,11 +383,12 @@ def run_session(args, seed, session, rng, pool, folder, report):
     code = proc.returncode
     # Learn the buttons of every dump this session wrote, in order; the
     # chunk after a dump is random input on the screen that dump shows.
-    dumps, screens = 0, {}
+    dumps, screens, shown = 0, {}, []
     for t in sorted(work.glob("tree-*.json")):
         got = buttons_of(t)
         if got:
             pool.learn(*got)
+            shown.append([round(t.stat().st_mtime - report["start"], 2), memory_screen_of(t) or got[0]])
             index = int(t.stem.split("-")[1])
             if index < len(durations):
                 screens[got[0]] = screens.get(got[0], 0) + durations[index]
@@ -390,7 +404,7 @@ def run_session(args, seed, session, rng, pool, folder, report):
     entry = {"seed": seed, "session": session, "route": goal,
              "reached": bool(first) and first[0] == goal and not route_failed,
              "seconds": seconds, "exit": code, "chunks": max(dumps - 1, 0),
-             "screens": {k: round(v, 1) for k, v in screens.items()}}
+             "screens": {k: round(v, 1) for k, v in screens.items()}, "dumps": shown}
     sanitizer = "Sanitizer" in text or "runtime error:" in text
     with LOCK:
         for k, v in screens.items():
@@ -456,6 +470,98 @@ def memory_summary(samples, first=60):
     return out
 
 
+def screen_memory(samples, sessions, window=120.0, first=120.0):
+    """The question a soak asks of memory: does the same screen cost more
+    later? Per session, each chunk that begins and ends on the same screen
+    (by the dumps around it) gives its resident-memory samples to that
+    screen; the peak per screen per `window` seconds of the session follows.
+    The first `first` seconds (the route and the start of play: loading,
+    first fills of caches) are the first play-through, given as a level.
+    After it, per screen: the peak in the first and the last window it was
+    shown in, and the slope of its window peaks; per session, the slope of
+    all screens' window peaks taken together with a level of its own per
+    screen (a random walk between light and heavy screens moves the level of
+    the process, not the slope of any one screen; a leak shows as every
+    screen costing more the longer the session runs)."""
+    out = []
+    for entry in sessions:
+        dumps = entry.get("dumps") or []
+        key = (entry["seed"], entry["session"])
+        pts = sorted((t, kb) for t, sd, se, kb in samples if (sd, se) == key)
+        if len(dumps) < 2 or not pts:
+            continue
+        t0 = pts[0][0]
+        peaks, whole = {}, {}  # (screen, window) -> kb; window -> kb
+        j = 0
+        for t, kb in pts:
+            w = int((t - t0) // window)
+            whole[w] = max(whole.get(w, 0), kb)
+            while j + 1 < len(dumps) and dumps[j + 1][0] < t:
+                j += 1
+            if j + 1 < len(dumps) and dumps[j][0] <= t and dumps[j][1] == dumps[j + 1][1] and t - t0 >= first:
+                k = (dumps[j][1], w)
+                peaks[k] = max(peaks.get(k, 0), kb)
+        row = {"seed": key[0], "session": key[1], "route": entry.get("route"), "minutes": round((pts[-1][0] - t0) / 60, 1),
+               "first_mb": round(max([kb for t, kb in pts if t - t0 < first] or [0]) / 1024, 1),
+               "later_peak_mb": round(max([kb for t, kb in pts if t - t0 >= first] or [0]) / 1024, 1),
+               "window_peaks_mb": [round(whole.get(w, 0) / 1024, 1) for w in range(max(whole) + 1)], "screens": {}}
+        sxy = sxx = 0.0
+        for screen in sorted({s for s, _ in peaks}):
+            ws = sorted((w, kb / 1024) for (s, w), kb in peaks.items() if s == screen)
+            info = {"windows": len(ws), "first_mb": round(ws[0][1], 1), "last_mb": round(ws[-1][1], 1),
+                    "max_mb": round(max(v for _, v in ws), 1), "peaks": {w: round(v, 1) for w, v in ws}}
+            if len(ws) >= 2:
+                xs = [(w + 0.5) * window / 60 for w, _ in ws]
+                mx, my = sum(xs) / len(xs), sum(v for _, v in ws) / len(ws)
+                xy = sum((x - mx) * (v - my) for x, (_, v) in zip(xs, ws))
+                xx = sum((x - mx) ** 2 for x in xs)
+                info["slope_mb_per_min"] = round(xy / xx, 2) if xx else 0.0
+                sxy, sxx = sxy + xy, sxx + xx
+            row["screens"][screen] = info
+        if sxx:
+            row["same_screen_slope_mb_per_min"] = round(sxy / sxx, 2)
+            row["same_screen_sums"] = [sxy, sxx]
+        row["costlier_at_end"] = sorted(s for s, i in row["screens"].items()
+                                        if i["windows"] >= 2 and i["last_mb"] > i["first_mb"] * 1.05)
+        out.append(row)
+    return out
+
+
+def print_screen_memory(rows, window):
+    print(f"memory per screen over time (peak MB of each screen per {window:.0f} s window, after the first "
+          "play-through):")
+    sxy = sxx = 0.0
+    for r in rows:
+        slope = r.get("same_screen_slope_mb_per_min")
+        print(f"  seed {r['seed']} session {r['session']} ({r['route']}, {r['minutes']} min): first play-through "
+              f"{r['first_mb']} MB, later peak {r['later_peak_mb']} MB, same-screen slope "
+              f"{'-' if slope is None else slope} MB/min, costlier at the end (>5 %): "
+              f"{', '.join(r['costlier_at_end']) or 'none'}")
+        print(f"    whole process per window: {' '.join(str(v) for v in r['window_peaks_mb'])}")
+        n = len(r["window_peaks_mb"])
+        for screen, i in sorted(r["screens"].items(), key=lambda kv: -kv[1]["windows"]):
+            cells = " ".join(f"{i['peaks'][w]:6.1f}" if w in i["peaks"] else "     -" for w in range(n))
+            print(f"    {screen:34} {cells}  slope {i.get('slope_mb_per_min', '-')}")
+        if "same_screen_sums" in r:
+            sxy, sxx = sxy + r["same_screen_sums"][0], sxx + r["same_screen_sums"][1]
+    if sxx:
+        print(f"  all sessions: same-screen slope {sxy / sxx:.2f} MB/min")
+
+
+def dumps_from_folder(out, report):
+    """Dump times and screens of a run whose report predates them."""
+    for entry in report["sessions"]:
+        if entry.get("dumps"):
+            continue
+        work = out / f"seed-{entry['seed']}" / f"session-{entry['session']:03d}"
+        shown = []
+        for t in sorted(work.glob("tree-*.json")):
+            got = memory_screen_of(t)
+            if got:
+                shown.append([round(t.stat().st_mtime - report["start"], 2), got])
+        entry["dumps"] = shown
+
+
 def main():
     here = Path(__file__).resolve().parents[2]
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -472,7 +578,20 @@ def main():
                     "buttons that do not leave it")
     ap.add_argument("--hang-seconds", type=float, default=20, help="no CPU time for this long is a hang")
     ap.add_argument("--session-limit", type=float, default=900, help="a session longer than this is a hang")
+    ap.add_argument("--sample-seconds", type=float, default=1.0, help="resident memory is read this often")
+    ap.add_argument("--window", type=float, default=120.0, help="seconds of a session per memory window")
+    ap.add_argument("--first-seconds", type=float, default=120.0, help="the first play-through: this much of "
+                    "each session is given as a level, not compared")
+    ap.add_argument("--report-only", action="store_true", help="play nothing: print the memory per screen over "
+                    "time of the run in --out again (e.g. with another --window)")
     args = ap.parse_args()
+    if args.report_only:
+        out = Path(args.out)
+        report = json.loads((out / "report.json").read_text())
+        dumps_from_folder(out, report)
+        print_screen_memory(screen_memory(report["memory"], report["sessions"], args.window, args.first_seconds),
+                            args.window)
+        return 0
     args.game = str(Path(args.game).resolve())
     args.routes = [r for r in args.routes.split(",") if r]
     unknown = [r for r in args.routes if r not in ROUTES]
@@ -495,6 +614,7 @@ def main():
     for t in threads:
         t.join()
     report["memory_summary"] = memory_summary(report["memory"])
+    report["screen_memory"] = screen_memory(report["memory"], report["sessions"], args.window, args.first_seconds)
     (out / "report.json").write_text(json.dumps(report, indent=1))
     with open(out / "memory.csv", "w") as f:
         f.write("seconds,seed,session,rss_kb\n")
@@ -512,6 +632,7 @@ def main():
     print("memory per session (first play-through = peak of the first 60 s; slope and peak growth after it):")
     for m in report["memory_summary"]:
         print("  " + json.dumps(m))
+    print_screen_memory(report["screen_memory"], args.window)
     for c in report["crashes"] + report["hangs"]:
         print(json.dumps(c, indent=1))
     print(f"report: {out / 'report.json'}, memory curve: {out / 'memory.csv'}")
