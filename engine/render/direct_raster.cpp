@@ -172,6 +172,7 @@ void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& r
 // stand still) is not sampled again: its filtered, tinted texels are kept,
 // and only blended into the target.
 struct Layer {
+  const Texture* texture = nullptr;  // only a hint for reusing its slot; version names the pixels
   unsigned long version = 0;
   PixelRect src;
   float quad[6] = {};
@@ -387,6 +388,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   // What names this draw for the kept samples.
   Layer key;
   if (area >= kSmallLayerMinPixels) {
+    key.texture = &tex;
     key.version = tex.version();
     key.src = src;
     const float qv[6] = {q.p00.x, q.p00.y, q.ex.x, q.ex.y, q.ey.x, q.ey.y};
@@ -410,10 +412,16 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     if (layer) {
       sampled = true;
     } else {
-      // Reuse the least recently used layer's buffer.
-      if (cache.size() < kLayers) cache.emplace_back();
-      layer = &*std::min_element(cache.begin(), cache.end(),
-                                 [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
+      // A picture that moves or is being painted takes over its own layer
+      // from an earlier frame, so it holds one screenful, not one a frame
+      // until every slot is full; else a new slot, else the least recently
+      // used one.
+      for (Layer& l : cache)
+        if (l.texture == &tex && l.src == src && l.lastFrame != Graphics::frameNumber()) layer = &l;
+      if (!layer && cache.size() < kLayers) layer = &cache.emplace_back();
+      if (!layer)
+        layer = &*std::min_element(cache.begin(), cache.end(),
+                                   [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
       std::vector<std::uint32_t> buffer = std::move(layer->texels);
       *layer = key;
       layer->texels = std::move(buffer);

@@ -293,6 +293,19 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     int pw = static_cast<int>(std::lround(q11.x)) - static_cast<int>(std::lround(q00.x));
     int ph = static_cast<int>(std::lround(q00.y)) - static_cast<int>(std::lround(q11.y));
     bool wholeTexture = r.x == 0 && r.y == 0 && r.w == sprite.texture->width() && r.h == sprite.texture->height();
+    if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && std::abs(pw - r.w) <= 1 &&
+        std::abs(ph - r.h) <= 1) {
+      // Off its own size only by the rounding of its edges (a backdrop
+      // centred on a half pixel): blitted 1:1 from the rounded top left,
+      // neither stretched nor copied at a size one pixel different.
+      const float qw = q11.x - q00.x, qh = q00.y - q11.y;
+      const float left = static_cast<float>(std::lround(q00.x)), top = static_cast<float>(std::lround(q11.y));
+      quad = SubQuad(quad, (left - q00.x) / qw, (q00.y - (top + r.h)) / qh, r.w / qw, r.h / qh);
+      if (!upload()) return;
+      DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint);
+      sprite.texture->ReleasePixels();  // the renderer copy holds them
+      return;
+    }
     if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && pw * ph >= 32 * 32) {
       long frame = World::current() ? World::current()->time().frameCount : 0;
       if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {

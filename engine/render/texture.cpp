@@ -466,6 +466,9 @@ const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
   premultipliedFrame_ = Graphics::frameNumber();
   if (decoding_) Pixels();  // a kept picture's words come with its pixels
   if (premultipliedVersion_ != version_ || premultiplied_.size() != static_cast<size_t>(width_) * height_) {
+    // Pixels made only for this (a zoomed hand's picture) go again at once:
+    // the words are what is drawn from, and the source makes them again.
+    const bool madeForThis = source_ && !resident_;
     premultiplied_.resize(static_cast<size_t>(width_) * height_);
     const std::uint8_t* pixels = Pixels().data();
     // A big card's words are made in bands on the drawing helpers.
@@ -475,6 +478,10 @@ const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
       for (size_t i = static_cast<size_t>(rowStart) * width_; i < end; ++i, p += 4) premultiplied_[i] = PremultipliedWord(p);
     });
     premultipliedVersion_ = version_;
+    if (madeForThis) {
+      std::vector<std::uint8_t>().swap(pixels_);
+      resident_ = false;
+    }
   }
   return premultiplied_;
 }
@@ -529,12 +536,18 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
 }
 
 std::vector<std::uint8_t> Texture::ResizedPixels(int w, int h) const {
-  // Lent to the resizer, not copied: a big picture would be held twice.
   Pixels();
   Image src;
   src.width = width_;
   src.height = height_;
   src.rgba = std::move(pixels_);
+  if (source_) {
+    // Used up as the resizer's working space (no premultiplied copy beside
+    // them): the source makes them again if they are asked for.
+    resident_ = false;
+    return std::move(ResizeImage(std::move(src), w, h).rgba);
+  }
+  // Lent to the resizer, not copied: a big picture would be held twice.
   Image out = ResizeImage(src, w, h);
   pixels_ = std::move(src.rgba);
   return std::move(out.rgba);

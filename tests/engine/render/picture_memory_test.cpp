@@ -167,4 +167,43 @@ TEST_F(PictureMemory, AKeptPictureIsDecodedAheadOffTheMainThreadAndStaysUntilLet
   other.reset();
 }
 
+TEST_F(PictureMemory, APictureScaledForTheScreenKeepsItsPlaceAndSizeInTheWorld) {
+  eng::testing::TempFolder dir;
+  eng::Image img{40, 30, Pattern(40, 30)};
+  ASSERT_TRUE(eng::WriteFileAtomic(dir / "pic.png", eng::EncodePng(img)));
+  ASSERT_TRUE(eng::WriteFileAtomic(
+      dir / "index.json",
+      R"({"entries": {"UI/big": {"file": "pic.png", "type": "sprite", "ppu": 200, "pivot": [0.25, 0.75],
+                                 "border": [8, 6, 4, 2]},
+                      "UI/own": {"file": "pic.png", "type": "sprite", "ppu": 200}}})"));
+  ASSERT_TRUE(eng::Resources::Mount(dir.path()));
+  std::vector<std::string> asked;
+  eng::Resources::SetPictureScale([&](const eng::Resources::Entry& e) {
+    asked.push_back(e.path + " " + std::to_string(e.width) + "x" + std::to_string(e.height));
+    return e.path == "UI/big" ? 0.5f : 0.97f;  // 0.97: too close to its own size to be worth it
+  });
+  auto big = eng::Resources::LoadSprite("UI/big");
+  auto own = eng::Resources::LoadSprite("UI/own");
+  eng::Resources::SetPictureScale(nullptr);
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"UI/big 40x30", "UI/own 40x30"})) << "sizes from the file's header";
+  EXPECT_EQ(own->texture->width(), 40);
+  EXPECT_EQ(own->pixelsPerUnit, 200);
+  ASSERT_EQ(big->texture->width(), 20);
+  ASSERT_EQ(big->texture->height(), 15);
+  EXPECT_FLOAT_EQ(big->sizeInUnits().x, 0.2f);
+  EXPECT_FLOAT_EQ(big->sizeInUnits().y, 0.15f);
+  EXPECT_FLOAT_EQ(big->pivot.x, 0.25f);
+  EXPECT_FLOAT_EQ(big->pivot.y, 0.75f);
+  const float border[4] = {4, 3, 2, 1};
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(big->border[i], border[i]) << i;
+  EXPECT_FALSE(big->texture->pixelsResident());
+  EXPECT_EQ(std::as_const(*big->texture).pixels(), eng::ResizeImage(img, 20, 15).rgba)
+      << "decoded straight at its size, the same pixels as the full picture resized";
+  big.reset();
+  own.reset();
+  eng::Resources::Mount(NS_RESOURCE_DIR);
+}
+
 }  // namespace
