@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/start_scene.h"
 #include "game/core/base_scene.h"
+#include "game/core/picture_detail.h"
 #include "game/core/scene_behaviours.h"
 #include "game/core/ui_kit.h"
 #include "game/gallery/picture_store.h"
@@ -32,6 +33,7 @@ eng::AppIdentity GameIdentity() {
 }
 
 void Boot(eng::App& app) {
+  UsePictureDetailForScreen();
   eng::SortingLayers::Define({"Background", "Default", "Hand", "TatooLayer", "BraceletLayer", "RingLayer", "Sticker",
                               "Workshop", "UI", "Overlay"});
   eng::Font::SetDefaultPath(eng::Resources::FileOf("Fonts/Comfortaa").string());

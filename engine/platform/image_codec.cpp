@@ -171,16 +171,20 @@ Image DecodeImageWithin(std::span<const std::uint8_t> bytes, int maxWidth, int m
   return DecodeImage(bytes);
 }
 
-Image DecodeImage(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// The decoded picture as an RGBA32 surface the caller frees; nullptr (and a
+// log line) when it cannot be decoded.
+SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) {
     log::error("Cannot decode an image: no bytes");
-    return {};
+    return nullptr;
   }
   EnsureImageLibrary();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(std::min<std::size_t>(bytes.size(), INT32_MAX)));
   if (!rw) {
     log::error("Cannot decode an image: {}", SDL_GetError());
-    return {};
+    return nullptr;
   }
   // Only the two formats we ship and make; the decoders for the others are
   // attack surface for files that come from the web.
@@ -188,19 +192,25 @@ Image DecodeImage(std::span<const std::uint8_t> bytes) {
   if (!type) {
     SDL_RWclose(rw);
     log::error("Cannot decode an image: {} bytes that are neither PNG nor JPEG", bytes.size());
-    return {};
+    return nullptr;
   }
   SDL_Surface* loaded = IMG_LoadTyped_RW(rw, /*freesrc=*/1, type);
   if (!loaded) {
     log::error("Cannot decode {} image: {}", type, IMG_GetError());
-    return {};
+    return nullptr;
   }
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) {
-    log::error("Cannot convert decoded {} image: {}", type, SDL_GetError());
-    return {};
-  }
+  if (!rgba) log::error("Cannot convert decoded {} image: {}", type, SDL_GetError());
+  return rgba;
+}
+
+}  // namespace
+
+Image DecodeImage(std::span<const std::uint8_t> bytes) {
+  SDL_Surface* rgba = DecodeSurface(bytes);
+  if (!rgba) return {};
   Image image;
   image.width = rgba->w;
   image.height = rgba->h;
@@ -235,34 +245,38 @@ std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality) {
 
 namespace {
 
-// Resizes `pre`, `image`'s pixels premultiplied by alpha (it may be the very
-// buffer of `image`).
-Image ResizePremultiplied(const Image& image, const std::vector<std::uint8_t>& pre, int width, int height) {
+// Resizes `pre`, a picture's pixels premultiplied by alpha, rows `stride`
+// bytes apart.
+Image ResizePremultiplied(const std::uint8_t* pre, int srcWidth, int srcHeight, int stride, int width, int height) {
   Image out;
   out.width = width;
   out.height = height;
   out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-  const int ok = stbir_resize_uint8_generic(pre.data(), image.width, image.height, image.width * 4, out.rgba.data(),
-                                            width, height, width * 4, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED,
-                                            STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
+  const int ok = stbir_resize_uint8_generic(pre, srcWidth, srcHeight, stride, out.rgba.data(), width, height,
+                                            width * 4, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,
+                                            STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
   for (std::size_t i = 0; ok && i < out.rgba.size(); i += 4) {
     const unsigned a = out.rgba[i + 3];
     for (int c = 0; c < 3; ++c)
       out.rgba[i + c] = a ? static_cast<std::uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a)) : 0;
   }
   if (!ok) {
-    log::error("Resizing a {}x{} image to {}x{} failed", image.width, image.height, width, height);
+    log::error("Resizing a {}x{} image to {}x{} failed", srcWidth, srcHeight, width, height);
     return {};
   }
   return out;
 }
 
-void Premultiply(const std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& pre) {
-  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+void Premultiply(const std::uint8_t* rgba, std::uint8_t* pre, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; i += 4) {
     const unsigned a = rgba[i + 3];
     for (int c = 0; c < 3; ++c) pre[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
     pre[i + 3] = static_cast<std::uint8_t>(a);
   }
+}
+
+void Premultiply(const std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& pre) {
+  Premultiply(rgba.data(), pre.data(), rgba.size());
 }
 
 }  // namespace
@@ -278,10 +292,10 @@ Image ResizeImage(const Image& image, int width, int height) {
   // backdrop) is its own premultiplied copy.
   bool opaque = true;
   for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
-  if (opaque) return ResizePremultiplied(image, image.rgba, width, height);
+  if (opaque) return ResizePremultiplied(image.rgba.data(), image.width, image.height, image.width * 4, width, height);
   std::vector<std::uint8_t> pre(image.rgba.size());
   Premultiply(image.rgba, pre);
-  return ResizePremultiplied(image, pre, width, height);
+  return ResizePremultiplied(pre.data(), image.width, image.height, image.width * 4, width, height);
 }
 
 Image ResizeImage(Image&& image, int width, int height) {
@@ -290,8 +304,29 @@ Image ResizeImage(Image&& image, int width, int height) {
     return {};
   }
   Premultiply(image.rgba, image.rgba);
-  Image out = ResizePremultiplied(image, image.rgba, width, height);
+  Image out = ResizePremultiplied(image.rgba.data(), image.width, image.height, image.width * 4, width, height);
   image = {};
+  return out;
+}
+
+Image DecodeImageResized(std::span<const std::uint8_t> bytes, int width, int height) {
+  if (width < 1 || height < 1) {
+    log::error("Cannot decode an image at {}x{}", width, height);
+    return {};
+  }
+  SDL_Surface* rgba = DecodeSurface(bytes);
+  if (!rgba) return {};
+  // The decoder's surface is ours: premultiplied in place, row by row (its
+  // rows may be padded), and resized from there.
+  SDL_LockSurface(rgba);
+  auto* px = static_cast<std::uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::uint8_t* row = px + std::size_t(y) * std::size_t(rgba->pitch);
+    Premultiply(row, row, std::size_t(rgba->w) * 4);
+  }
+  Image out = ResizePremultiplied(px, rgba->w, rgba->h, rgba->pitch, width, height);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
   return out;
 }
 

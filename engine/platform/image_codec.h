@@ -55,6 +55,11 @@ Image ResizeImage(const Image& image, int width, int height);
 // not held twice).
 Image ResizeImage(Image&& image, int width, int height);
 
+// Decodes a PNG or JPEG straight to width x height: the same pixels as
+// ResizeImage(DecodeImage(bytes), width, height), without a second full-size
+// copy of the decoded picture. Any thread.
+Image DecodeImageResized(std::span<const std::uint8_t> bytes, int width, int height);
+
 // The same picture upside down (GPU read-backs arrive bottom row first).
 // Any thread.
 Image FlipVertical(const Image& image);

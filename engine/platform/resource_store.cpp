@@ -1,5 +1,7 @@
 #include "engine/platform/resource_store.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@ struct Store {
   std::filesystem::path root;
   std::map<std::string, Entry> entries;
   std::map<std::string, SpritePtr> sprites;
+  PictureScale pictureScale;
 };
 
 Store& store() {
@@ -105,6 +108,8 @@ bool Mount(const std::filesystem::path& rootDir) {
 
 std::filesystem::path root() { return store().root; }
 
+void SetPictureScale(PictureScale policy) { store().pictureScale = std::move(policy); }
+
 std::filesystem::path DefaultRoot(const char* argv0) {
   if (const char* env = std::getenv(EnvName("RESOURCES").c_str()); env && *env) return env;
   std::error_code ec;
@@ -148,15 +153,47 @@ SpritePtr LoadSprite(const std::string& rawPath) {
     return nullptr;
   }
   const int w = size->width, h = size->height;
+  // Art bigger than this screen draws it is decoded smaller, straight from
+  // the file (no full-size copy is kept).
+  int dw = w, dh = h;
+  if (s.pictureScale) {
+    Entry asked = *e;
+    asked.width = w;
+    asked.height = h;
+    const float k = s.pictureScale(asked);
+    if (k > 0 && k < 0.95f) {
+      dw = std::max(1, static_cast<int>(std::lround(w * k)));
+      dh = std::max(1, static_cast<int>(std::lround(h * k)));
+    }
+  }
   std::string name = path.substr(path.find_last_of('/') + 1);
-  auto decode = [file, w, h]() -> std::vector<std::uint8_t> {
-    Image img = LoadImageFile(file);
-    if (img.width != w || img.height != h) return {};
-    return std::move(img.rgba);
-  };
-  auto tex = std::make_shared<Texture>(w, h, Texture::PixelSource(decode), name);
-  auto sprite = Sprite::Create(tex, e->pivot, e->pixelsPerUnit, name);
-  for (int i = 0; i < 4; ++i) sprite->border[i] = e->border[i];
+  Texture::PixelSource decode;
+  if (dw == w && dh == h) {
+    decode = [file, w, h]() -> std::vector<std::uint8_t> {
+      Image img = LoadImageFile(file);
+      if (img.width != w || img.height != h) return {};
+      return std::move(img.rgba);
+    };
+  } else {
+    decode = [file, dw, dh]() -> std::vector<std::uint8_t> {
+      auto bytes = ReadFileBytes(file);
+      Image img = bytes ? DecodeImageResized(*bytes, dw, dh) : Image{};
+      if (img.width != dw || img.height != dh) {
+        log::error("Cannot load image '{}' at {}x{}", file.string(), dw, dh);
+        return {};
+      }
+      return std::move(img.rgba);
+    };
+  }
+  auto tex = std::make_shared<Texture>(dw, dh, std::move(decode), name);
+  // The same size in world units: pixels per unit and borders shrink with
+  // the pixels, on each axis.
+  const float kx = static_cast<float>(dw) / static_cast<float>(w), ky = static_cast<float>(dh) / static_cast<float>(h);
+  auto sprite = Sprite::Create(tex, e->pivot, e->pixelsPerUnit * kx, name);
+  sprite->border[0] = e->border[0] * kx;
+  sprite->border[1] = e->border[1] * ky;
+  sprite->border[2] = e->border[2] * kx;
+  sprite->border[3] = e->border[3] * ky;
   s.sprites[path] = sprite;
   return sprite;
 }

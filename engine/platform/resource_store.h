@@ -5,6 +5,7 @@
 // by UnloadUnusedAssets when nothing else holds it. A missing path gives an
 // empty result, never an exception. Main thread only.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,16 @@ bool Mount(const std::filesystem::path& root);
 std::filesystem::path root();
 // Finds the store: $<prefix>RESOURCES (the identity's prefix), else resources/ next to the program.
 std::filesystem::path DefaultRoot(const char* argv0);
+
+// The scale a shipped picture is decoded at on this screen: 1 for its own
+// size, less for art made bigger than this screen ever draws it (the screen
+// scale a real game picks its art by). Asked once, when the picture is first
+// loaded; the sprite keeps its size in world units, pivot and borders, only
+// its detail changes. Without a policy, or from 0.95 up, every picture keeps
+// its own size. Set it before pictures are loaded (pictures already loaded
+// keep theirs).
+using PictureScale = std::function<float(const Entry&)>;
+void SetPictureScale(PictureScale policy);
 
 std::optional<Entry> Find(const std::string& path);
 // Absolute file of an entry, or empty.

@@ -53,6 +53,40 @@ inline std::uint32_t Tint(std::uint32_t c, std::uint32_t tr, std::uint32_t tg, s
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// One row of a quad's texels: where sampling starts in the source (16.16,
+// texel centres at .5), how it steps per target pixel, and the tint.
+struct SampleSpan {
+  const std::uint32_t* texels;
+  int tw, sx, sy, sw, sh;
+  std::int64_t u, v, du, dv;
+  std::uint32_t tr, tg, tb, ta;
+};
+
+// Samples `count` pixels of a row bilinearly (clamped to the source rect),
+// tints them when asked, and writes them to `out` (kept samples) or blends
+// them over it.
+template <bool kTinted, bool kKeep>
+void SampleRow(const SampleSpan& p, std::uint32_t* out, int count) {
+  std::int64_t u = p.u, v = p.v;
+  const int xMax = p.sx + p.sw - 1, yMax = p.sy + p.sh - 1;
+  for (int k = 0; k < count; ++k, u += p.du, v += p.dv, ++out) {
+    int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
+    std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
+    int cx0 = std::clamp(ux, p.sx, xMax), cx1 = std::clamp(ux + 1, p.sx, xMax);
+    int cy0 = std::clamp(vy, p.sy, yMax), cy1 = std::clamp(vy + 1, p.sy, yMax);
+    std::uint32_t s = Bilinear(p.texels + static_cast<size_t>(cy0) * p.tw, p.texels + static_cast<size_t>(cy1) * p.tw,
+                               cx0, cx1, fx, fy);
+    if constexpr (kTinted) s = Tint(s, p.tr, p.tg, p.tb, p.ta);
+    if constexpr (kKeep) {
+      *out = s;
+    } else {
+      std::uint32_t sa = s >> 24;
+      if (sa == 0) continue;
+      *out = sa == 255 ? s : Over(s, *out);
+    }
+  }
+}
+
 // Helpers that share big quads out in bands of rows, started once and kept:
 // starting threads on every draw costs more than a small quad's drawing.
 class BandPool {
@@ -118,9 +152,10 @@ class BandPool {
   bool stop_ = false;
 };
 
-// Runs rows(a, b) over y0..y1, in bands when the area is big.
-void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& rows) {
-  if (pixels <= 250000) {
+// Runs rows(a, b) over y0..y1, in bands when the area is big (`bandFrom`
+// pixels and more: sampling is worth sharing out sooner than blending).
+void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& rows, long bandFrom = 250000) {
+  if (pixels < bandFrom || y1 - y0 < 2) {
     rows(y0, y1);
     return;
   }
@@ -137,6 +172,7 @@ void ForRows(int y0, int y1, long pixels, const std::function<void(int, int)>& r
 // stand still) is not sampled again: its filtered, tinted texels are kept,
 // and only blended into the target.
 struct Layer {
+  const Texture* texture = nullptr;  // only a hint for reusing its slot; version names the pixels
   unsigned long version = 0;
   PixelRect src;
   float quad[6] = {};
@@ -144,7 +180,7 @@ struct Layer {
   Color tint;
   int targetW = 0, targetH = 0;
   long lastUse = 0;
-  unsigned long lastFrame = 0;  // Graphics::frameNumber() of the last use
+  unsigned long lastFrame = 0;        // Graphics::frameNumber() of the last use
   std::vector<std::uint32_t> texels;  // premultiplied, 0 where the quad is not
   // A quad that has crept by less than a fiftieth of a pixel (a camera
   // easing in to rest) is the same quad.
@@ -175,7 +211,7 @@ struct SmallLayer {
 };
 constexpr long kSmallLayerMinPixels = 32 * 32;
 constexpr std::size_t kSmallLayerBudget = 2'000'000;  // kept texels in all
-constexpr unsigned long kSmallForgetAfter = 2;       // frames without a draw
+constexpr unsigned long kSmallForgetAfter = 2;        // frames without a draw
 std::unordered_map<std::uint64_t, SmallLayer>& smallLayers() {
   static std::unordered_map<std::uint64_t, SmallLayer> l;
   return l;
@@ -185,9 +221,9 @@ unsigned long gSmallSweptFrame = 0;
 
 bool SameExactly(const Layer& a, const Layer& b) {
   return a.version == b.version && a.src == b.src && std::memcmp(a.quad, b.quad, sizeof a.quad) == 0 &&
-         a.bounds.x == b.bounds.x && a.bounds.y == b.bounds.y && a.bounds.w == b.bounds.w &&
-         a.bounds.h == b.bounds.h && a.tint.r == b.tint.r && a.tint.g == b.tint.g && a.tint.b == b.tint.b &&
-         a.tint.a == b.tint.a && a.targetW == b.targetW && a.targetH == b.targetH;
+         a.bounds.x == b.bounds.x && a.bounds.y == b.bounds.y && a.bounds.w == b.bounds.w && a.bounds.h == b.bounds.h &&
+         a.tint.r == b.tint.r && a.tint.g == b.tint.g && a.tint.b == b.tint.b && a.tint.a == b.tint.a &&
+         a.targetW == b.targetW && a.targetH == b.targetH;
 }
 
 std::uint64_t KeyHash(const Layer& k) {
@@ -220,7 +256,78 @@ void SweepSmallLayers() {
   }
 }
 
+// x / 255 rounded down, exactly, on two packed 16-bit products at once
+// (each at most 255 * 255).
+inline std::uint32_t Div255Pair(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & kRB)) >> 8) & kRB; }
+
+// Whether every texel of `src` is clear (the middle of a frame drawn around
+// a picture): such a quad draws nothing. Known per picture version, for the
+// last few rectangles asked about.
+bool SourceClear(const Texture& tex, const PixelRect& src, const std::vector<std::uint32_t>& texels) {
+  struct Known {
+    unsigned long version;
+    PixelRect src;
+    bool clear;
+  };
+  static std::vector<Known> known;
+  static std::size_t next = 0;
+  for (const Known& k : known)
+    if (k.version == tex.version() && k.src == src) return k.clear;
+  bool clear = true;
+  for (int y = src.y; y < src.y + src.h && clear; ++y) {
+    const std::uint32_t* row = texels.data() + static_cast<size_t>(y) * tex.width() + src.x;
+    clear = std::all_of(row, row + src.w, [](std::uint32_t t) { return t == 0; });
+  }
+  const Known k{tex.version(), src, clear};
+  if (known.size() < 32) {
+    known.push_back(k);
+  } else {
+    known[next] = k;
+    next = (next + 1) % known.size();
+  }
+  return clear;
+}
+
 }  // namespace
+
+bool FillRectBlended(SDL_Surface* target, const SDL_Rect* clip, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
+                     std::uint8_t b, std::uint8_t a) {
+  if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+  int x1 = std::min(target->w, rect.x + rect.w), y1 = std::min(target->h, rect.y + rect.h);
+  if (clip) {
+    x0 = std::max(x0, clip->x);
+    y0 = std::max(y0, clip->y);
+    x1 = std::min(x1, clip->x + clip->w);
+    y1 = std::min(y1, clip->y + clip->h);
+  }
+  if (x0 >= x1 || y0 >= y1 || a == 0) return true;
+  // As SDL blends: the colour premultiplied and each channel of what is
+  // there scaled by 255 - a, both rounded down.
+  const std::uint32_t inva = 255u - a;
+  const std::uint32_t addRb = (static_cast<std::uint32_t>(r * a / 255) << 16) | (b * a / 255);
+  const std::uint32_t addAg = (static_cast<std::uint32_t>(a) << 16) | (g * a / 255);
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  const int pitch = target->pitch;
+  ForRows(y0, y1, static_cast<long>(x1 - x0) * (y1 - y0), [&](int rowStart, int rowEnd) {
+    for (int y = rowStart; y < rowEnd; ++y) {
+      auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * pitch);
+      for (int x = x0; x < x1; ++x) {
+        const std::uint32_t d = out[x];
+        const std::uint32_t rb = Div255Pair((d & kRB) * inva) + addRb;
+        const std::uint32_t ag = Div255Pair(((d >> 8) & kRB) * inva) + addAg;
+        out[x] = rb | (ag << 8);
+      }
+    }
+  });
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return true;
+}
+
+void ForRowBands(int y0, int y1, long pixels, const std::function<void(int, int)>& rows, long bandFrom) {
+  ForRows(y0, y1, pixels, rows, bandFrom);
+}
 
 void ReleaseRasterCache() {
   layers().clear();
@@ -232,14 +339,14 @@ void ReleaseRasterCache() {
 void ReleaseIdleRasterLayers(unsigned long idleFrames) {
   const unsigned long now = Graphics::frameNumber();
   auto& cache = layers();
-  cache.erase(std::remove_if(cache.begin(), cache.end(),
-                             [&](const Layer& l) { return now - l.lastFrame > idleFrames; }),
-              cache.end());
+  cache.erase(
+      std::remove_if(cache.begin(), cache.end(), [&](const Layer& l) { return now - l.lastFrame > idleFrames; }),
+      cache.end());
   if (cache.empty()) cache.shrink_to_fit();
 }
 
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
-                const DirectQuad& q, Color tint) {
+                const DirectQuad& q, Color tint, bool steady) {
   if (!target || target->format->BytesPerPixel != 4 || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   if (src.empty() || tint.a <= 0.001f) return true;
   const float det = q.ex.x * q.ey.y - q.ex.y * q.ey.x;
@@ -270,6 +377,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   if (x0 >= x1 || y0 >= y1) return true;
 
   const std::vector<std::uint32_t>& texels = tex.PremultipliedArgb();
+  if (SourceClear(tex, src, texels)) return true;
   const int tw = tex.width();
   const int sx = src.x, sy = src.y, sw = src.w, sh = src.h;
   const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f || tint.a < 0.999f;
@@ -280,6 +388,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   // What names this draw for the kept samples.
   Layer key;
   if (area >= kSmallLayerMinPixels) {
+    key.texture = &tex;
     key.version = tex.version();
     key.src = src;
     const float qv[6] = {q.p00.x, q.p00.y, q.ex.x, q.ex.y, q.ey.x, q.ey.y};
@@ -303,10 +412,16 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     if (layer) {
       sampled = true;
     } else {
-      // Reuse the least recently used layer's buffer.
-      if (cache.size() < kLayers) cache.emplace_back();
-      layer = &*std::min_element(cache.begin(), cache.end(),
-                                 [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
+      // A picture that moves or is being painted takes over its own layer
+      // from an earlier frame, so it holds one screenful, not one a frame
+      // until every slot is full; else a new slot, else the least recently
+      // used one.
+      for (Layer& l : cache)
+        if (l.texture == &tex && l.src == src && l.lastFrame != Graphics::frameNumber()) layer = &l;
+      if (!layer && cache.size() < kLayers) layer = &cache.emplace_back();
+      if (!layer)
+        layer = &*std::min_element(cache.begin(), cache.end(),
+                                   [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
       std::vector<std::uint32_t> buffer = std::move(layer->texels);
       *layer = key;
       layer->texels = std::move(buffer);
@@ -322,8 +437,12 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     if (again && entry.kept) {
       layer = &entry.layer;
       sampled = true;
-    } else if (again && gSmallTexels + static_cast<std::size_t>(area) <= kSmallLayerBudget) {
-      // Seen before: keep the samples from now on.
+    } else if ((again || steady) && gSmallTexels + static_cast<std::size_t>(area) <= kSmallLayerBudget) {
+      // Seen before (or known to stay): keep the samples from now on.
+      if (!again) {
+        gSmallTexels -= entry.layer.texels.size();
+        entry.layer = key;
+      }
       entry.layer.texels.assign(static_cast<size_t>(area), 0);
       gSmallTexels += static_cast<std::size_t>(area);
       entry.kept = true;
@@ -392,26 +511,17 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
       const std::int64_t dv = static_cast<std::int64_t>(-db * static_cast<float>(sh) * 65536.0f);
       auto* out = layer ? layer->texels.data() + static_cast<size_t>(y - y0) * (x1 - x0) + ks
                         : reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0 + ks;
-      for (int k = ks; k < ke; ++k, u += du, v += dv, ++out) {
-        int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
-        std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
-        int cx0 = std::clamp(ux, sx, sx + sw - 1), cx1 = std::clamp(ux + 1, sx, sx + sw - 1);
-        int cy0 = std::clamp(vy, sy, sy + sh - 1), cy1 = std::clamp(vy + 1, sy, sy + sh - 1);
-        std::uint32_t s = Bilinear(texels.data() + static_cast<size_t>(cy0) * tw,
-                                   texels.data() + static_cast<size_t>(cy1) * tw, cx0, cx1, fx, fy);
-        if (tinted) s = Tint(s, tr, tg, tb, ta);
-        if (layer) {
-          *out = s;
-          continue;
-        }
-        std::uint32_t sa = s >> 24;
-        if (sa == 0) continue;
-        *out = sa == 255 ? s : Over(s, *out);
-      }
+      const SampleSpan span{texels.data(), tw, sx, sy, sw, sh, u, v, du, dv, tr, tg, tb, ta};
+      // One loop for each kind of draw, so the per-texel work has no branches
+      // on what is the same for the whole draw.
+      if (layer)
+        tinted ? SampleRow<true, true>(span, out, ke - ks) : SampleRow<false, true>(span, out, ke - ks);
+      else
+        tinted ? SampleRow<true, false>(span, out, ke - ks) : SampleRow<false, false>(span, out, ke - ks);
     }
   };
   // Each band writes only its own rows, so the bands need no locking.
-  ForRows(y0, y1, area, rows);
+  ForRows(y0, y1, area, rows, 100000);
   if (layer) ForRows(y0, y1, area, blend);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;

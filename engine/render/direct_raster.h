@@ -7,6 +7,9 @@
 // picture to its drawn size first, then turns that copy.
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
@@ -22,9 +25,20 @@ struct DirectQuad {
 // target pixels touched (nullptr: the whole surface). `tint` multiplies
 // colour and alpha. False when the surface is not 32-bit ARGB.
 // A quad drawn again exactly as before is not sampled again: a big one from
-// its first draw on, a small one (32 x 32 pixels and up) from its second.
+// its first draw on, a small one (32 x 32 pixels and up) from its second, or
+// from its first when the caller knows it `steady` (a panel at rest).
 bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, const PixelRect& src,
-                const DirectQuad& quad, Color tint);
+                const DirectQuad& quad, Color tint, bool steady = false);
+// A flat colour blended over `rect` of an ARGB8888 surface (within `clip`,
+// nullptr: the whole surface), byte for byte as SDL's software renderer
+// fills a rectangle in its blend mode, in one pass shared out in bands.
+// False when the surface is not 32-bit ARGB.
+bool FillRectBlended(SDL_Surface* target, const SDL_Rect* clip, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
+                     std::uint8_t b, std::uint8_t a);
+// Runs rows(a, b) over the rows y0..y1, shared out in bands to the drawing
+// helpers when the area holds `bandFrom` pixels or more (each band gets its
+// own rows, so rows() needs no locking as long as it writes only those).
+void ForRowBands(int y0, int y1, long pixels, const std::function<void(int, int)>& rows, long bandFrom = 250000);
 // Drops the kept samples of big quads (they hold a screenful each).
 void ReleaseRasterCache();
 // Drops the kept samples no draw used in the last `idleFrames` frames (a

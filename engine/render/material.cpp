@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include <cstring>
+#include <vector>
 
 namespace eng {
 
@@ -22,20 +23,29 @@ void Material::Composite(PixelRect r) {
   Texture& out = *display_;
   const int w = main.width(), h = main.height();
   r = r.Clip(w, h);
+  const std::uint8_t* mainPixels = main.data();
+  std::uint8_t* outPixels = out.data();
+  // The mask may differ in size: it is sampled at the same relative place,
+  // its column for each of ours worked out once, not per pixel.
+  std::vector<int> maskColumn;
+  if (mask) {
+    maskColumn.resize(static_cast<size_t>(r.w));
+    for (int x = r.x; x < r.x + r.w; ++x)
+      maskColumn[static_cast<size_t>(x - r.x)] =
+          mask->width() == w ? x : static_cast<int>(static_cast<long>(x) * mask->width() / w);
+  }
+  const std::uint8_t* maskPixels = mask ? mask->data() : nullptr;
   for (int y = r.y; y < r.y + r.h; ++y) {
-    const std::uint8_t* src = main.data() + (static_cast<size_t>(y) * w + r.x) * 4;
-    std::uint8_t* dst = out.data() + (static_cast<size_t>(y) * w + r.x) * 4;
+    const std::uint8_t* src = mainPixels + (static_cast<size_t>(y) * w + r.x) * 4;
+    std::uint8_t* dst = outPixels + (static_cast<size_t>(y) * w + r.x) * 4;
     if (!mask) {
       std::copy(src, src + r.w * 4, dst);
       continue;
     }
-    // The mask may differ in size: sample it at the same relative place.
     int my = mask->height() == h ? y : static_cast<int>(static_cast<long>(y) * mask->height() / h);
-    const std::uint8_t* mrow = mask->data() + static_cast<size_t>(my) * mask->width() * 4;
-    const bool sameWidth = mask->width() == w;
-    for (int x = r.x; x < r.x + r.w; ++x, src += 4, dst += 4) {
-      int mx = sameWidth ? x : static_cast<int>(static_cast<long>(x) * mask->width() / w);
-      const unsigned ma = mrow[mx * 4 + 3];
+    const std::uint8_t* mrow = maskPixels + static_cast<size_t>(my) * mask->width() * 4;
+    for (int i = 0; i < r.w; ++i, src += 4, dst += 4) {
+      const unsigned ma = mrow[maskColumn[static_cast<size_t>(i)] * 4 + 3];
       // Masks are nearly all fully opaque or fully clear.
       if (ma == 255) {
         std::memcpy(dst, src, 4);

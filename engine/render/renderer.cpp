@@ -146,10 +146,49 @@ bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color) {
   const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   const bool opaque = color.a >= 0.999f;
   Graphics::CountDrawCall();
+  if (!opaque && ctx.direct) {
+    // SDL's own blended fill is several times slower than this one pass (a
+    // full-screen dimming is the costliest draw of a frame behind a panel).
+    SDL_RenderFlush(ctx.sdl);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+    if (FillRectBlended(ctx.direct, clipped ? &clip : nullptr, rect, color.R8(), color.G8(), color.B8(), color.A8()))
+      return true;
+  }
   SDL_SetRenderDrawBlendMode(ctx.sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(ctx.sdl, color.R8(), color.G8(), color.B8(), color.A8());
   SDL_RenderFillRect(ctx.sdl, &rect);
   SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// The nine pieces of `layout` drawn straight into the software screen,
+// each scaled on its own as the composed copy scales it. False when the
+// screen cannot be drawn into directly.
+static bool RasterSlicesIntoScreen(RenderContext& ctx, const Texture& texture, const SliceLayout& layout, Color tint) {
+  SDL_RenderFlush(ctx.sdl);
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+  const PixelRect& r = layout.rect;
+  if (r.x < 0 || r.y < 0 || r.x + r.w > texture.width() || r.y + r.h > texture.height()) return false;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const int sx0 = static_cast<int>(std::lround(layout.sx[col]));
+      const int sy0 = static_cast<int>(std::lround(layout.sy[row]));
+      const int sw = static_cast<int>(std::lround(layout.sx[col + 1] - layout.sx[col]));
+      const int sh = static_cast<int>(std::lround(layout.sy[row + 1] - layout.sy[row]));
+      const int dw = layout.px[col + 1] - layout.px[col], dh = layout.py[row + 1] - layout.py[row];
+      if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+      Graphics::CountDrawCall();
+      const DirectQuad quad{{static_cast<float>(layout.px[col]), static_cast<float>(layout.py[row + 1])},
+                            {static_cast<float>(dw), 0},
+                            {0, -static_cast<float>(dh)}};
+      if (!RasterQuad(ctx.direct, clipped ? &clip : nullptr, texture, PixelRect{r.x + sx0, r.y + sy0, sw, sh}, quad,
+                      tint, true))
+        return false;
+    }
   return true;
 }
 
@@ -254,6 +293,19 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     int pw = static_cast<int>(std::lround(q11.x)) - static_cast<int>(std::lround(q00.x));
     int ph = static_cast<int>(std::lround(q00.y)) - static_cast<int>(std::lround(q11.y));
     bool wholeTexture = r.x == 0 && r.y == 0 && r.w == sprite.texture->width() && r.h == sprite.texture->height();
+    if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && std::abs(pw - r.w) <= 1 &&
+        std::abs(ph - r.h) <= 1) {
+      // Off its own size only by the rounding of its edges (a backdrop
+      // centred on a half pixel): blitted 1:1 from the rounded top left,
+      // neither stretched nor copied at a size one pixel different.
+      const float qw = q11.x - q00.x, qh = q00.y - q11.y;
+      const float left = static_cast<float>(std::lround(q00.x)), top = static_cast<float>(std::lround(q11.y));
+      quad = SubQuad(quad, (left - q00.x) / qw, (q00.y - (top + r.h)) / qh, r.w / qw, r.h / qh);
+      if (!upload()) return;
+      DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint);
+      sprite.texture->ReleasePixels();  // the renderer copy holds them
+      return;
+    }
     if (!ctx.accelerated && upright && wholeTexture && (pw != r.w || ph != r.h) && pw * ph >= 32 * 32) {
       long frame = World::current() ? World::current()->time().frameCount : 0;
       if (Texture* copy = sprite.texture->ScaledCopy(pw, ph, frame)) {
@@ -327,6 +379,13 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
           sprite.texture->ReleaseGpuUnlessUsedThisFrame();
           return;
         }
+      }
+      // Until its copy is made, a big panel goes straight into the screen,
+      // piece by piece on the copy's own pixel edges: SDL's software
+      // renderer would stretch each blended piece through temporary surfaces.
+      if (ctx.direct && drawScale >= 0.5f && RasterSlicesIntoScreen(ctx, *sprite.texture, layout, tint)) {
+        sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+        return;
       }
     }
   }

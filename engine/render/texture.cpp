@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
 #include "engine/render/background_copy.h"
+#include "engine/render/direct_raster.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -28,6 +29,20 @@ PixelRect PixelRect::Clip(int width, int height) const {
 }
 
 namespace {
+
+// One RGBA pixel as a premultiplied 0xAARRGGBB word.
+inline std::uint32_t PremultipliedWord(const std::uint8_t* p) {
+  std::uint32_t a = p[3];
+  std::uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+std::vector<std::uint32_t> PremultiplyArgb(const std::vector<std::uint8_t>& rgba) {
+  std::vector<std::uint32_t> words(rgba.size() / 4);
+  for (size_t i = 0; i < words.size(); ++i) words[i] = PremultipliedWord(rgba.data() + i * 4);
+  return words;
+}
+
 // Texture versions come from one counter (pictures may be made on loading
 // threads).
 unsigned long NextVersion() {
@@ -109,7 +124,20 @@ Texture::~Texture() {
 
 const std::vector<std::uint8_t>& Texture::Pixels() const {
   if (!resident_) {
-    std::vector<std::uint8_t> again = source_ ? source_() : std::vector<std::uint8_t>{};
+    std::vector<std::uint8_t> again;
+    if (decoding_) {
+      again = decoding_->Take().rgba;
+      decoding_.reset();
+      // Taken after the thread is done with them (Take waits for it).
+      if (decodedWords_ && decodedWords_->size() * 4 == again.size()) {
+        premultiplied_ = std::move(*decodedWords_);
+        premultipliedVersion_ = version_;
+        premultipliedFrame_ = Graphics::frameNumber();
+      }
+      decodedWords_.reset();
+    } else if (source_) {
+      again = source_();
+    }
     const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
     if (again.size() != size) {
       log::error("Texture '{}': its pixels could not be made again ({} bytes for {}x{}); it shows clear", name_,
@@ -133,6 +161,7 @@ std::vector<std::uint8_t>& Texture::OwnPixels() {
 }
 
 void Texture::SetPixelSource(PixelSource source, bool resident) {
+  decoding_.reset();
   source_ = std::move(source);
   if (!source_ || resident) {
     Pixels();
@@ -142,8 +171,29 @@ void Texture::SetPixelSource(PixelSource source, bool resident) {
   resident_ = false;
 }
 
+void Texture::KeepPixels() {
+  ++kept_;
+  if (resident_ || !source_ || decoding_) return;
+  // The words a direct draw samples are made there too: a card drawn
+  // straight into the screen on the frame it opens needs both.
+  auto words = std::make_shared<std::vector<std::uint32_t>>();
+  decodedWords_ = words;
+  decoding_ = std::make_unique<BackgroundCopy>([source = source_, w = width_, h = height_, words] {
+    Image made;
+    made.width = w;
+    made.height = h;
+    made.rgba = source();
+    if (made.rgba.size() == static_cast<size_t>(w) * h * 4) *words = PremultiplyArgb(made.rgba);
+    return made;
+  });
+}
+
+void Texture::ReleaseKeptPixels() {
+  if (kept_ > 0) --kept_;
+}
+
 void Texture::ReleasePixels() {
-  if (!source_ || !resident_) return;
+  if (!source_ || !resident_ || kept_ > 0) return;
   std::vector<std::uint8_t>().swap(pixels_);
   resident_ = false;
 }
@@ -156,11 +206,11 @@ std::size_t Texture::residentBytes() const {
 
 std::size_t Texture::Trim(unsigned long now, unsigned long idleFrames, unsigned long gpuIdleFrames) {
   std::size_t freed = 0;
-  if (source_ && resident_ && now - pixelsFrame_ > idleFrames) {
+  if (source_ && resident_ && kept_ == 0 && now - pixelsFrame_ > idleFrames) {
     freed += pixels_.capacity();
     ReleasePixels();
   }
-  if (!premultiplied_.empty() && now - premultipliedFrame_ > idleFrames) {
+  if (!premultiplied_.empty() && kept_ == 0 && now - premultipliedFrame_ > idleFrames) {
     freed += premultiplied_.capacity() * 4;
     std::vector<std::uint32_t>().swap(premultiplied_);
     premultipliedVersion_ = 0;
@@ -200,7 +250,8 @@ void Texture::LogLargest(int count) {
   for (int i = 0; i < count && i < static_cast<int>(held.size()); ++i) {
     const Texture& t = *held[i].second;
     log::debug("  {:.1f} MiB '{}' {}x{}{}{}{}", held[i].first / 1048576.0, t.name(), t.width(), t.height(),
-               t.resident_ ? " pixels" : "", t.premultiplied_.empty() ? "" : " premultiplied", t.gpu_ ? " renderer" : "");
+               t.resident_ ? " pixels" : "", t.premultiplied_.empty() ? "" : " premultiplied",
+               t.gpu_ ? " renderer" : "");
   }
 }
 
@@ -378,7 +429,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
         const std::uint8_t* src = pixels + (static_cast<size_t>(dirty_.y + y0 + y) * width_ + dirty_.x) * 4;
         std::uint32_t* dst = staging.data() + static_cast<size_t>(y) * dirty_.w;
         for (int x = 0; x < dirty_.w; ++x, src += 4)
-          dst[x] = (std::uint32_t(src[3]) << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
+          dst[x] =
+              (std::uint32_t(src[3]) << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
       }
       SDL_Rect rect{dirty_.x, dirty_.y + y0, dirty_.w, rows};
       SDL_UpdateTexture(gpu_, &rect, staging.data(), dirty_.w * 4);
@@ -412,15 +464,24 @@ bool Texture::opaque() const {
 
 const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
   premultipliedFrame_ = Graphics::frameNumber();
+  if (decoding_) Pixels();  // a kept picture's words come with its pixels
   if (premultipliedVersion_ != version_ || premultiplied_.size() != static_cast<size_t>(width_) * height_) {
+    // Pixels made only for this (a zoomed hand's picture) go again at once:
+    // the words are what is drawn from, and the source makes them again.
+    const bool madeForThis = source_ && !resident_;
     premultiplied_.resize(static_cast<size_t>(width_) * height_);
-    const std::uint8_t* p = Pixels().data();
-    for (size_t i = 0; i < premultiplied_.size(); ++i, p += 4) {
-      std::uint32_t a = p[3];
-      std::uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
-      premultiplied_[i] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
+    const std::uint8_t* pixels = Pixels().data();
+    // A big card's words are made in bands on the drawing helpers.
+    ForRowBands(0, height_, static_cast<long>(width_) * height_, [&](int rowStart, int rowEnd) {
+      const size_t end = static_cast<size_t>(rowEnd) * width_;
+      const std::uint8_t* p = pixels + static_cast<size_t>(rowStart) * width_ * 4;
+      for (size_t i = static_cast<size_t>(rowStart) * width_; i < end; ++i, p += 4) premultiplied_[i] = PremultipliedWord(p);
+    });
     premultipliedVersion_ = version_;
+    if (madeForThis) {
+      std::vector<std::uint8_t>().swap(pixels_);
+      resident_ = false;
+    }
   }
   return premultiplied_;
 }
@@ -430,13 +491,19 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   if (scaled_ && scaled_->width() == w && scaled_->height() == h && scaledVersion_ == version_) return scaled_.get();
   if (askedFrame_ == frame) return nullptr;  // drawn twice in a frame: no opinion
   bool same = askedW_ == w && askedH_ == h && askedFrame_ == frame - 1 && askedVersion_ == version_;
+  // A picture that keeps changing size a few frames apart (a slow pulse)
+  // would start a copy at nearly every size, each one reading its pixels
+  // (decoding a shipped picture again) only to be thrown away: each copy
+  // given up for another size doubles the steadiness the next one waits for.
+  if (making_ && (askedW_ != w || askedH_ != h)) abandonedCopies_ = std::min(abandonedCopies_ + 1, 4);
   steadyFrames_ = same ? steadyFrames_ + 1 : 0;
   askedW_ = w;
   askedH_ = h;
   askedFrame_ = frame;
   askedVersion_ = version_;
   if (!same) making_.reset();  // a copy for another size or other pixels
-  if (steadyFrames_ == kStartCopyAfter && !making_) {
+  const int startAfter = kStartCopyAfter << abandonedCopies_;
+  if (steadyFrames_ == startAfter && !making_) {
     Image src;
     src.width = width_;
     src.height = height_;
@@ -452,10 +519,11 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
     making_ = std::make_unique<BackgroundCopy>(
         [src = std::move(src), w, h]() mutable { return ResizeImage(std::move(src), w, h); });
   }
-  if (steadyFrames_ < kSteadyCopyFrames || !making_) return nullptr;
+  if (steadyFrames_ < startAfter + (kSteadyCopyFrames - kStartCopyAfter) || !making_) return nullptr;
   Image out = making_->Take();
   making_.reset();
   if (out.empty()) return nullptr;
+  abandonedCopies_ = 0;
   // The copy replaces the full-size renderer copy: let that go first.
   ReleaseGpu();
   scaled_ = std::make_unique<Texture>(w, h, std::move(out.rgba), name_ + "@scaled");
@@ -468,12 +536,18 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
 }
 
 std::vector<std::uint8_t> Texture::ResizedPixels(int w, int h) const {
-  // Lent to the resizer, not copied: a big picture would be held twice.
   Pixels();
   Image src;
   src.width = width_;
   src.height = height_;
   src.rgba = std::move(pixels_);
+  if (source_) {
+    // Used up as the resizer's working space (no premultiplied copy beside
+    // them): the source makes them again if they are asked for.
+    resident_ = false;
+    return std::move(ResizeImage(std::move(src), w, h).rgba);
+  }
+  // Lent to the resizer, not copied: a big picture would be held twice.
   Image out = ResizeImage(src, w, h);
   pixels_ = std::move(src.rgba);
   return std::move(out.rgba);

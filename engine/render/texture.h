@@ -64,6 +64,14 @@ class Texture {
   void ReleasePixels();
   // Whether the CPU pixels are held now (for tests and benchmarks).
   bool pixelsResident() const { return resident_; }
+  // Keeps the pixels at hand for a tap that will show this picture at once
+  // (a panel's card): made now on a background thread if they are not held
+  // (the first read takes them, waiting if need be), and never given back
+  // idle while kept. Only for pictures whose source reads nothing but their
+  // own file (those the resource store loads). Counted: each KeepPixels()
+  // is undone by one ReleaseKeptPixels().
+  void KeepPixels();
+  void ReleaseKeptPixels();
   // Bytes held for this texture: CPU pixels, premultiplied words and the
   // renderer copies, its reduced and resized copies included.
   std::size_t residentBytes() const;
@@ -143,6 +151,9 @@ class Texture {
   mutable std::vector<std::uint8_t> pixels_;
   PixelSource source_;
   mutable bool resident_ = true;
+  int kept_ = 0;                                 // KeepPixels() not yet released
+  mutable std::unique_ptr<BackgroundCopy> decoding_;  // the pixels being made for a keep
+  mutable std::shared_ptr<std::vector<std::uint32_t>> decodedWords_;  // and their premultiplied words
   mutable unsigned long pixelsFrame_ = 0;  // Graphics::frameNumber() when the pixels were last read
   mutable unsigned long premultipliedFrame_ = 0;
   std::size_t slot_ = 0;  // in the list of live textures
@@ -162,6 +173,7 @@ class Texture {
   long askedFrame_ = -10;
   unsigned long askedVersion_ = 0;
   int steadyFrames_ = 0;
+  int abandonedCopies_ = 0;  // copies given up for another size since the last one made
   unsigned long scaledVersion_ = 0;
   mutable std::vector<std::uint32_t> premultiplied_;
   mutable unsigned long premultipliedVersion_ = 0;
@@ -171,6 +183,22 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// Texture::KeepPixels() for as long as this lives.
+class KeptPixels {
+ public:
+  explicit KeptPixels(TexturePtr texture) : texture_(std::move(texture)) {
+    if (texture_) texture_->KeepPixels();
+  }
+  ~KeptPixels() {
+    if (texture_) texture_->ReleaseKeptPixels();
+  }
+  KeptPixels(const KeptPixels&) = delete;
+  KeptPixels& operator=(const KeptPixels&) = delete;
+
+ private:
+  TexturePtr texture_;
+};
 
 // A picture cut from a texture: the rectangle, its pivot (0..1 from the lower
 // left) and how many pixels make one world unit; borders for nine-slicing.

@@ -106,6 +106,7 @@ void BuildHandChooserScene() {
       {.sprite = ui::Sprite("UI/common/gallery"), .pos = {-95, -95}, .size = {130, 130}, .anchor = ui::kTopRight});
   chooser->loadingSceneAnimation = CreateLoadingOverlay(cam);
   chooser->galleryPanelPf = [](eng::Transform* parent) { return CreateGalleryPanel(parent); };
+  chooser->galleryBtn->gameObject().AddComponent<GalleryArtKeeper>();
 }
 
 }  // namespace nail

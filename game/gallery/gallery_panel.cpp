@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/resource_store.h"
+#include "engine/render/graphics.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -38,7 +39,33 @@ void FitInside(eng::RawImage* image, eng::Vec2 box, const eng::TexturePtr& pictu
   image->rectTransform().SetSizeDelta({picture->width() * s, picture->height() * s});
 }
 
+// The panel's own pictures, all drawn on the frame it opens.
+constexpr const char* kCard = "UI/decorator/workshop_panel";
+constexpr const char* kCellFrame = "UI/gallery/frame";
+constexpr const char* kSelectedFrame = "UI/gallery/frame_selected";
+constexpr const char* kThumbMask = "UI/gallery/thumb_mask";
+constexpr const char* kPictureMask = "UI/gallery/picture_mask";
+constexpr const char* kClose = "UI/common/close";
+constexpr const char* kBin = "UI/decorator/sticker_delete";
+
 }  // namespace
+
+void GalleryArtKeeper::Awake() {
+  for (const char* path : {kCard, kCellFrame, kSelectedFrame, kThumbMask, kPictureMask, kClose, kBin})
+    if (eng::SpritePtr sprite = ui::Sprite(path); sprite && sprite->texture) {
+      kept_.push_back(std::make_unique<eng::KeptPixels>(sprite->texture));
+      sprites_.push_back(std::move(sprite));
+    }
+}
+
+void GalleryArtKeeper::Update() {
+  // Uploaded once the decoding had a moment, and drawn from again now and
+  // then so the renderer does not give the copies back as unused.
+  constexpr long kFirstUpload = 30, kEvery = 60;
+  ++frames_;
+  if (!eng::Graphics::accelerated() || frames_ < kFirstUpload || (frames_ - kFirstUpload) % kEvery != 0) return;
+  for (const eng::SpritePtr& sprite : sprites_) sprite->texture->Upload(eng::Graphics::renderer(), 1.0f);
+}
 
 void GalleryPanelManager::Start() {
   if (galleryImage) viewerBox_ = galleryImage->rectTransform().sizeDelta();
@@ -220,7 +247,7 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   root->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.6f});  // dims and blocks what is below
   auto* gm = root->AddComponent<GalleryPanelManager>();
   eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard",
-                                     {.sprite = ui::Sprite("UI/decorator/workshop_panel"), .size = {680, 1200}});
+                                     {.sprite = ui::Sprite(kCard), .size = {680, 1200}});
   card->type = eng::Image::Type::Sliced;
   ui::CreateText(&card->transform(), "galleryTitle",
                  {.text = "My pictures", .fontSize = 44, .color = ui::kInk, .pos = {0, 500}, .size = {500, 70}});
@@ -258,15 +285,15 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
     return b;
   };
   gm->defaultGalleryImage = ui::Sprite("Sprites/minigames/puzzle/full/1");  // a decorated hand to start from
-  gm->selectedFrame = ui::Sprite("UI/gallery/frame_selected");
-  gm->unSelectedFrame = ui::Sprite("UI/gallery/frame");
-  gm->mask = ui::Sprite("UI/gallery/thumb_mask");
-  gm->galleryImageMask = ui::Sprite("UI/gallery/picture_mask");
+  gm->selectedFrame = ui::Sprite(kSelectedFrame);
+  gm->unSelectedFrame = ui::Sprite(kCellFrame);
+  gm->mask = ui::Sprite(kThumbMask);
+  gm->galleryImageMask = ui::Sprite(kPictureMask);
   gm->backBtn = ui::CreateButton(&card->transform(), "galleryBackBtn",
-                                 {.sprite = ui::Sprite("UI/common/close"), .pos = {300, 560}, .size = {100, 100}});
+                                 {.sprite = ui::Sprite(kClose), .pos = {300, 560}, .size = {100, 100}});
   gm->deleteBtn =
       ui::CreateButton(&card->transform(), "galleryDeleteBtn",
-                       {.sprite = ui::Sprite("UI/decorator/sticker_delete"), .pos = {250, -190}, .size = {100, 100}});
+                       {.sprite = ui::Sprite(kBin), .pos = {250, -190}, .size = {100, 100}});
   return root;
 }
 

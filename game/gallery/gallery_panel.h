@@ -62,4 +62,20 @@ class GalleryPanelManager : public eng::Component {
 // The panel under `parent` (a screen-pixel canvas).
 eng::GameObject* CreateGalleryPanel(eng::Transform* parent);
 
+// On a screen with a gallery button: keeps the pictures the panel shows on
+// the frame it opens decoded while the screen lives (decoded now on a
+// background thread), so the tap does not wait for a card and its masks to
+// be read from their files.
+// With an accelerated renderer, their renderer copies are kept up as well.
+class GalleryArtKeeper : public eng::Component {
+ public:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  std::vector<eng::SpritePtr> sprites_;
+  long frames_ = 0;
+  std::vector<std::unique_ptr<eng::KeptPixels>> kept_;
+};
+
 }  // namespace nail

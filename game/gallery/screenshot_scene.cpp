@@ -14,6 +14,7 @@
 #include "game/core/ui_kit.h"
 #include "game/gallery/gallery_decor_ui.h"
 #include "game/gallery/gallery_manager.h"
+#include "game/gallery/gallery_panel.h"
 #include "game/hand/hand_guide_animation.h"
 #include "game/gallery/screenshot_scene.h"
 #include "game/hand/hand.h"
@@ -60,6 +61,7 @@ void BuildScreenshotScene() {
   gm->galleryBtn = ui::CreateButton(
       ct, "galleryBtn",
       {.sprite = ui::Sprite("UI/common/gallery"), .pos = {-100, 130}, .size = {130, 130}, .anchor = ui::kBottomRight});
+  gm->galleryBtn->gameObject().AddComponent<GalleryArtKeeper>();
 
   // The framed preview and "keep it?".
   eng::Image* frame =

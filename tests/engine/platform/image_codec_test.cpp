@@ -210,6 +210,67 @@ TEST(ResizeImage, TransparentPixelsLendNoColourToTheirNeighbours) {
   EXPECT_EQ(last.a, 255);
 }
 
+// The same PNG as three colour channels without alpha (our backdrops), which
+// the decoder hands over in another pixel format.
+std::vector<std::uint8_t> ReferenceRgbPng(const Image& image) {
+  std::vector<std::uint8_t> rgb;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+    rgb.insert(rgb.end(), {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]});
+  std::vector<std::uint8_t> out;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(ctx);
+        bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+      },
+      &out, image.width, image.height, 3, rgb.data(), image.width * 3);
+  return out;
+}
+
+TEST(DecodeImageResized, GivesTheSamePixelsAsDecodingThenResizing) {
+  // Odd widths (decoders may pad rows), shrinking and growing, with and
+  // without alpha: a picture decoded at its drawn size must look exactly as
+  // the full picture resized would.
+  const Image soft = Filled(37, 23, [](int x, int y) {
+    return Rgba{std::uint8_t(x * 7), std::uint8_t(y * 11), std::uint8_t(200 - x * 3), std::uint8_t(x * 5 + y * 3)};
+  });
+  const Image opaque = Filled(41, 29, [](int x, int y) {
+    return Rgba{std::uint8_t(x * 6), std::uint8_t(255 - y * 8), std::uint8_t((x * y) % 256), 255};
+  });
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> png;
+    int w, h;
+  } cases[] = {
+      {"rgba shrunk", ReferencePng(soft), 26, 16},
+      {"rgba grown", ReferencePng(soft), 50, 31},
+      {"rgb shrunk", ReferenceRgbPng(opaque), 29, 20},
+      {"rgb to one pixel", ReferenceRgbPng(opaque), 1, 1},
+  };
+  for (const Case& c : cases) {
+    const Image expected = ResizeImage(DecodeImage(c.png), c.w, c.h);
+    const Image got = DecodeImageResized(c.png, c.w, c.h);
+    ASSERT_EQ(got.width, c.w) << c.name;
+    ASSERT_EQ(got.height, c.h) << c.name;
+    EXPECT_EQ(got.rgba, expected.rgba) << c.name;
+  }
+}
+
+TEST(DecodeImageResized, BadInputOrSizeGivesAnEmptyImageAndALogLine) {
+  const std::vector<std::uint8_t> png = ReferencePng(Gradient());
+  const std::vector<std::uint8_t> junk{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const struct {
+    std::span<const std::uint8_t> bytes;
+    int w, h;
+  } cases[] = {{junk, 4, 4}, {{}, 4, 4}, {png, 0, 4}, {png, 4, -1}};
+  log::StartCapture();
+  for (const auto& c : cases) {
+    log::ClearCaptured();
+    EXPECT_TRUE(DecodeImageResized(c.bytes, c.w, c.h).empty()) << c.w << 'x' << c.h;
+    EXPECT_TRUE(log::CapturedContains("Cannot decode")) << c.w << 'x' << c.h;
+  }
+  log::StopCapture();
+}
+
 TEST(FlipVertical, ReversesRowsOnly) {
   const Image source = Gradient();
   const Image flipped = FlipVertical(source);

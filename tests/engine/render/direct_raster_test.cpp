@@ -91,4 +91,48 @@ TEST(DirectRaster, BigQuadIsDrawnWholeAcrossBands) {
   eng::ReleaseRasterCache();
 }
 
+// A dimming or a tinted panel blended by our own fill gives the very bytes
+// SDL's software renderer gives, over every kind of pixel, within a clip,
+// and for a rectangle big enough to be shared out in bands.
+TEST(DirectRaster, BlendedFillMatchesTheSoftwareRendererByteForByte) {
+  struct Case {
+    std::uint8_t r, g, b, a;
+    SDL_Rect rect;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {64, 13, 77, 153, {0, 0, 600, 600}, false},    // the gallery's dimming, whole surface, in bands
+      {255, 255, 255, 1, {10, 20, 300, 200}, false},  // all but clear
+      {0, 0, 0, 254, {-40, -40, 100, 700}, false},    // nearly opaque, partly off the surface
+      {200, 100, 50, 128, {50, 50, 500, 500}, true},  // cut by a clip
+      {17, 230, 129, 77, {590, 590, 40, 40}, false},  // over the corner
+  };
+  const SDL_Rect clip{100, 150, 260, 90};
+  for (const Case& c : cases) {
+    Surface ours(600, 600, 0), theirs(600, 600, 0);
+    // Every channel value, opaque and translucent pixels alike.
+    for (int i = 0; i < 600 * 600; ++i) {
+      const std::uint32_t v = static_cast<std::uint32_t>(i) * 2654435761u;
+      static_cast<std::uint32_t*>(ours.s->pixels)[i] = v;
+      static_cast<std::uint32_t*>(theirs.s->pixels)[i] = v;
+    }
+    ASSERT_TRUE(eng::FillRectBlended(ours.s, c.clipped ? &clip : nullptr, c.rect, c.r, c.g, c.b, c.a));
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs.s);
+    ASSERT_NE(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    if (c.clipped) SDL_RenderSetClipRect(sdl, &clip);
+    SDL_RenderFillRect(sdl, &c.rect);
+    SDL_RenderPresent(sdl);
+    SDL_DestroyRenderer(sdl);
+    const auto a = ours.pixels(), b = theirs.pixels();
+    int differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    EXPECT_EQ(differ, 0) << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a);
+  }
+  SDL_Surface* rgb565 = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565);
+  EXPECT_FALSE(eng::FillRectBlended(rgb565, nullptr, {0, 0, 8, 8}, 1, 2, 3, 4));
+  SDL_FreeSurface(rgb565);
+}
+
 }  // namespace

@@ -137,6 +137,29 @@ TEST(DrawingCaches, SteadyCopiesAreMadeOnlyForSteadyPictures) {
   eng::ReleaseSlicedCopies();
 }
 
+// A shipped picture pulsing slowly (a button growing and shrinking a pixel
+// every few frames) must not be read again for a copy at each size, only to
+// have the copy thrown away; once it rests, its copy still comes.
+TEST(DrawingCaches, APictureSlowlyChangingSizeIsNotReadAgainForEverySize) {
+  int reads = 0;
+  Texture tex(
+      520, 520,
+      [&reads] {
+        ++reads;
+        return std::vector<std::uint8_t>(520u * 520u * 4u, 200);
+      },
+      "pulse");
+  long frame = 1;
+  for (int step = 0; step < 40; ++step)
+    for (int i = 0; i < 3; ++i, ++frame) EXPECT_EQ(tex.ScaledCopy(390 + step % 10, 390 + step % 10, frame), nullptr);
+  EXPECT_LE(reads, 6) << "read again for " << reads << " sizes of 40";
+  Texture* copy = nullptr;
+  const long rested = frame;
+  for (; frame < rested + 60 && !copy; ++frame) copy = tex.ScaledCopy(400, 400, frame);
+  ASSERT_NE(copy, nullptr) << "a picture at rest gets its copy";
+  EXPECT_EQ(copy->width(), 400);
+}
+
 // Steady copies are made on background threads, yet they must show on the
 // same frame however fast those threads are (headless frames are compared
 // byte for byte), hold the pixels of the picture as it is when shown, and

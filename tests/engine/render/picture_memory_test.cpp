@@ -3,11 +3,14 @@
 // frame reads them and reads back exactly the same bytes, its version
 // unchanged, so nothing built from it is made again; a picture written to is
 // its own and never given back; renderer copies nothing draws go too; a
-// shipped picture is decoded only when first read.
+// shipped picture is decoded only when first read; a kept one is decoded
+// ahead, off the main thread, and stays until let go.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -116,6 +119,90 @@ TEST_F(PictureMemory, AShippedPictureIsDecodedOnlyWhenFirstRead) {
   EXPECT_FALSE(sprite->texture->pixelsResident());
   EXPECT_EQ(std::as_const(*sprite->texture).pixels(), img.rgba) << "decoded again, the same";
   sprite.reset();
+  eng::Resources::Mount(NS_RESOURCE_DIR);
+}
+
+// A card a tap will show at once: decoded ahead on another thread, with the
+// words a direct draw samples, and neither given back idle while kept; once
+// let go, idle trimming takes them back as for any picture.
+TEST_F(PictureMemory, AKeptPictureIsDecodedAheadOffTheMainThreadAndStaysUntilLetGo) {
+  const auto original = Pattern(30, 20);
+  std::atomic<int> made{0};
+  std::atomic<bool> onMainThread{false};
+  const std::thread::id main = std::this_thread::get_id();
+  auto tex = std::make_shared<Texture>(30, 20, Texture::PixelSource([&] {
+                                         ++made;
+                                         if (std::this_thread::get_id() == main) onMainThread = true;
+                                         return original;
+                                       }),
+                                       "card");
+  {
+    eng::KeptPixels kept(tex);
+    for (int i = 0; i < 500 && made == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(made, 1) << "decoded ahead, before anything reads it";
+    EXPECT_FALSE(onMainThread) << "not on the main thread";
+    EXPECT_EQ(std::as_const(*tex).pixels(), original) << "the first read takes what was decoded";
+    EXPECT_EQ(made, 1);
+    std::vector<std::uint32_t> words(original.size() / 4);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::uint32_t a = original[i * 4 + 3];
+      words[i] = (a << 24) | ((original[i * 4] * a + 127) / 255 << 16) | ((original[i * 4 + 1] * a + 127) / 255 << 8) |
+                 (original[i * 4 + 2] * a + 127) / 255;
+    }
+    EXPECT_EQ(tex->PremultipliedArgb(), words) << "made with the pixels, the same as made here";
+    Frames(200);
+    EXPECT_TRUE(tex->pixelsResident()) << "kept, however long nothing reads it";
+    tex->ReleasePixels();
+    EXPECT_TRUE(tex->pixelsResident());
+    EXPECT_EQ(made, 1);
+  }
+  Frames(70);
+  EXPECT_FALSE(tex->pixelsResident()) << "let go: idle pixels go back";
+  EXPECT_EQ(tex->residentBytes(), 0u);
+  EXPECT_EQ(tex->GetPixel(3, 2).a, original[(2 * 30 + 3) * 4 + 3] / 255.0f);
+  EXPECT_EQ(made, 2) << "made again when read, as any picture";
+  // Let go before the decoding got anywhere: nothing waits on it, nothing leaks.
+  auto other = std::make_shared<Texture>(30, 20, Texture::PixelSource([original] { return original; }), "other");
+  { eng::KeptPixels brief(other); }
+  other.reset();
+}
+
+TEST_F(PictureMemory, APictureScaledForTheScreenKeepsItsPlaceAndSizeInTheWorld) {
+  eng::testing::TempFolder dir;
+  eng::Image img{40, 30, Pattern(40, 30)};
+  ASSERT_TRUE(eng::WriteFileAtomic(dir / "pic.png", eng::EncodePng(img)));
+  ASSERT_TRUE(eng::WriteFileAtomic(
+      dir / "index.json",
+      R"({"entries": {"UI/big": {"file": "pic.png", "type": "sprite", "ppu": 200, "pivot": [0.25, 0.75],
+                                 "border": [8, 6, 4, 2]},
+                      "UI/own": {"file": "pic.png", "type": "sprite", "ppu": 200}}})"));
+  ASSERT_TRUE(eng::Resources::Mount(dir.path()));
+  std::vector<std::string> asked;
+  eng::Resources::SetPictureScale([&](const eng::Resources::Entry& e) {
+    asked.push_back(e.path + " " + std::to_string(e.width) + "x" + std::to_string(e.height));
+    return e.path == "UI/big" ? 0.5f : 0.97f;  // 0.97: too close to its own size to be worth it
+  });
+  auto big = eng::Resources::LoadSprite("UI/big");
+  auto own = eng::Resources::LoadSprite("UI/own");
+  eng::Resources::SetPictureScale(nullptr);
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"UI/big 40x30", "UI/own 40x30"})) << "sizes from the file's header";
+  EXPECT_EQ(own->texture->width(), 40);
+  EXPECT_EQ(own->pixelsPerUnit, 200);
+  ASSERT_EQ(big->texture->width(), 20);
+  ASSERT_EQ(big->texture->height(), 15);
+  EXPECT_FLOAT_EQ(big->sizeInUnits().x, 0.2f);
+  EXPECT_FLOAT_EQ(big->sizeInUnits().y, 0.15f);
+  EXPECT_FLOAT_EQ(big->pivot.x, 0.25f);
+  EXPECT_FLOAT_EQ(big->pivot.y, 0.75f);
+  const float border[4] = {4, 3, 2, 1};
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(big->border[i], border[i]) << i;
+  EXPECT_FALSE(big->texture->pixelsResident());
+  EXPECT_EQ(std::as_const(*big->texture).pixels(), eng::ResizeImage(img, 20, 15).rgba)
+      << "decoded straight at its size, the same pixels as the full picture resized";
+  big.reset();
+  own.reset();
   eng::Resources::Mount(NS_RESOURCE_DIR);
 }
 
