@@ -3,7 +3,8 @@
 // the size limit and makes the thumbnail through the resizer, a second
 // recovery changes nothing. Then the picture as the gallery reads it is
 // resized to a size taken from the input's first two bytes through both
-// forms of the resizer (copying and in place), which must agree.
+// forms of the resizer (copying and in place) and decoded straight to that
+// size (as the resource store decodes art drawn smaller), which must agree.
 #include "engine/platform/image_codec.h"
 #include "fuzz_support.h"
 #include "game/gallery/picture_store.h"
@@ -31,5 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const eng::Image copied = eng::ResizeImage(image, width, height);
   const eng::Image moved = eng::ResizeImage(std::move(image), width, height);
   if (copied.width != width || copied.height != height || copied.rgba != moved.rgba) __builtin_trap();
+  const eng::Image direct = eng::DecodeImageResized(std::span<const std::uint8_t>(data + 2, size - 2), width, height);
+  if (direct.width != width || direct.height != height || direct.rgba != copied.rgba) __builtin_trap();
   return 0;
 }
