@@ -496,7 +496,7 @@ def screen_memory(samples, sessions, window=120.0, first=120.0):
         if len(dumps) < 2 or not pts:
             continue
         t0 = pts[0][0]
-        peaks, whole = {}, {}  # (screen, window) -> kb; window -> kb
+        peaks, whole, seen = {}, {}, {}  # (screen, window) -> peak kb, all kb; window -> kb
         j = 0
         for t, kb in pts:
             w = int((t - t0) // window)
@@ -506,6 +506,7 @@ def screen_memory(samples, sessions, window=120.0, first=120.0):
             if j + 1 < len(dumps) and dumps[j][0] <= t and dumps[j][1] == dumps[j + 1][1] and t - t0 >= first:
                 k = (dumps[j][1], w)
                 peaks[k] = max(peaks.get(k, 0), kb)
+                seen.setdefault(k, []).append(kb)
         row = {"seed": key[0], "session": key[1], "route": entry.get("route"), "minutes": round((pts[-1][0] - t0) / 60, 1),
                "first_mb": round(max([kb for t, kb in pts if t - t0 < first] or [0]) / 1024, 1),
                "later_peak_mb": round(max([kb for t, kb in pts if t - t0 >= first] or [0]) / 1024, 1),
@@ -523,6 +524,20 @@ def screen_memory(samples, sessions, window=120.0, first=120.0):
                 info["slope_mb_per_min"] = round(xy / xx, 2) if xx else 0.0
                 sxy, sxx = sxy + xy, sxx + xx
             row["screens"][screen] = info
+        # The same for each screen's median per window: its settled level, which
+        # a chunk's brief trip through a heavier screen does not lift.
+        mxy = mxx = 0.0
+        for screen in row["screens"]:
+            ws = sorted((w, sorted(v)[len(v) // 2] / 1024) for (s, w), v in seen.items() if s == screen)
+            row["screens"][screen]["medians"] = {w: round(v, 1) for w, v in ws}
+            if len(ws) >= 2:
+                xs = [(w + 0.5) * window / 60 for w, _ in ws]
+                mx, my = sum(xs) / len(xs), sum(v for _, v in ws) / len(ws)
+                mxy += sum((x - mx) * (v - my) for x, (_, v) in zip(xs, ws))
+                mxx += sum((x - mx) ** 2 for x in xs)
+        if mxx:
+            row["same_screen_median_slope_mb_per_min"] = round(mxy / mxx, 2)
+            row["same_screen_median_sums"] = [mxy, mxx]
         if sxx:
             row["same_screen_slope_mb_per_min"] = round(sxy / sxx, 2)
             row["same_screen_sums"] = [sxy, sxx]
@@ -538,12 +553,13 @@ def screen_memory(samples, sessions, window=120.0, first=120.0):
 def print_screen_memory(rows, window):
     print(f"memory per screen over time (peak MB of each screen per {window:.0f} s window, after the first "
           "play-through):")
-    sxy = sxx = 0.0
+    sxy = sxx = mxy = mxx = 0.0
     for r in rows:
         slope = r.get("same_screen_slope_mb_per_min")
         print(f"  seed {r['seed']} session {r['session']} ({r['route']}, {r['minutes']} min): first play-through "
               f"{r['first_mb']} MB, later peak {r['later_peak_mb']} MB, same-screen slope "
-              f"{'-' if slope is None else slope} MB/min, costlier at the end than ever before (>5 %): "
+              f"{'-' if slope is None else slope} MB/min (of medians "
+              f"{r.get('same_screen_median_slope_mb_per_min', '-')}), costlier at the end than ever before (>5 %): "
               f"{', '.join(r['costlier_at_end']) or 'none'}")
         print(f"    whole process per window: {' '.join(str(v) for v in r['window_peaks_mb'])}")
         n = len(r["window_peaks_mb"])
@@ -552,8 +568,11 @@ def print_screen_memory(rows, window):
             print(f"    {screen:34} {cells}  slope {i.get('slope_mb_per_min', '-')}")
         if "same_screen_sums" in r:
             sxy, sxx = sxy + r["same_screen_sums"][0], sxx + r["same_screen_sums"][1]
+        if "same_screen_median_sums" in r:
+            mxy, mxx = mxy + r["same_screen_median_sums"][0], mxx + r["same_screen_median_sums"][1]
     if sxx:
-        print(f"  all sessions: same-screen slope {sxy / sxx:.2f} MB/min")
+        print(f"  all sessions: same-screen slope {sxy / sxx:.2f} MB/min of peaks, "
+              f"{mxy / mxx if mxx else 0:.2f} MB/min of medians")
 
 
 def dumps_from_folder(out, report):
