@@ -4,7 +4,9 @@
 # Xvfb, and compares every screenshot the script takes with frame_diff.
 #   bench/window_vs_headless.sh [BUILD] [SCREEN] [SCRIPT...]
 # BUILD defaults to build, SCREEN to 1080x1920, the scripts to the play
-# scripts under tests/scripts and tests/program that take screenshots.
+# scripts under tests/scripts and tests/program that take screenshots; SEED
+# (default 3) is the game's seed, which picks e.g. which bottle game a play
+# script meets.
 # Prints one line per screenshot and the worst of each measure; the side by
 # side pictures (window | headless | 4x difference) stay in the printed folder.
 set -u
@@ -24,6 +26,7 @@ diff=$build/bench/frame_diff
 out=$(mktemp -d /tmp/window_vs_headless.XXXXXX)
 height=${screen#*x}
 width=${screen%x*}
+seed=${SEED:-3}
 status=0
 for script in "${scripts[@]}"; do
   name=$(basename "$script" .txt)
@@ -31,11 +34,11 @@ for script in "${scripts[@]}"; do
     dir=$out/$name/$mode
     mkdir -p "$dir/data"
     if [ $mode = headless ]; then
-      (cd "$dir" && SDL_AUDIODRIVER=dummy "$game" --headless --screen "$screen" --seed 3 --data-dir "$dir/data" \
+      (cd "$dir" && SDL_AUDIODRIVER=dummy "$game" --headless --screen "$screen" --seed "$seed" --data-dir "$dir/data" \
         --script "$script" >"$dir/log.txt" 2>&1)
     else
       (cd "$dir" && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 $((width + 120))x$((height + 80))x24" \
-        "$game" --screen "$screen" --seed 3 --data-dir "$dir/data" --script "$script" >"$dir/log.txt" 2>&1)
+        "$game" --screen "$screen" --seed "$seed" --data-dir "$dir/data" --script "$script" >"$dir/log.txt" 2>&1)
     fi
     rc=$?
     if [ $rc -ne 0 ]; then
