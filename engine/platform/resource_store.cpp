@@ -186,6 +186,13 @@ SpritePtr LoadSprite(const std::string& rawPath) {
     };
   }
   auto tex = std::make_shared<Texture>(dw, dh, std::move(decode), name);
+  // A steady copy at another size is decoded straight to that size.
+  if (dw == w && dh == h)
+    tex->SetSizedPixelSource([file](int sw, int sh) -> std::vector<std::uint8_t> {
+      auto bytes = ReadFileBytes(file);
+      Image img = bytes ? DecodeImageResized(*bytes, sw, sh) : Image{};
+      return std::move(img.rgba);
+    });
   // The same size in world units: pixels per unit and borders shrink with
   // the pixels, on each axis.
   const float kx = static_cast<float>(dw) / static_cast<float>(w), ky = static_cast<float>(dh) / static_cast<float>(h);

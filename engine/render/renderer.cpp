@@ -322,7 +322,14 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     Vec2 q01 = ctx.ToPixels(quad.MultiplyPoint({0, 1, 0}));
     Vec2 qx = q10 - q00, qy = q01 - q00;
     float area = std::fabs(qx.x * qy.y - qx.y * qy.x);
-    if (ctx.direct && (!upright || drawScale > 1.05f) && drawScale >= 0.6f && area > 200.0f * 200.0f) {
+    // So is one still held as premultiplied words while it shrinks (a hand
+    // turning as it zooms out of a close-up), down to where its half copy
+    // takes over: a renderer copy would first read its pixels again, two
+    // more copies of a big picture for a few frames.
+    const bool fromHeldWords =
+        drawScale >= 0.5f && (!upright || pw != r.w || ph != r.h) && sprite.texture->premultipliedHeld();
+    if (ctx.direct && (((!upright || drawScale > 1.05f) && drawScale >= 0.6f) || fromHeldWords) &&
+        area > 200.0f * 200.0f) {
       SDL_RenderFlush(ctx.sdl);
       Graphics::CountDrawCall();
       // Masks set their clip on the renderer; the direct path keeps to it.

@@ -157,12 +157,14 @@ const std::vector<std::uint8_t>& Texture::Pixels() const {
 std::vector<std::uint8_t>& Texture::OwnPixels() {
   Pixels();
   source_ = nullptr;
+  sized_ = nullptr;
   return pixels_;
 }
 
 void Texture::SetPixelSource(PixelSource source, bool resident) {
   decoding_.reset();
   source_ = std::move(source);
+  sized_ = nullptr;
   if (!source_ || resident) {
     Pixels();
     return;
@@ -384,7 +386,11 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
       reducedVersion_ = version_;
     }
     if (reduced_.empty()) {
+      // Pixels read only to halve them (a zoomed hand drawn from its words
+      // until now) go again at once: the half is what is drawn from.
+      const bool madeForThis = source_ && !resident_;
       auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, HalvedPixels(), name_ + "@half");
+      if (madeForThis) ReleasePixels();
       // Made again from this texture when its renderer copy needs them.
       half->SetPixelSource([this] { return HalvedPixels(); });
       reduced_.push_back(std::move(half));
@@ -503,6 +509,18 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   askedVersion_ = version_;
   if (!same) making_.reset();  // a copy for another size or other pixels
   const int startAfter = kStartCopyAfter << abandonedCopies_;
+  if (steadyFrames_ == startAfter && !making_ && SizedSourceUsable()) {
+    // Not held: decoded and resized in one go on the copy's thread (a big
+    // hand is not decoded at full size on the frame, twice over).
+    making_ = std::make_unique<BackgroundCopy>([sized = sized_, w, h] {
+      Image out;
+      out.rgba = sized(w, h);
+      out.width = w;
+      out.height = h;
+      if (out.rgba.size() != static_cast<size_t>(w) * h * 4) out = {};
+      return out;
+    });
+  }
   if (steadyFrames_ == startAfter && !making_) {
     Image src;
     src.width = width_;
@@ -535,7 +553,13 @@ Texture* Texture::ScaledCopy(int w, int h, long frame) {
   return scaled_.get();
 }
 
+bool Texture::SizedSourceUsable() const { return sized_ && source_ && !resident_ && !decoding_; }
+
 std::vector<std::uint8_t> Texture::ResizedPixels(int w, int h) const {
+  if (SizedSourceUsable()) {
+    std::vector<std::uint8_t> out = sized_(w, h);
+    if (out.size() == static_cast<size_t>(w) * h * 4) return out;
+  }
   Pixels();
   Image src;
   src.width = width_;

@@ -59,6 +59,13 @@ class Texture {
   // its size, decoded when first read).
   void SetPixelSource(PixelSource source, bool resident = true);
   bool hasPixelSource() const { return static_cast<bool>(source_); }
+  // With a pixel source: `sized(w, h)` gives the pixels resized to w x h,
+  // the same bytes as resizing the source's (ResizeImage), without a
+  // full-size copy beside them (a shipped picture decoded and resized in
+  // one go). Used for steady copies while the pixels are not held. Must
+  // own everything it reads: it may run on a background thread.
+  using SizedPixelSource = std::function<std::vector<std::uint8_t>(int w, int h)>;
+  void SetSizedPixelSource(SizedPixelSource sized) { sized_ = std::move(sized); }
   // Drops the CPU pixels now if a source can make them again (a copy whose
   // renderer copy was just filled); otherwise does nothing.
   void ReleasePixels();
@@ -117,6 +124,10 @@ class Texture {
   // and again after the pixels change (for drawing turned or magnified
   // pictures straight into the screen).
   const std::vector<std::uint32_t>& PremultipliedArgb() const;
+  // Whether those words are held now for the current pixels.
+  bool premultipliedHeld() const {
+    return premultipliedVersion_ == version_ && premultiplied_.size() == static_cast<size_t>(width_) * height_;
+  }
   // Drops renderer copies (when the renderer goes away).
   void ReleaseGpu();
   // Drops them unless this frame drew from them (a picture now drawn only
@@ -145,11 +156,13 @@ class Texture {
   void Register();
   std::vector<std::uint8_t> HalvedPixels() const;
   std::vector<std::uint8_t> ResizedPixels(int w, int h) const;
+  bool SizedSourceUsable() const;
 
   int width_, height_;
   std::string name_;
   mutable std::vector<std::uint8_t> pixels_;
   PixelSource source_;
+  SizedPixelSource sized_;
   mutable bool resident_ = true;
   int kept_ = 0;                                 // KeepPixels() not yet released
   mutable std::unique_ptr<BackgroundCopy> decoding_;  // the pixels being made for a keep

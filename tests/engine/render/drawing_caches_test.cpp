@@ -160,6 +160,62 @@ TEST(DrawingCaches, APictureSlowlyChangingSizeIsNotReadAgainForEverySize) {
   EXPECT_EQ(copy->width(), 400);
 }
 
+// A big shipped picture held only as its file (a hand drawn from its words
+// until now) gets its steady copy decoded straight at the copy's size, byte
+// for byte the copy made from its full-size pixels, without reading those;
+// halving it for a far smaller draw reads them once and lets them go.
+TEST(DrawingCaches, AShippedPictureNotHeldIsCopiedAndHalvedWithoutKeepingItsFullPixels) {
+  eng::Image art{300, 200, std::vector<std::uint8_t>(300u * 200u * 4u)};
+  for (size_t i = 0; i < art.rgba.size(); ++i)
+    art.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? (i / 4) % 7 * 40 : i * 13 + i / 1201);
+  const std::vector<std::uint8_t> file = eng::EncodePng(art);
+  int fullReads = 0;
+  auto shipped = [&] {
+    auto tex = std::make_shared<Texture>(
+        300, 200,
+        [&file, &fullReads] {
+          ++fullReads;
+          return eng::DecodeImage(file).rgba;
+        },
+        "art");
+    tex->SetSizedPixelSource([file](int w, int h) { return eng::DecodeImageResized(file, w, h).rgba; });
+    return tex;
+  };
+  const std::vector<std::uint8_t> expected = eng::ResizeImage(eng::DecodeImage(file), 170, 110).rgba;
+
+  auto tex = shipped();
+  tex->ReleasePixels();
+  Texture* copy = nullptr;
+  for (long frame = 1; frame < 40 && !copy; ++frame) copy = tex->ScaledCopy(170, 110, frame);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(fullReads, 0) << "the full-size pixels were decoded for the copy";
+  EXPECT_EQ(copy->pixels(), expected);
+  // The copy's pixels, given back once uploaded, come again the same way.
+  copy->ReleasePixels();
+  EXPECT_EQ(copy->pixels(), expected);
+  EXPECT_EQ(fullReads, 0);
+
+  // Held pixels are resized as they are, the same bytes.
+  auto held = shipped();
+  copy = nullptr;
+  for (long frame = 1; frame < 40 && !copy; ++frame) copy = held->ScaledCopy(170, 110, frame);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->pixels(), expected);
+
+  Surface screen(64, 64, 0);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen.s);
+  ASSERT_NE(r, nullptr);
+  auto far = shipped();
+  far->ReleasePixels();
+  fullReads = 0;
+  ASSERT_NE(far->Upload(r, 0.3f), nullptr);
+  EXPECT_EQ(fullReads, 1);
+  EXPECT_FALSE(far->pixelsResident()) << "pixels read only to halve them are kept";
+  EXPECT_EQ(far->SourceFor(0.3f).width(), 150);
+  far.reset();
+  SDL_DestroyRenderer(r);
+}
+
 // Steady copies are made on background threads, yet they must show on the
 // same frame however fast those threads are (headless frames are compared
 // byte for byte), hold the pixels of the picture as it is when shown, and
