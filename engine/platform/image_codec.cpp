@@ -330,6 +330,22 @@ Image DecodeImageResized(std::span<const std::uint8_t> bytes, int width, int hei
   return out;
 }
 
+bool LendDecodedImage(std::span<const std::uint8_t> bytes, int width, int height,
+                      const std::function<void(const std::uint8_t* rgba, int pitch)>& use) {
+  SDL_Surface* rgba = DecodeSurface(bytes);
+  if (!rgba) return false;
+  const bool fits = rgba->w == width && rgba->h == height;
+  if (fits) {
+    SDL_LockSurface(rgba);
+    use(static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_UnlockSurface(rgba);
+  } else {
+    log::error("A {}x{} image decoded as {}x{}", width, height, rgba->w, rgba->h);
+  }
+  SDL_FreeSurface(rgba);
+  return fits;
+}
+
 Image FlipVertical(const Image& image) {
   if (!Consistent(image)) return {};
   Image out;

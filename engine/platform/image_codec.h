@@ -3,6 +3,7 @@
 // (the gallery, templates, the promotion images, read-back render targets).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -59,6 +60,14 @@ Image ResizeImage(Image&& image, int width, int height);
 // ResizeImage(DecodeImage(bytes), width, height), without a second full-size
 // copy of the decoded picture. Any thread.
 Image DecodeImageResized(std::span<const std::uint8_t> bytes, int width, int height);
+
+// Decodes a PNG or JPEG and lends its RGBA rows (`pitch` bytes apart, the
+// same pixels as DecodeImage) to `use`, without copying them out: for what
+// is made from a big picture's pixels without keeping them. False (and a log
+// line), with `use` not called, when the bytes do not decode to width x
+// height. Any thread.
+bool LendDecodedImage(std::span<const std::uint8_t> bytes, int width, int height,
+                      const std::function<void(const std::uint8_t* rgba, int pitch)>& use);
 
 // The same picture upside down (GPU read-backs arrive bottom row first).
 // Any thread.

@@ -193,6 +193,11 @@ SpritePtr LoadSprite(const std::string& rawPath) {
       Image img = bytes ? DecodeImageResized(*bytes, sw, sh) : Image{};
       return std::move(img.rgba);
     });
+  if (dw == w && dh == h)
+    tex->SetLendingPixelSource([file, w, h](const Texture::LentPixels& use) {
+      auto bytes = ReadFileBytes(file);
+      return bytes && LendDecodedImage(*bytes, w, h, use);
+    });
   // The same size in world units: pixels per unit and borders shrink with
   // the pixels, on each axis.
   const float kx = static_cast<float>(dw) / static_cast<float>(w), ky = static_cast<float>(dh) / static_cast<float>(h);

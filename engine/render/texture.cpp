@@ -158,6 +158,7 @@ std::vector<std::uint8_t>& Texture::OwnPixels() {
   Pixels();
   source_ = nullptr;
   sized_ = nullptr;
+  lend_ = nullptr;
   return pixels_;
 }
 
@@ -165,6 +166,7 @@ void Texture::SetPixelSource(PixelSource source, bool resident) {
   decoding_.reset();
   source_ = std::move(source);
   sized_ = nullptr;
+  lend_ = nullptr;
   if (!source_ || resident) {
     Pixels();
     return;
@@ -352,18 +354,19 @@ void Texture::MarkDirty(PixelRect r) {
   version_ = NextVersion();
 }
 
-std::vector<std::uint8_t> Texture::HalvedPixels() const {
-  const int w = (width_ + 1) / 2, h = (height_ + 1) / 2;
+namespace {
+
+// Box-filtered halving of w x h pixels whose rows are `pitch` bytes apart.
+std::vector<std::uint8_t> Halved(const std::uint8_t* s, int pitch, int sw, int sh) {
+  const int w = (sw + 1) / 2, h = (sh + 1) / 2;
   std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4);
-  const std::uint8_t* s = Pixels().data();
   std::uint8_t* d = out.data();
-  const int sw = width_, sh = height_;
   for (int y = 0; y < h; ++y) {
-    int y0 = std::min(2 * y, sh - 1), y1 = std::min(2 * y + 1, sh - 1);
+    const std::uint8_t* r0 = s + static_cast<size_t>(std::min(2 * y, sh - 1)) * pitch;
+    const std::uint8_t* r1 = s + static_cast<size_t>(std::min(2 * y + 1, sh - 1)) * pitch;
     for (int x = 0; x < w; ++x) {
       int x0 = std::min(2 * x, sw - 1), x1 = std::min(2 * x + 1, sw - 1);
-      const std::uint8_t* p[4] = {s + (y0 * sw + x0) * 4, s + (y0 * sw + x1) * 4, s + (y1 * sw + x0) * 4,
-                                  s + (y1 * sw + x1) * 4};
+      const std::uint8_t* p[4] = {r0 + x0 * 4, r0 + x1 * 4, r1 + x0 * 4, r1 + x1 * 4};
       // Average with premultiplied alpha, so transparent pixels lend no colour.
       unsigned a = p[0][3] + p[1][3] + p[2][3] + p[3][3];
       std::uint8_t* o = d + (y * w + x) * 4;
@@ -375,6 +378,21 @@ std::vector<std::uint8_t> Texture::HalvedPixels() const {
     }
   }
   return out;
+}
+
+}  // namespace
+
+bool Texture::LendUnheldPixels(const LentPixels& use) const {
+  if (!lend_ || !source_ || resident_ || decoding_) return false;
+  ++registry().reloads;
+  return lend_(use);
+}
+
+std::vector<std::uint8_t> Texture::HalvedPixels() const {
+  std::vector<std::uint8_t> out;
+  if (LendUnheldPixels([&](const std::uint8_t* px, int pitch) { out = Halved(px, pitch, width_, height_); }))
+    return out;
+  return Halved(Pixels().data(), width_ * 4, width_, height_);
 }
 
 SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
@@ -476,13 +494,18 @@ const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
     // the words are what is drawn from, and the source makes them again.
     const bool madeForThis = source_ && !resident_;
     premultiplied_.resize(static_cast<size_t>(width_) * height_);
-    const std::uint8_t* pixels = Pixels().data();
     // A big card's words are made in bands on the drawing helpers.
-    ForRowBands(0, height_, static_cast<long>(width_) * height_, [&](int rowStart, int rowEnd) {
-      const size_t end = static_cast<size_t>(rowEnd) * width_;
-      const std::uint8_t* p = pixels + static_cast<size_t>(rowStart) * width_ * 4;
-      for (size_t i = static_cast<size_t>(rowStart) * width_; i < end; ++i, p += 4) premultiplied_[i] = PremultipliedWord(p);
-    });
+    auto words = [&](const std::uint8_t* pixels, int pitch) {
+      ForRowBands(0, height_, static_cast<long>(width_) * height_, [&](int rowStart, int rowEnd) {
+        for (int y = rowStart; y < rowEnd; ++y) {
+          const std::uint8_t* p = pixels + static_cast<size_t>(y) * pitch;
+          std::uint32_t* out = premultiplied_.data() + static_cast<size_t>(y) * width_;
+          for (int x = 0; x < width_; ++x, p += 4) out[x] = PremultipliedWord(p);
+        }
+      });
+    };
+    // Not held: made from the decoder's rows, not from a copy of them.
+    if (!LendUnheldPixels(words)) words(Pixels().data(), width_ * 4);
     premultipliedVersion_ = version_;
     if (madeForThis) {
       std::vector<std::uint8_t>().swap(pixels_);

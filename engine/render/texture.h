@@ -66,6 +66,14 @@ class Texture {
   // own everything it reads: it may run on a background thread.
   using SizedPixelSource = std::function<std::vector<std::uint8_t>(int w, int h)>;
   void SetSizedPixelSource(SizedPixelSource sized) { sized_ = std::move(sized); }
+  // With a pixel source: `lend(use)` makes the same pixels and lends their
+  // rows (`pitch` bytes apart) to `use` without keeping them; false if they
+  // could not be made. Premultiplied words and halvings made while the
+  // pixels are not held read them this way (no full-size copy beside the
+  // decoder's).
+  using LentPixels = std::function<void(const std::uint8_t* rgba, int pitch)>;
+  using LendingPixelSource = std::function<bool(const LentPixels& use)>;
+  void SetLendingPixelSource(LendingPixelSource lend) { lend_ = std::move(lend); }
   // Drops the CPU pixels now if a source can make them again (a copy whose
   // renderer copy was just filled); otherwise does nothing.
   void ReleasePixels();
@@ -157,12 +165,16 @@ class Texture {
   std::vector<std::uint8_t> HalvedPixels() const;
   std::vector<std::uint8_t> ResizedPixels(int w, int h) const;
   bool SizedSourceUsable() const;
+  // Lends the pixels to `use`: from the lending source while they are not
+  // held (true if it could), else nothing (false).
+  bool LendUnheldPixels(const LentPixels& use) const;
 
   int width_, height_;
   std::string name_;
   mutable std::vector<std::uint8_t> pixels_;
   PixelSource source_;
   SizedPixelSource sized_;
+  LendingPixelSource lend_;
   mutable bool resident_ = true;
   int kept_ = 0;                                 // KeepPixels() not yet released
   mutable std::unique_ptr<BackgroundCopy> decoding_;  // the pixels being made for a keep

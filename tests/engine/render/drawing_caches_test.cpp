@@ -163,7 +163,8 @@ TEST(DrawingCaches, APictureSlowlyChangingSizeIsNotReadAgainForEverySize) {
 // A big shipped picture held only as its file (a hand drawn from its words
 // until now) gets its steady copy decoded straight at the copy's size, byte
 // for byte the copy made from its full-size pixels, without reading those;
-// halving it for a far smaller draw reads them once and lets them go.
+// its premultiplied words and its halving are made from the decoder's rows,
+// the same as from held pixels, without a full-size copy.
 TEST(DrawingCaches, AShippedPictureNotHeldIsCopiedAndHalvedWithoutKeepingItsFullPixels) {
   eng::Image art{300, 200, std::vector<std::uint8_t>(300u * 200u * 4u)};
   for (size_t i = 0; i < art.rgba.size(); ++i)
@@ -179,6 +180,9 @@ TEST(DrawingCaches, AShippedPictureNotHeldIsCopiedAndHalvedWithoutKeepingItsFull
         },
         "art");
     tex->SetSizedPixelSource([file](int w, int h) { return eng::DecodeImageResized(file, w, h).rgba; });
+    tex->SetLendingPixelSource([&file](const Texture::LentPixels& use) {
+      return eng::LendDecodedImage(file, 300, 200, use);
+    });
     return tex;
   };
   const std::vector<std::uint8_t> expected = eng::ResizeImage(eng::DecodeImage(file), 170, 110).rgba;
@@ -202,18 +206,36 @@ TEST(DrawingCaches, AShippedPictureNotHeldIsCopiedAndHalvedWithoutKeepingItsFull
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->pixels(), expected);
 
+  // Premultiplied words and a halving made from the decoder's rows: the
+  // same as from held pixels, and no full-size copy is made or kept.
+  auto words = shipped();
+  words->ReleasePixels();
+  fullReads = 0;
+  const std::vector<std::uint32_t> lentWords = words->PremultipliedArgb();
+  EXPECT_EQ(fullReads, 0);
+  EXPECT_FALSE(words->pixelsResident());
+  EXPECT_EQ(lentWords, held->PremultipliedArgb());
+
   Surface screen(64, 64, 0);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen.s);
   ASSERT_NE(r, nullptr);
   auto far = shipped();
   far->ReleasePixels();
-  fullReads = 0;
   ASSERT_NE(far->Upload(r, 0.3f), nullptr);
-  EXPECT_EQ(fullReads, 1);
+  ASSERT_NE(held->Upload(r, 0.3f), nullptr);
+  EXPECT_EQ(fullReads, 0);
   EXPECT_FALSE(far->pixelsResident()) << "pixels read only to halve them are kept";
   EXPECT_EQ(far->SourceFor(0.3f).width(), 150);
+  EXPECT_EQ(far->SourceFor(0.3f).pixels(), held->SourceFor(0.3f).pixels());
   far.reset();
   SDL_DestroyRenderer(r);
+
+  // Bytes that do not decode to the asked size lend nothing.
+  bool used = false;
+  EXPECT_FALSE(eng::LendDecodedImage(file, 301, 200, [&](const std::uint8_t*, int) { used = true; }));
+  EXPECT_FALSE(eng::LendDecodedImage(std::vector<std::uint8_t>{1, 2, 3}, 300, 200,
+                                     [&](const std::uint8_t*, int) { used = true; }));
+  EXPECT_FALSE(used);
 }
 
 // Steady copies are made on background threads, yet they must show on the
