@@ -91,12 +91,19 @@ void Texture::Register() {
   ++reg.live;
 }
 
+// The given pixels are taken as they are: no cleared buffer is made first
+// (for a big picture that alone cost a frame milliseconds).
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
-    : Texture(width, height, std::move(name)) {
-  if (rgba.size() == pixels_.size())
+    : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)), version_(NextVersion()) {
+  const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+  if (rgba.size() == size) {
     pixels_ = std::move(rgba);
-  else
+  } else {
     log::error("Texture '{}': {} bytes given for {}x{}", name_, rgba.size(), width, height);
+    pixels_.assign(size, 0);
+  }
+  dirty_ = {0, 0, width_, height_};
+  Register();
 }
 
 Texture::Texture(int width, int height, PixelSource source, std::string name)
