@@ -127,7 +127,7 @@ TEST(DrawingCaches, SteadyCopiesAreMadeOnlyForSteadyPictures) {
   Texture* sliced = nullptr;
   long frame = 100;
   EXPECT_EQ(eng::SlicedCopy(panel, layout, frame), nullptr) << "not on the first frame";
-  for (++frame; frame < 120 && !sliced; ++frame) sliced = eng::SlicedCopy(panel, layout, frame);
+  for (++frame; frame < 100 + 2 * eng::kSlicedCopyFrames && !sliced; ++frame) sliced = eng::SlicedCopy(panel, layout, frame);
   ASSERT_NE(sliced, nullptr);
   EXPECT_EQ(sliced->width(), 390);
   EXPECT_EQ(sliced->height(), 260);
@@ -192,7 +192,7 @@ TEST(DrawingCaches, SteadyCopiesShowOnAFixedFrameWithThePicturesLatestPixels) {
         {0, 0, 90, 90}, {0, 30, 60, 90}, {0, 30, 60, 90}, {x, x + 30, x + width - 30, x + width}, {20, 50, 250, 280}};
   };
   Texture *a = nullptr, *b = nullptr, *wider = nullptr;
-  for (frame = 200; frame < 200 + 2 * eng::kSteadyCopyFrames && !(a && b && wider); ++frame) {
+  for (frame = 200; frame < 200 + 2 * eng::kSlicedCopyFrames && !(a && b && wider); ++frame) {
     a = eng::SlicedCopy(panel, cell(0, 173), frame);
     b = eng::SlicedCopy(panel, cell(190, 173), frame);
     wider = eng::SlicedCopy(panel, cell(380, 174), frame);
@@ -201,6 +201,46 @@ TEST(DrawingCaches, SteadyCopiesShowOnAFixedFrameWithThePicturesLatestPixels) {
   EXPECT_EQ(a, b) << "same size, other place: the same copy";
   EXPECT_NE(a, wider);
   EXPECT_EQ(wider->width(), 174);
+  eng::ReleaseSlicedCopies();
+}
+
+// A panel's copy is cut from the texture's own pixels on a background
+// thread: lent pixels are neither dropped nor idled away until the thread
+// gives them back, and the copy (here 1:1, so the cut itself) is exact,
+// also when its words come swizzled from the thread for the upload.
+TEST(DrawingCaches, SlicedCopiesAreCutFromLentPixelsAndUploadAsSwizzled) {
+  std::vector<std::uint8_t> px(90 * 90 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 13 + i / 360);
+  Texture shipped(90, 90, [px] { return px; }, "shipped");
+  shipped.SetPixelSource([px] { return px; });
+  const std::uint8_t* lent = shipped.LendPixels();
+  shipped.ReleasePixels();
+  Texture::TrimIdle(0, 0);
+  EXPECT_TRUE(shipped.pixelsResident()) << "dropped while a thread reads them";
+  EXPECT_EQ(static_cast<const Texture&>(shipped).data(), lent);
+  shipped.ReturnLentPixels();
+  shipped.ReleasePixels();
+  EXPECT_FALSE(shipped.pixelsResident()) << "given back: droppable again";
+
+  eng::ReleaseSlicedCopies();
+  const eng::SliceLayout same{{0, 0, 90, 90}, {0, 30, 60, 90}, {0, 30, 60, 90}, {5, 35, 65, 95}, {7, 37, 67, 97}};
+  Texture* copy = nullptr;
+  for (long frame = 300; frame < 300 + 2 * eng::kSlicedCopyFrames && !copy; ++frame)
+    copy = eng::SlicedCopy(shipped, same, frame);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->pixels(), px);
+  Texture plain(90, 90, px);
+  auto drawn = [](Texture& t) {
+    Surface dst(90, 90, 0xff203040u);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(dst.s);
+    SDL_RenderCopy(r, t.Upload(r), nullptr, nullptr);
+    SDL_RenderPresent(r);
+    auto out = dst.pixels();
+    t.ReleaseGpu();
+    SDL_DestroyRenderer(r);
+    return out;
+  };
+  EXPECT_EQ(drawn(*copy), drawn(plain)) << "the thread's swizzled words upload as the main thread's would";
   eng::ReleaseSlicedCopies();
 }
 
