@@ -180,6 +180,35 @@ int SampleInsidePairs(const SampleSpan& p, std::uint32_t* out, int k, int end, s
 }
 #endif
 
+// Kept samples blended over `count` pixels of the target.
+void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i opaque = _mm_set1_epi32(255);
+  auto over = [&](__m128i s, __m128i d) {  // two pixels on 16-bit lanes
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), c128), 8), s);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    auto* dst = reinterpret_cast<__m128i*>(out + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {
+      _mm_storeu_si128(dst, s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(dst);
+    const __m128i blended = _mm_packus_epi16(over(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                             over(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended)));
+  }
+#endif
+  for (; x < count; ++x) Put<false>(in[x], out + x);
+}
+
 // Samples `count` pixels of a row bilinearly (clamped to the source rect),
 // tints them when asked, and writes them to `out` (kept samples) or blends
 // them over it. Where the whole 2 x 2 block lies inside the source (most of
@@ -611,12 +640,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     for (int y = rowStart; y < rowEnd; ++y) {
       const std::uint32_t* in = layer->texels.data() + static_cast<size_t>(y - y0) * lw;
       auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0;
-      for (int x = 0; x < lw; ++x) {
-        const std::uint32_t s = in[x];
-        const std::uint32_t sa = s >> 24;
-        if (sa == 0) continue;
-        out[x] = sa == 255 ? s : Over(s, out[x]);
-      }
+      BlendRow(in, out, lw);
     }
   };
   if (sampled) {
