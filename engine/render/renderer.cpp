@@ -252,6 +252,50 @@ static bool DrawSlicedGeometry(RenderContext& ctx, SDL_Texture* tex, const Pixel
   return true;
 }
 
+// Where the nine pieces of `sprite` land when it is drawn upright and big on
+// the software screen, drawn from one composed copy: false otherwise.
+static bool CopiedSliceLayout(const RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size,
+                              Vec2 pivot, float borderScale, SliceLayout& layout) {
+  if (ctx.accelerated || !ctx.toScreen || !sprite.texture || !sprite.hasBorder()) return false;
+  const PixelRect& r = sprite.rect;
+  const float ox = -pivot.x * size.x, oy = -pivot.y * size.y;
+  const float bl = sprite.border[0], bb = sprite.border[1], br = sprite.border[2], bt = sprite.border[3];
+  const float sx[4] = {0, bl, r.w - br, static_cast<float>(r.w)};
+  const float sy[4] = {0, bt, r.h - bb, static_cast<float>(r.h)};
+  float wl = bl * borderScale, wr = br * borderScale, wb = bb * borderScale, wt = bt * borderScale;
+  const float fx = (wl + wr) > size.x && wl + wr > 0 ? size.x / (wl + wr) : 1.0f;
+  const float fy = (wb + wt) > size.y && wb + wt > 0 ? size.y / (wb + wt) : 1.0f;
+  wl *= fx;
+  wr *= fx;
+  wb *= fy;
+  wt *= fy;
+  const float tx[4] = {0, wl, size.x - wr, size.x};
+  const float ty[4] = {size.y, size.y - wt, wb, 0};
+  layout.rect = r;
+  bool upright = true;
+  const Vec2 c0 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0}));
+  for (int i = 0; i < 4; ++i) {
+    layout.sx[i] = sx[i];
+    layout.sy[i] = sy[i];
+    Vec2 cx = ctx.ToPixels(toWorld.MultiplyPoint({ox + tx[i], oy, 0}));
+    Vec2 cy = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy + ty[i], 0}));
+    upright = upright && std::fabs(cx.y - c0.y) < 0.01f && std::fabs(cy.x - c0.x) < 0.01f;
+    layout.px[i] = static_cast<int>(std::lround(cx.x));
+    layout.py[i] = static_cast<int>(std::lround(cy.y));
+  }
+  return upright && layout.px[3] > layout.px[0] && layout.py[3] > layout.py[0] &&
+         (layout.px[3] - layout.px[0]) * (layout.py[3] - layout.py[0]) > 128 * 128;
+}
+
+void PrepareSlicedCopy(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
+                       float borderScale) {
+  SliceLayout layout{};
+  if (!CopiedSliceLayout(ctx, sprite, toWorld, size, pivot, borderScale, layout)) return;
+  const long frame = World::current() ? World::current()->time().frameCount : 0;
+  if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame); copy && copy->Upload(ctx.sdl, 1.0f))
+    copy->ReleasePixels();  // the renderer copy holds them
+}
+
 void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot, Color tint,
                     bool sliced, float borderScale) {
   if (!sprite.texture) return;
@@ -354,39 +398,25 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   wt *= fy;
   float tx[4] = {0, wl, size.x - wr, size.x};
   float ty[4] = {size.y, size.y - wt, wb, 0};  // matching sy rows, y up
-  if (!ctx.accelerated && ctx.toScreen) {
-    // Upright on the software screen: one copy composed at this size.
-    SliceLayout layout{r, {}, {}, {}, {}};
-    bool upright = true;
-    for (int i = 0; i < 4; ++i) {
-      layout.sx[i] = sx[i];
-      layout.sy[i] = sy[i];
-      Vec2 cx = ctx.ToPixels(toWorld.MultiplyPoint({ox + tx[i], oy, 0}));
-      Vec2 cy = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy + ty[i], 0}));
-      Vec2 c0 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0}));
-      upright = upright && std::fabs(cx.y - c0.y) < 0.01f && std::fabs(cy.x - c0.x) < 0.01f;
-      layout.px[i] = static_cast<int>(std::lround(cx.x));
-      layout.py[i] = static_cast<int>(std::lround(cy.y));
-    }
-    upright = upright && layout.px[3] > layout.px[0] && layout.py[3] > layout.py[0];
+  // Upright and big on the software screen: one copy composed at this size.
+  SliceLayout layout{};
+  if (CopiedSliceLayout(ctx, sprite, toWorld, size, pivot, borderScale, layout)) {
     long frame = World::current() ? World::current()->time().frameCount : 0;
-    if (upright && (layout.px[3] - layout.px[0]) * (layout.py[3] - layout.py[0]) > 128 * 128) {
-      if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame)) {
-        if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
-          copy->ReleasePixels();  // the renderer copy holds them
-          DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
-                           SubQuad(toWorld, ox, oy, size.x, size.y), tint);
-          sprite.texture->ReleaseGpuUnlessUsedThisFrame();
-          return;
-        }
-      }
-      // Until its copy is made, a big panel goes straight into the screen,
-      // piece by piece on the copy's own pixel edges: SDL's software
-      // renderer would stretch each blended piece through temporary surfaces.
-      if (ctx.direct && drawScale >= 0.5f && RasterSlicesIntoScreen(ctx, *sprite.texture, layout, tint)) {
+    if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame)) {
+      if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
+        copy->ReleasePixels();  // the renderer copy holds them
+        DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
+                         SubQuad(toWorld, ox, oy, size.x, size.y), tint);
         sprite.texture->ReleaseGpuUnlessUsedThisFrame();
         return;
       }
+    }
+    // Until its copy is made, a big panel goes straight into the screen,
+    // piece by piece on the copy's own pixel edges: SDL's software
+    // renderer would stretch each blended piece through temporary surfaces.
+    if (ctx.direct && drawScale >= 0.5f && RasterSlicesIntoScreen(ctx, *sprite.texture, layout, tint)) {
+      sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+      return;
     }
   }
   if (!upload()) return;
