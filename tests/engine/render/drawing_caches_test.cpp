@@ -75,6 +75,42 @@ TEST(DrawingCaches, KeptRasterSamplesFollowPictureAndTintChanges) {
   EXPECT_NE(faded, repainted) << "a fade is part of what is kept";
 }
 
+// A big picture flying across the screen is drawn straight in while it
+// moves, and kept once it stays: every frame shows exactly what a fresh draw
+// shows, and one creeping to rest by less than a fiftieth of a pixel keeps
+// showing where it came to rest, as it did when every frame was kept.
+TEST(DrawingCaches, AFlyingPictureShowsFreshSamplesAndIsKeptWhereItComesToRest) {
+  ASSERT_TRUE(eng::Graphics::Init(64, 64));  // frames are counted
+  auto tex = Patchy();
+  auto at = [](float dx, float dy) {
+    return DirectQuad{{kBig.p00.x + dx, kBig.p00.y + dy}, kBig.ex, kBig.ey};
+  };
+  const DirectQuad path[] = {at(0, 0), at(7.3f, -3.1f), at(13.9f, -5.2f)};
+  const DirectQuad crept[] = {at(13.91f, -5.2f), at(13.915f, -5.21f)};
+  auto fresh = [&](const DirectQuad& q, std::uint32_t background) {
+    eng::ReleaseRasterCache();
+    return Drawn(*tex, background, Color::White(), q);
+  };
+  std::vector<std::vector<std::uint32_t>> freshPath;
+  for (const DirectQuad& q : path) freshPath.push_back(fresh(q, 0xFF808080u));
+  const auto restOverBlue = fresh(path[2], 0xFF1020F0u);
+  ASSERT_NE(fresh(crept[0], 0xFF808080u), freshPath[2]) << "the creep must show for this test to mean anything";
+
+  eng::ReleaseRasterCache();
+  for (size_t i = 0; i < std::size(path); ++i) {
+    eng::Graphics::RenderFrame();
+    EXPECT_EQ(Drawn(*tex, 0xFF808080u, Color::White(), path[i]), freshPath[i]) << "frame " << i << " of the flight";
+  }
+  for (const DirectQuad& q : crept) {
+    eng::Graphics::RenderFrame();
+    EXPECT_EQ(Drawn(*tex, 0xFF808080u, Color::White(), q), freshPath[2]) << "creeping to rest";
+  }
+  eng::Graphics::RenderFrame();
+  EXPECT_EQ(Drawn(*tex, 0xFF1020F0u, Color::White(), crept[1]), restOverBlue) << "kept samples over another background";
+  eng::ReleaseRasterCache();
+  eng::Graphics::Shutdown();
+}
+
 // Turned over about 80 x 80 pixels: a small quad, kept from its second draw.
 const DirectQuad kSmall{{300, 380}, {60, 20}, {-20, -60}};
 
