@@ -63,9 +63,16 @@ static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SD
                     DirectQuad{p00, ex, ey}, tint);
 }
 
+// Whether a quad with these edges (target pixels, y down) is copied upright:
+// neither sheared, turned nor flipped.
+static bool CopiedUpright(Vec2 ex, Vec2 ey) {
+  const float shear = (ex.x * ey.x + ex.y * ey.y) / (ex.Length() * ey.Length());
+  return std::fabs(shear) < 1e-3f && std::fabs(std::atan2(ex.y, ex.x) * kRad2Deg) < 1e-3f && ey.y < 0;
+}
+
 void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld, Color tint,
                       const Texture* pixels) {
-  if (!tex || src.w <= 0 || src.h <= 0) return;
+  if ((!tex && !pixels) || src.w <= 0 || src.h <= 0) return;
   Vec2 p00 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 0, 0}));
   Vec2 p10 = ctx.ToPixels(quadToWorld.MultiplyPoint({1, 0, 0}));
   Vec2 p01 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 1, 0}));
@@ -80,11 +87,15 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
 
   float shear = (ex.x * ey.x + ex.y * ey.y) / (w * h);
   // As the copy below decides: upright and not flipped.
-  const bool axisAligned = std::fabs(shear) < 1e-3f && std::fabs(std::atan2(ex.y, ex.x) * kRad2Deg) < 1e-3f && ey.y < 0;
-  if (!axisAligned && ctx.direct && pixels && pixels->width() >= src.x + src.w && pixels->height() >= src.y + src.h) {
+  const bool axisAligned = CopiedUpright(ex, ey);
+  // Without a renderer copy (a picture turned on the software screen), the
+  // pixels are all there is to draw from.
+  if ((!axisAligned || !tex) && ctx.direct && pixels && pixels->width() >= src.x + src.w &&
+      pixels->height() >= src.y + src.h) {
     Graphics::CountDrawCall();
     if (RasterIntoScreen(ctx, *pixels, src, p00, ex, ey, tint)) return;
   }
+  if (!tex) return;
   SDL_SetTextureColorMod(tex, Color::To8(tint.r), Color::To8(tint.g), Color::To8(tint.b));
   SDL_SetTextureAlphaMod(tex, Color::To8(tint.a));
   // Opaque pictures copy without blending, unless this draw fades them.
@@ -308,6 +319,13 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   // at its drawn size keeps no renderer copy of its own.
   SDL_Texture* tex = nullptr;
   float kx = 1, ky = 1;
+  // Turned on the software screen, a picture is rasterised straight from its
+  // pixels (at this scale): a renderer copy would go unused.
+  auto pixelsOnly = [&](const Texture*& pixels) {
+    pixels = &sprite.texture->PixelsFor(drawScale);
+    kx = static_cast<float>(pixels->width()) / static_cast<float>(sprite.texture->width());
+    ky = static_cast<float>(pixels->height()) / static_cast<float>(sprite.texture->height());
+  };
   auto upload = [&] {
     tex = sprite.texture->Upload(ctx.sdl, drawScale);
     if (!tex) return false;
@@ -380,6 +398,12 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
         return;
       }
     }
+    if (ctx.direct && !ctx.accelerated && !CopiedUpright(qx, qy)) {
+      const Texture* pixels = nullptr;
+      pixelsOnly(pixels);
+      DrawTexturedQuad(ctx, nullptr, srcRect(r.x, r.y, r.w, r.h), quad, tint, pixels);
+      return;
+    }
     if (!upload()) return;
     DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint, &sprite.texture->SourceFor(drawScale));
     return;
@@ -419,10 +443,16 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
       return;
     }
   }
-  if (!upload()) return;
-  if (ctx.accelerated && DrawSlicedGeometry(ctx, tex, r, sx, sy, kx, ky, toWorld, ox, oy, tx, ty, tint)) return;
   // Turned slices go straight into the screen too (a panel spinning away).
-  const Texture* pixels = &sprite.texture->SourceFor(drawScale);
+  const Texture* pixels = nullptr;
+  const Vec2 s00 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0})), s10 = ctx.ToPixels(toWorld.MultiplyPoint({ox + 1, oy, 0}));
+  if (ctx.direct && !ctx.accelerated && (std::fabs(s10.y - s00.y) >= 0.01f || s10.x <= s00.x)) {
+    pixelsOnly(pixels);
+  } else {
+    if (!upload()) return;
+    if (ctx.accelerated && DrawSlicedGeometry(ctx, tex, r, sx, sy, kx, ky, toWorld, ox, oy, tx, ty, tint)) return;
+    pixels = &sprite.texture->SourceFor(drawScale);
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];

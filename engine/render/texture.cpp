@@ -394,19 +394,7 @@ std::vector<std::uint8_t> Texture::HalvedPixels() const {
 SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   if (!r) return nullptr;
   gpuFrame_ = Graphics::frameNumber();
-  if (drawScale < 0.5f && width_ > 2 && height_ > 2) {
-    if (reducedVersion_ != version_) {
-      reduced_.clear();
-      reducedVersion_ = version_;
-    }
-    if (reduced_.empty()) {
-      auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, HalvedPixels(), name_ + "@half");
-      // Made again from this texture when its renderer copy needs them.
-      half->SetPixelSource([this] { return HalvedPixels(); });
-      reduced_.push_back(std::move(half));
-    }
-    return reduced_.front()->Upload(r, drawScale * 2.0f);
-  }
+  if (drawScale < 0.5f && width_ > 2 && height_ > 2) return Halved().Upload(r, drawScale * 2.0f);
   if (gpuOwner_ != r || gpuGeneration_ != Graphics::generation()) {
     if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
     gpuGeneration_ = Graphics::generation();
@@ -463,6 +451,27 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     dirty_ = {};
   }
   return gpu_;
+}
+
+Texture& Texture::Halved() {
+  if (reducedVersion_ != version_) {
+    reduced_.clear();
+    reducedVersion_ = version_;
+  }
+  if (reduced_.empty()) {
+    auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, HalvedPixels(), name_ + "@half");
+    // Made again from this texture when its renderer copy needs them.
+    half->SetPixelSource([this] { return HalvedPixels(); });
+    reduced_.push_back(std::move(half));
+  }
+  return *reduced_.front();
+}
+
+const Texture& Texture::PixelsFor(float drawScale) {
+  // Drawn from this frame: idle copies go only when nothing draws from them.
+  gpuFrame_ = Graphics::frameNumber();
+  if (drawScale < 0.5f && width_ > 2 && height_ > 2) return Halved().PixelsFor(drawScale * 2.0f);
+  return *this;
 }
 
 const Texture& Texture::SourceFor(float drawScale) const {
