@@ -255,9 +255,10 @@ int UnloadUnusedAssets() {
     }
   }
   // The drawing caches built from pictures go with them; what is still
-  // shown rebuilds its own within a few frames.
+  // shown rebuilds its own within a few frames, except a panel's composed
+  // copy, which is kept while it is drawn (a big one takes a while).
   ReleaseRasterCache();
-  ReleaseSlicedCopies();
+  ReleaseIdleSlicedCopies();
   return dropped;
 }
 

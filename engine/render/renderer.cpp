@@ -63,9 +63,16 @@ static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SD
                     DirectQuad{p00, ex, ey}, tint);
 }
 
+// Whether a quad with these edges (target pixels, y down) is copied upright:
+// neither sheared, turned nor flipped.
+static bool CopiedUpright(Vec2 ex, Vec2 ey) {
+  const float shear = (ex.x * ey.x + ex.y * ey.y) / (ex.Length() * ey.Length());
+  return std::fabs(shear) < 1e-3f && std::fabs(std::atan2(ex.y, ex.x) * kRad2Deg) < 1e-3f && ey.y < 0;
+}
+
 void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const Mat4& quadToWorld, Color tint,
                       const Texture* pixels) {
-  if (!tex || src.w <= 0 || src.h <= 0) return;
+  if ((!tex && !pixels) || src.w <= 0 || src.h <= 0) return;
   Vec2 p00 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 0, 0}));
   Vec2 p10 = ctx.ToPixels(quadToWorld.MultiplyPoint({1, 0, 0}));
   Vec2 p01 = ctx.ToPixels(quadToWorld.MultiplyPoint({0, 1, 0}));
@@ -80,11 +87,15 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
 
   float shear = (ex.x * ey.x + ex.y * ey.y) / (w * h);
   // As the copy below decides: upright and not flipped.
-  const bool axisAligned = std::fabs(shear) < 1e-3f && std::fabs(std::atan2(ex.y, ex.x) * kRad2Deg) < 1e-3f && ey.y < 0;
-  if (!axisAligned && ctx.direct && pixels && pixels->width() >= src.x + src.w && pixels->height() >= src.y + src.h) {
+  const bool axisAligned = CopiedUpright(ex, ey);
+  // Without a renderer copy (a picture turned on the software screen), the
+  // pixels are all there is to draw from.
+  if ((!axisAligned || !tex) && ctx.direct && pixels && pixels->width() >= src.x + src.w &&
+      pixels->height() >= src.y + src.h) {
     Graphics::CountDrawCall();
     if (RasterIntoScreen(ctx, *pixels, src, p00, ex, ey, tint)) return;
   }
+  if (!tex) return;
   SDL_SetTextureColorMod(tex, Color::To8(tint.r), Color::To8(tint.g), Color::To8(tint.b));
   SDL_SetTextureAlphaMod(tex, Color::To8(tint.a));
   // Opaque pictures copy without blending, unless this draw fades them.
@@ -252,6 +263,50 @@ static bool DrawSlicedGeometry(RenderContext& ctx, SDL_Texture* tex, const Pixel
   return true;
 }
 
+// Where the nine pieces of `sprite` land when it is drawn upright and big on
+// the software screen, drawn from one composed copy: false otherwise.
+static bool CopiedSliceLayout(const RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size,
+                              Vec2 pivot, float borderScale, SliceLayout& layout) {
+  if (ctx.accelerated || !ctx.toScreen || !sprite.texture || !sprite.hasBorder()) return false;
+  const PixelRect& r = sprite.rect;
+  const float ox = -pivot.x * size.x, oy = -pivot.y * size.y;
+  const float bl = sprite.border[0], bb = sprite.border[1], br = sprite.border[2], bt = sprite.border[3];
+  const float sx[4] = {0, bl, r.w - br, static_cast<float>(r.w)};
+  const float sy[4] = {0, bt, r.h - bb, static_cast<float>(r.h)};
+  float wl = bl * borderScale, wr = br * borderScale, wb = bb * borderScale, wt = bt * borderScale;
+  const float fx = (wl + wr) > size.x && wl + wr > 0 ? size.x / (wl + wr) : 1.0f;
+  const float fy = (wb + wt) > size.y && wb + wt > 0 ? size.y / (wb + wt) : 1.0f;
+  wl *= fx;
+  wr *= fx;
+  wb *= fy;
+  wt *= fy;
+  const float tx[4] = {0, wl, size.x - wr, size.x};
+  const float ty[4] = {size.y, size.y - wt, wb, 0};
+  layout.rect = r;
+  bool upright = true;
+  const Vec2 c0 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0}));
+  for (int i = 0; i < 4; ++i) {
+    layout.sx[i] = sx[i];
+    layout.sy[i] = sy[i];
+    Vec2 cx = ctx.ToPixels(toWorld.MultiplyPoint({ox + tx[i], oy, 0}));
+    Vec2 cy = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy + ty[i], 0}));
+    upright = upright && std::fabs(cx.y - c0.y) < 0.01f && std::fabs(cy.x - c0.x) < 0.01f;
+    layout.px[i] = static_cast<int>(std::lround(cx.x));
+    layout.py[i] = static_cast<int>(std::lround(cy.y));
+  }
+  return upright && layout.px[3] > layout.px[0] && layout.py[3] > layout.py[0] &&
+         (layout.px[3] - layout.px[0]) * (layout.py[3] - layout.py[0]) > 128 * 128;
+}
+
+void PrepareSlicedCopy(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
+                       float borderScale) {
+  SliceLayout layout{};
+  if (!CopiedSliceLayout(ctx, sprite, toWorld, size, pivot, borderScale, layout)) return;
+  const long frame = World::current() ? World::current()->time().frameCount : 0;
+  if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame); copy && copy->Upload(ctx.sdl, 1.0f))
+    copy->ReleasePixels();  // the renderer copy holds them
+}
+
 void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot, Color tint,
                     bool sliced, float borderScale) {
   if (!sprite.texture) return;
@@ -264,6 +319,13 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   // at its drawn size keeps no renderer copy of its own.
   SDL_Texture* tex = nullptr;
   float kx = 1, ky = 1;
+  // Turned on the software screen, a picture is rasterised straight from its
+  // pixels (at this scale): a renderer copy would go unused.
+  auto pixelsOnly = [&](const Texture*& pixels) {
+    pixels = &sprite.texture->PixelsFor(drawScale);
+    kx = static_cast<float>(pixels->width()) / static_cast<float>(sprite.texture->width());
+    ky = static_cast<float>(pixels->height()) / static_cast<float>(sprite.texture->height());
+  };
   auto upload = [&] {
     tex = sprite.texture->Upload(ctx.sdl, drawScale);
     if (!tex) return false;
@@ -343,6 +405,12 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
         return;
       }
     }
+    if (ctx.direct && !ctx.accelerated && !CopiedUpright(qx, qy)) {
+      const Texture* pixels = nullptr;
+      pixelsOnly(pixels);
+      DrawTexturedQuad(ctx, nullptr, srcRect(r.x, r.y, r.w, r.h), quad, tint, pixels);
+      return;
+    }
     if (!upload()) return;
     DrawTexturedQuad(ctx, tex, srcRect(r.x, r.y, r.w, r.h), quad, tint, &sprite.texture->SourceFor(drawScale));
     return;
@@ -361,45 +429,37 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
   wt *= fy;
   float tx[4] = {0, wl, size.x - wr, size.x};
   float ty[4] = {size.y, size.y - wt, wb, 0};  // matching sy rows, y up
-  if (!ctx.accelerated && ctx.toScreen) {
-    // Upright on the software screen: one copy composed at this size.
-    SliceLayout layout{r, {}, {}, {}, {}};
-    bool upright = true;
-    for (int i = 0; i < 4; ++i) {
-      layout.sx[i] = sx[i];
-      layout.sy[i] = sy[i];
-      Vec2 cx = ctx.ToPixels(toWorld.MultiplyPoint({ox + tx[i], oy, 0}));
-      Vec2 cy = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy + ty[i], 0}));
-      Vec2 c0 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0}));
-      upright = upright && std::fabs(cx.y - c0.y) < 0.01f && std::fabs(cy.x - c0.x) < 0.01f;
-      layout.px[i] = static_cast<int>(std::lround(cx.x));
-      layout.py[i] = static_cast<int>(std::lround(cy.y));
-    }
-    upright = upright && layout.px[3] > layout.px[0] && layout.py[3] > layout.py[0];
+  // Upright and big on the software screen: one copy composed at this size.
+  SliceLayout layout{};
+  if (CopiedSliceLayout(ctx, sprite, toWorld, size, pivot, borderScale, layout)) {
     long frame = World::current() ? World::current()->time().frameCount : 0;
-    if (upright && (layout.px[3] - layout.px[0]) * (layout.py[3] - layout.py[0]) > 128 * 128) {
-      if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame)) {
-        if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
-          copy->ReleasePixels();  // the renderer copy holds them
-          DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
-                           SubQuad(toWorld, ox, oy, size.x, size.y), tint);
-          sprite.texture->ReleaseGpuUnlessUsedThisFrame();
-          return;
-        }
-      }
-      // Until its copy is made, a big panel goes straight into the screen,
-      // piece by piece on the copy's own pixel edges: SDL's software
-      // renderer would stretch each blended piece through temporary surfaces.
-      if (ctx.direct && drawScale >= 0.5f && RasterSlicesIntoScreen(ctx, *sprite.texture, layout, tint)) {
+    if (Texture* copy = SlicedCopy(*sprite.texture, layout, frame)) {
+      if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
+        copy->ReleasePixels();  // the renderer copy holds them
+        DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
+                         SubQuad(toWorld, ox, oy, size.x, size.y), tint);
         sprite.texture->ReleaseGpuUnlessUsedThisFrame();
         return;
       }
     }
+    // Until its copy is made, a big panel goes straight into the screen,
+    // piece by piece on the copy's own pixel edges: SDL's software
+    // renderer would stretch each blended piece through temporary surfaces.
+    if (ctx.direct && drawScale >= 0.5f && RasterSlicesIntoScreen(ctx, *sprite.texture, layout, tint)) {
+      sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+      return;
+    }
   }
-  if (!upload()) return;
-  if (ctx.accelerated && DrawSlicedGeometry(ctx, tex, r, sx, sy, kx, ky, toWorld, ox, oy, tx, ty, tint)) return;
   // Turned slices go straight into the screen too (a panel spinning away).
-  const Texture* pixels = &sprite.texture->SourceFor(drawScale);
+  const Texture* pixels = nullptr;
+  const Vec2 s00 = ctx.ToPixels(toWorld.MultiplyPoint({ox, oy, 0})), s10 = ctx.ToPixels(toWorld.MultiplyPoint({ox + 1, oy, 0}));
+  if (ctx.direct && !ctx.accelerated && (std::fabs(s10.y - s00.y) >= 0.01f || s10.x <= s00.x)) {
+    pixelsOnly(pixels);
+  } else {
+    if (!upload()) return;
+    if (ctx.accelerated && DrawSlicedGeometry(ctx, tex, r, sx, sy, kx, ky, toWorld, ox, oy, tx, ty, tint)) return;
+    pixels = &sprite.texture->SourceFor(drawScale);
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];

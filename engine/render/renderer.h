@@ -84,5 +84,10 @@ bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color);
 // Draws a sprite's texture region with a nine-slice layout when it has borders.
 void DrawSpriteQuad(RenderContext& ctx, const struct Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
                     Color tint, bool sliced, float borderScale);
+// Draws nothing: makes (and uploads) the composed copy the software screen
+// would draw this nine-slice sprite from, so a panel about to open draws
+// from it on its first frame. Does nothing where no copy would be used.
+void PrepareSlicedCopy(RenderContext& ctx, const struct Sprite& sprite, const Mat4& toWorld, Vec2 size, Vec2 pivot,
+                       float borderScale);
 
 }  // namespace eng

@@ -47,6 +47,8 @@ struct Entry {
   std::unique_ptr<Texture> copy;
 };
 
+long gLastFrame = 0;  // the latest frame a copy was asked for
+
 std::vector<Entry>& entries() {
   static std::vector<Entry> e;
   return e;
@@ -130,6 +132,7 @@ struct Lend {
 Texture* SlicedCopy(const Texture& tex, const SliceLayout& l, long frame) {
   const int W = l.px[3] - l.px[0], H = l.py[3] - l.py[0];
   if (W <= 0 || H <= 0 || W > 8192 || H > 8192) return nullptr;
+  gLastFrame = std::max(gLastFrame, frame);
   auto& all = entries();
   all.erase(std::remove_if(all.begin(), all.end(), [&](const Entry& e) { return frame - e.lastFrame > kForgetFrames; }),
             all.end());
@@ -176,6 +179,12 @@ Texture* SlicedCopy(const Texture& tex, const SliceLayout& l, long frame) {
     return Inside(tex, rect) ? Compose(CutOut(tex.data(), tex.width(), rect), shape).rgba : std::vector<std::uint8_t>();
   });
   return it->copy.get();
+}
+
+void ReleaseIdleSlicedCopies() {
+  auto& all = entries();
+  all.erase(std::remove_if(all.begin(), all.end(), [](const Entry& e) { return e.lastFrame < gLastFrame - 1; }),
+            all.end());
 }
 
 void ReleaseSlicedCopies() {

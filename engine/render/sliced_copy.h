@@ -20,5 +20,8 @@ struct SliceLayout {
 // animated panels never pay for it). Copies not asked for a while go.
 Texture* SlicedCopy(const Texture& tex, const SliceLayout& layout, long frame);
 void ReleaseSlicedCopies();
+// Only the copies not asked for on the latest frame or the one before (what
+// is on screen keeps its copy).
+void ReleaseIdleSlicedCopies();
 
 }  // namespace eng

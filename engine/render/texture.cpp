@@ -373,7 +373,7 @@ void Texture::MarkDirty(PixelRect r) {
 namespace {
 
 // Box-filtered halving of w x h pixels whose rows are `pitch` bytes apart.
-std::vector<std::uint8_t> Halved(const std::uint8_t* s, int pitch, int sw, int sh) {
+std::vector<std::uint8_t> HalveRows(const std::uint8_t* s, int pitch, int sw, int sh) {
   const int w = (sw + 1) / 2, h = (sh + 1) / 2;
   std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4);
   std::uint8_t* d = out.data();
@@ -406,31 +406,15 @@ bool Texture::LendUnheldPixels(const LentPixels& use) const {
 
 std::vector<std::uint8_t> Texture::HalvedPixels() const {
   std::vector<std::uint8_t> out;
-  if (LendUnheldPixels([&](const std::uint8_t* px, int pitch) { out = Halved(px, pitch, width_, height_); }))
+  if (LendUnheldPixels([&](const std::uint8_t* px, int pitch) { out = HalveRows(px, pitch, width_, height_); }))
     return out;
-  return Halved(Pixels().data(), width_ * 4, width_, height_);
+  return HalveRows(Pixels().data(), width_ * 4, width_, height_);
 }
 
 SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   if (!r) return nullptr;
   gpuFrame_ = Graphics::frameNumber();
-  if (drawScale < 0.5f && width_ > 2 && height_ > 2) {
-    if (reducedVersion_ != version_) {
-      reduced_.clear();
-      reducedVersion_ = version_;
-    }
-    if (reduced_.empty()) {
-      // Pixels read only to halve them (a zoomed hand drawn from its words
-      // until now) go again at once: the half is what is drawn from.
-      const bool madeForThis = source_ && !resident_;
-      auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, HalvedPixels(), name_ + "@half");
-      if (madeForThis) ReleasePixels();
-      // Made again from this texture when its renderer copy needs them.
-      half->SetPixelSource([this] { return HalvedPixels(); });
-      reduced_.push_back(std::move(half));
-    }
-    return reduced_.front()->Upload(r, drawScale * 2.0f);
-  }
+  if (drawScale < 0.5f && width_ > 2 && height_ > 2) return Halved().Upload(r, drawScale * 2.0f);
   if (gpuOwner_ != r || gpuGeneration_ != Graphics::generation()) {
     if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
     gpuGeneration_ = Graphics::generation();
@@ -487,6 +471,31 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     dirty_ = {};
   }
   return gpu_;
+}
+
+Texture& Texture::Halved() {
+  if (reducedVersion_ != version_) {
+    reduced_.clear();
+    reducedVersion_ = version_;
+  }
+  if (reduced_.empty()) {
+    // Pixels read only to halve them (a zoomed hand drawn from its words
+    // until now) go again at once: the half is what is drawn from.
+    const bool madeForThis = source_ && !resident_;
+    auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, HalvedPixels(), name_ + "@half");
+    if (madeForThis) ReleasePixels();
+    // Made again from this texture when its renderer copy needs them.
+    half->SetPixelSource([this] { return HalvedPixels(); });
+    reduced_.push_back(std::move(half));
+  }
+  return *reduced_.front();
+}
+
+const Texture& Texture::PixelsFor(float drawScale) {
+  // Drawn from this frame: idle copies go only when nothing draws from them.
+  gpuFrame_ = Graphics::frameNumber();
+  if (drawScale < 0.5f && width_ > 2 && height_ > 2) return Halved().PixelsFor(drawScale * 2.0f);
+  return *this;
 }
 
 const Texture& Texture::SourceFor(float drawScale) const {

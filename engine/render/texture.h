@@ -130,6 +130,10 @@ class Texture {
   // The pixels Upload(r, drawScale) draws from: this texture or one of its
   // reduced copies (made by that Upload).
   const Texture& SourceFor(float drawScale) const;
+  // The same pixels, the reduced copies made here if need be, for a picture
+  // drawn straight from its pixels (turned on the software screen) with no
+  // renderer copy.
+  const Texture& PixelsFor(float drawScale);
   // A copy resized to exactly w x h (a good filter), for pictures drawn at a
   // steady size other than their own: blitting 1:1 is far cheaper than
   // scaling every frame. Used once the same size was asked for on several
@@ -203,6 +207,7 @@ class Texture {
   bool gpuRgba_ = false;  // the GPU copy holds RGBA bytes (else ARGB words)
   unsigned long gpuFrame_ = 0;  // Graphics::frameNumber() of the last upload call
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
+  Texture& Halved();  // the first halving, made when missing
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;
   std::vector<std::uint32_t> staged_;  // see StageArgb

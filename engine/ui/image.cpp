@@ -75,6 +75,10 @@ void Image::DrawGraphic(RenderContext& ctx, const Mat4& m, const Rect&, Color ti
     return;
   bool sliced = type == Type::Sliced;
   float borderScale = 100.0f / (s.pixelsPerUnit * std::max(1e-4f, pixelsPerUnitMultiplier));
+  if (prepareOnly) {
+    if (sliced) PrepareSlicedCopy(ctx, s, Translated(m, r.x, r.y), {r.width, r.height}, {0, 0}, borderScale);
+    return;
+  }
   DrawSpriteQuad(ctx, s, Translated(m, r.x, r.y), {r.width, r.height}, {0, 0}, tint, sliced, borderScale);
 }
 

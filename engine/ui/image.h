@@ -27,6 +27,10 @@ class Image final : public Graphic {
   float fillAmount = 1;  // 0..1
   // Sliced: sprite border pixels per canvas unit are pixelsPerUnit/100 times this.
   float pixelsPerUnitMultiplier = 1;
+  // Sliced: draws nothing, only keeps ready the composed copy the software
+  // screen draws the same picture from at this place and size (a panel about
+  // to open then draws from it on its first frame).
+  bool prepareOnly = false;
 
   // Rect size = sprite pixels / (pixelsPerUnit / 100), in canvas units.
   void SetNativeSize();

@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -48,6 +49,14 @@ constexpr const char* kPictureMask = "UI/gallery/picture_mask";
 constexpr const char* kClose = "UI/common/close";
 constexpr const char* kBin = "UI/decorator/sticker_delete";
 
+// The card the panel is drawn on, over all of `root` (a panel stretched over
+// the canvas).
+eng::Image* CreateCard(eng::Transform* root, const std::string& name) {
+  eng::Image* card = ui::CreateImage(root, name, {.sprite = ui::Sprite(kCard), .size = {680, 1200}});
+  card->type = eng::Image::Type::Sliced;
+  return card;
+}
+
 }  // namespace
 
 void GalleryArtKeeper::Awake() {
@@ -63,8 +72,26 @@ void GalleryArtKeeper::Update() {
   // then so the renderer does not give the copies back as unused.
   constexpr long kFirstUpload = 30, kEvery = 60;
   ++frames_;
+  if (!eng::Graphics::accelerated() && frames_ == kFirstUpload) {
+    // The software screen draws the card from a copy composed at its size,
+    // made over many frames: made now, in the very place the panel puts its
+    // card, by a stand-in that draws nothing, so the tap draws the card from
+    // it at once.
+    eng::Canvas* canvas = gameObject().GetComponentInParent<eng::Canvas>();
+    if (canvas && canvas->rootCanvas()) {
+      eng::GameObject* ahead = ui::CreatePanel(&canvas->rootCanvas()->transform(), "galleryCardAhead");
+      eng::Image* card = CreateCard(&ahead->transform(), "galleryCardAheadImage");
+      card->prepareOnly = true;
+      card->raycastTarget = false;
+      ahead_ = ahead;
+    }
+  }
   if (!eng::Graphics::accelerated() || frames_ < kFirstUpload || (frames_ - kFirstUpload) % kEvery != 0) return;
   for (const eng::SpritePtr& sprite : sprites_) sprite->texture->Upload(eng::Graphics::renderer(), 1.0f);
+}
+
+void GalleryArtKeeper::OnDestroy() {
+  if (ahead_) eng::Destroy(ahead_.get());
 }
 
 void GalleryPanelManager::Start() {
@@ -266,9 +293,7 @@ eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   eng::GameObject* root = ui::CreatePanel(parent, "GalleryPanel");
   root->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.6f});  // dims and blocks what is below
   auto* gm = root->AddComponent<GalleryPanelManager>();
-  eng::Image* card = ui::CreateImage(&root->transform(), "galleryCard",
-                                     {.sprite = ui::Sprite(kCard), .size = {680, 1200}});
-  card->type = eng::Image::Type::Sliced;
+  eng::Image* card = CreateCard(&root->transform(), "galleryCard");
   ui::CreateText(&card->transform(), "galleryTitle",
                  {.text = "My pictures", .fontSize = 44, .color = ui::kInk, .pos = {0, 500}, .size = {500, 70}});
   eng::GameObject* viewer = eng::CreateObject("galleryImage", &card->transform());

@@ -79,9 +79,11 @@ class GalleryArtKeeper : public eng::Component {
  public:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   std::vector<eng::SpritePtr> sprites_;
+  eng::Ref<eng::GameObject> ahead_;  // the card's stand-in on the software screen
   long frames_ = 0;
   std::vector<std::unique_ptr<eng::KeptPixels>> kept_;
 };
