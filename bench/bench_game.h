@@ -19,7 +19,10 @@
 #include "engine/app/play_script.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "game/decorator/decorator_panels.h"
 #include "game/game.h"
+#include "game/hand/hand.h"
+#include "game/hand/hand_layout.h"
 
 struct BenchGame {
   eng::AppOptions options;
@@ -59,6 +62,21 @@ struct BenchGame {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) app->Frame();
+  }
+  // From the boot straight into the nail decorator, zoomed onto the middle
+  // finger once the zoom has finished; false (with a line on stderr) when
+  // the decorator did not open.
+  bool OpenDecoratorOnMiddleNail() {
+    Frames(60);
+    eng::SceneManager::LoadSceneAsync("naildecorator");
+    Frames(150);
+    if (!nail::Hand::instance || !nail::PaintToolManager::instance) {
+      std::fprintf(stderr, "the nail decorator did not open\n");
+      return false;
+    }
+    nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(nail::Finger::Type::MIDDLE));
+    Frames(180);
+    return true;
   }
 };
 

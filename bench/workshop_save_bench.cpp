@@ -16,8 +16,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/decorator/decorator_panels.h"
-#include "game/hand/hand.h"
-#include "game/hand/hand_layout.h"
 #include "game/paint/pigmentor.h"
 #include "game/workshop/create_new_template_manager.h"
 #include "game/workshop/workshop_store.h"
@@ -31,15 +29,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--no-render") game.options.render = false;
   if (!game.Start(argv[0])) return 1;
   eng::App& app = *game.app;
-  game.Frames(60);
-  eng::SceneManager::LoadSceneAsync("naildecorator");
-  game.Frames(150);
-  if (!nail::Hand::instance || !nail::PaintToolManager::instance) {
-    std::fprintf(stderr, "the nail decorator did not open\n");
-    return 1;
-  }
-  nail::Hand::instance->ShowFinger(nail::HandLayout::Get().FocusConfig(nail::Finger::Type::MIDDLE));
-  game.Frames(180);
+  if (!game.OpenDecoratorOnMiddleNail()) return 1;
   std::vector<double> plain, saveFrame, handler;
   for (int r = 0; r < runs; ++r) {
     nail::PaintToolManager::instance->OnPaintTypeBtnClicked("WorkshopBtn");

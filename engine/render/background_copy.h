@@ -18,6 +18,9 @@ namespace eng {
 // and the frame of those on which the copy is started.
 constexpr int kSteadyCopyFrames = 8;
 constexpr int kStartCopyAfter = 1;
+// A nine-slice panel's copy (a big card takes the threads longest, and the
+// frames of a panel opening come fast): used this many frames after.
+constexpr int kSlicedCopyFrames = 20;
 
 class BackgroundCopy {
  public:

@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -62,29 +66,180 @@ struct SampleSpan {
   std::uint32_t tr, tg, tb, ta;
 };
 
-// Samples `count` pixels of a row bilinearly (clamped to the source rect),
-// tints them when asked, and writes them to `out` (kept samples) or blends
-// them over it.
+// One pixel sampled bilinearly from columns x0, x1 of rows row0, row1 at
+// (u, v) in 16.16, tinted when asked.
+template <bool kTinted>
+inline std::uint32_t SampleAt(const SampleSpan& p, const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1,
+                              std::int64_t u, std::int64_t v) {
+  const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
+  std::uint32_t s = Bilinear(row0, row1, x0, x1, fx, fy);
+  if constexpr (kTinted) s = Tint(s, p.tr, p.tg, p.tb, p.ta);
+  return s;
+}
+
+template <bool kKeep>
+inline void Put(std::uint32_t s, std::uint32_t* out) {
+  if constexpr (kKeep) {
+    *out = s;
+  } else {
+    const std::uint32_t sa = s >> 24;
+    if (sa == 0) return;
+    *out = sa == 255 ? s : Over(s, *out);
+  }
+}
+
+// Ceiling of n / d for d > 0.
+inline std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
+
+// Narrows [ks, ke) to the steps k where lo <= v0 + k * dv < hi.
+inline void KeepInside(std::int64_t v0, std::int64_t dv, std::int64_t lo, std::int64_t hi, int& ks, int& ke) {
+  std::int64_t first = ks, end = ke;
+  if (dv == 0) {
+    if (v0 < lo || v0 >= hi) end = first;
+  } else if (dv > 0) {
+    first = std::max(first, CeilDiv(lo - v0, dv));
+    end = std::min(end, CeilDiv(hi - v0, dv));
+  } else {
+    first = std::max(first, CeilDiv(v0 - hi + 1, -dv));
+    end = std::min(end, CeilDiv(v0 - lo + 1, -dv));
+  }
+  ks = static_cast<int>(std::clamp<std::int64_t>(first, ks, ke));
+  ke = static_cast<int>(std::clamp<std::int64_t>(end, ks, ke));
+}
+
+#if defined(__SSE2__)
+// The same arithmetic on 16-bit lanes, one channel a lane (every product
+// and sum stays below 65536, so each lane gives the very byte the packed
+// pairs give).
+
+// Lanes 0-3 w0, lanes 4-7 w1.
+inline __m128i LaneWeights(std::uint32_t w0, std::uint32_t w1) {
+  const __m128i x = _mm_cvtsi32_si128(static_cast<int>(w0 | (w1 << 16)));
+  return _mm_shuffle_epi32(_mm_unpacklo_epi16(x, x), _MM_SHUFFLE(1, 1, 0, 0));
+}
+
+// One pixel's bilinear sample from the 2 x 2 block at `row0` (the next row
+// `stride` words on), its channels in lanes 0-3.
+inline __m128i BilinearLanes(const std::uint32_t* row0, int stride, std::int64_t u, std::int64_t v) {
+  const __m128i zero = _mm_setzero_si128();
+  const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
+  const __m128i wx = LaneWeights(256 - fx, fx);
+  const __m128i ab = _mm_mullo_epi16(
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0)), zero), wx);
+  const __m128i cd = _mm_mullo_epi16(
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + stride)), zero), wx);
+  // Lanes 0-3 the top row's lerp, 4-7 the bottom row's.
+  const __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(ab, cd), _mm_unpackhi_epi64(ab, cd)), 8);
+  const __m128i r = _mm_mullo_epi16(rows, LaneWeights(256 - fy, fy));
+  return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_si128(r, 8)), 8);
+}
+
+// Inside pixels two at a time (steps k..end of the row); returns the first
+// step left for one at a time, with u and v moved on to it.
 template <bool kTinted, bool kKeep>
-void SampleRow(const SampleSpan& p, std::uint32_t* out, int count) {
-  std::int64_t u = p.u, v = p.v;
-  const int xMax = p.sx + p.sw - 1, yMax = p.sy + p.sh - 1;
-  for (int k = 0; k < count; ++k, u += p.du, v += p.dv, ++out) {
-    int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
-    std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255, fy = static_cast<std::uint32_t>(v >> 8) & 255;
-    int cx0 = std::clamp(ux, p.sx, xMax), cx1 = std::clamp(ux + 1, p.sx, xMax);
-    int cy0 = std::clamp(vy, p.sy, yMax), cy1 = std::clamp(vy + 1, p.sy, yMax);
-    std::uint32_t s = Bilinear(p.texels + static_cast<size_t>(cy0) * p.tw, p.texels + static_cast<size_t>(cy1) * p.tw,
-                               cx0, cx1, fx, fy);
-    if constexpr (kTinted) s = Tint(s, p.tr, p.tg, p.tb, p.ta);
+int SampleInsidePairs(const SampleSpan& p, std::uint32_t* out, int k, int end, std::int64_t& u, std::int64_t& v) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tint = _mm_setr_epi16(static_cast<short>(p.tb), static_cast<short>(p.tg), static_cast<short>(p.tr),
+                                      static_cast<short>(p.ta), static_cast<short>(p.tb), static_cast<short>(p.tg),
+                                      static_cast<short>(p.tr), static_cast<short>(p.ta));
+  const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  for (; k + 1 < end; k += 2) {
+    const std::uint32_t* r0 = p.texels + static_cast<size_t>(v >> 16) * p.tw + (u >> 16);
+    const __m128i s0 = BilinearLanes(r0, p.tw, u, v);
+    u += p.du;
+    v += p.dv;
+    const std::uint32_t* r1 = p.texels + static_cast<size_t>(v >> 16) * p.tw + (u >> 16);
+    const __m128i s1 = BilinearLanes(r1, p.tw, u, v);
+    u += p.du;
+    v += p.dv;
+    __m128i s = _mm_unpacklo_epi64(s0, s1);
+    auto alphas = [](__m128i x) {
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    if constexpr (kTinted) {
+      s = _mm_srli_epi16(_mm_mullo_epi16(s, tint), 8);
+      s = _mm_min_epi16(s, alphas(s));  // colour within alpha
+    }
+    auto* dst = reinterpret_cast<__m128i*>(out + k);
     if constexpr (kKeep) {
-      *out = s;
+      _mm_storel_epi64(dst, _mm_packus_epi16(s, zero));
     } else {
-      std::uint32_t sa = s >> 24;
-      if (sa == 0) continue;
-      *out = sa == 255 ? s : Over(s, *out);
+      const __m128i a = alphas(s);
+      const __m128i d8 = _mm_loadl_epi64(dst);
+      const __m128i d = _mm_unpacklo_epi8(d8, zero);
+      // dst * (255 - a) / 256 rounded, plus the sample: an opaque sample
+      // gives itself, a clear one leaves what is there.
+      const __m128i over =
+          _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), c128), 8), s);
+      const __m128i clear = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), zero);
+      const __m128i blended = _mm_packus_epi16(over, zero);
+      _mm_storel_epi64(dst, _mm_or_si128(_mm_and_si128(clear, d8), _mm_andnot_si128(clear, blended)));
     }
   }
+  return k;
+}
+#endif
+
+// Kept samples blended over `count` pixels of the target.
+void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i opaque = _mm_set1_epi32(255);
+  auto over = [&](__m128i s, __m128i d) {  // two pixels on 16-bit lanes
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), c128), 8), s);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    auto* dst = reinterpret_cast<__m128i*>(out + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {
+      _mm_storeu_si128(dst, s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(dst);
+    const __m128i blended = _mm_packus_epi16(over(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                             over(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended)));
+  }
+#endif
+  for (; x < count; ++x) Put<false>(in[x], out + x);
+}
+
+// Samples `count` pixels of a row bilinearly (clamped to the source rect),
+// tints them when asked, and writes them to `out` (kept samples) or blends
+// them over it. Where the whole 2 x 2 block lies inside the source (most of
+// a row), no clamping is needed.
+template <bool kTinted, bool kKeep>
+void SampleRow(const SampleSpan& p, std::uint32_t* out, int count) {
+  const int xMax = p.sx + p.sw - 1, yMax = p.sy + p.sh - 1;
+  auto clamped = [&](int k) {
+    const std::int64_t u = p.u + p.du * k, v = p.v + p.dv * k;
+    const int ux = static_cast<int>(u >> 16), vy = static_cast<int>(v >> 16);
+    const int cx0 = std::clamp(ux, p.sx, xMax), cx1 = std::clamp(ux + 1, p.sx, xMax);
+    const int cy0 = std::clamp(vy, p.sy, yMax), cy1 = std::clamp(vy + 1, p.sy, yMax);
+    Put<kKeep>(SampleAt<kTinted>(p, p.texels + static_cast<size_t>(cy0) * p.tw,
+                                 p.texels + static_cast<size_t>(cy1) * p.tw, cx0, cx1, u, v),
+               out + k);
+  };
+  int ks = 0, ke = count;
+  KeepInside(p.u, p.du, static_cast<std::int64_t>(p.sx) << 16, static_cast<std::int64_t>(xMax) << 16, ks, ke);
+  KeepInside(p.v, p.dv, static_cast<std::int64_t>(p.sy) << 16, static_cast<std::int64_t>(yMax) << 16, ks, ke);
+  if (ks >= ke) ks = ke = count;
+  for (int k = 0; k < ks; ++k) clamped(k);
+  std::int64_t u = p.u + p.du * ks, v = p.v + p.dv * ks;
+  int k = ks;
+#if defined(__SSE2__)
+  k = SampleInsidePairs<kTinted, kKeep>(p, out, k, ke, u, v);
+#endif
+  for (; k < ke; ++k, u += p.du, v += p.dv) {
+    const std::uint32_t* row0 = p.texels + static_cast<size_t>(v >> 16) * p.tw + (u >> 16);
+    Put<kKeep>(SampleAt<kTinted>(p, row0, row0 + p.tw, 0, 1, u, v), out + k);
+  }
+  for (int k = ke; k < count; ++k) clamped(k);
 }
 
 // Helpers that share big quads out in bands of rows, started once and kept:
@@ -182,6 +337,9 @@ struct Layer {
   long lastUse = 0;
   unsigned long lastFrame = 0;        // Graphics::frameNumber() of the last use
   std::vector<std::uint32_t> texels;  // premultiplied, 0 where the quad is not
+  // Named but not sampled yet: a picture that moved or changed since the
+  // frame before is drawn straight in, and only kept once it stays.
+  bool pending = false;
   // A quad that has crept by less than a fiftieth of a pixel (a camera
   // easing in to rest) is the same quad.
   bool Matches(const Layer& o) const {
@@ -351,9 +509,6 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   if (src.empty() || tint.a <= 0.001f) return true;
   const float det = q.ex.x * q.ey.y - q.ex.y * q.ey.x;
   if (std::fabs(det) < 1e-6f) return true;
-  // Target pixel -> quad coordinates (a, b) in 0..1.
-  const float ia = q.ey.y / det, ib = -q.ey.x / det, ic = -q.ex.y / det, id = q.ex.x / det;
-
   int x0 = 0, y0 = 0, x1 = target->w, y1 = target->h;
   if (clip) {
     x0 = std::max(x0, clip->x);
@@ -400,6 +555,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
   }
   Layer* layer = nullptr;
   bool sampled = false;
+  DirectQuad sq = q;  // the quad sampled
   if (area > kLayerPixels) {
     ++gLayerClock;
     auto& cache = layers();
@@ -409,15 +565,33 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
                 cache.end());
     for (Layer& l : cache)
       if (l.Matches(key)) layer = &l;
-    if (layer) {
+    Layer* own = nullptr;
+    if (!layer)
+      for (Layer& l : cache)
+        if (l.texture == &tex && l.src == src && l.lastFrame != Graphics::frameNumber()) own = &l;
+    if (layer && layer->pending) {
+      // At rest since the frame before: kept from now on, sampled where it
+      // was then, as keeping it from that frame on would have sampled it.
+      layer->pending = false;
+      layer->texels.assign(static_cast<size_t>(area), 0);
+      sq = DirectQuad{{layer->quad[0], layer->quad[1]}, {layer->quad[2], layer->quad[3]}, {layer->quad[4], layer->quad[5]}};
+    } else if (layer) {
       sampled = true;
+    } else if (own && own->lastFrame + 1 == Graphics::frameNumber()) {
+      // Moved or changed since the frame before (flying, being painted):
+      // sampled straight into the target, its layer only names it.
+      std::vector<std::uint32_t> buffer = std::move(own->texels);
+      *own = key;
+      own->texels = std::move(buffer);
+      own->pending = true;
+      own->lastUse = gLayerClock;
+      own->lastFrame = Graphics::frameNumber();
     } else {
       // A picture that moves or is being painted takes over its own layer
       // from an earlier frame, so it holds one screenful, not one a frame
       // until every slot is full; else a new slot, else the least recently
       // used one.
-      for (Layer& l : cache)
-        if (l.texture == &tex && l.src == src && l.lastFrame != Graphics::frameNumber()) layer = &l;
+      layer = own;
       if (!layer && cache.size() < kLayers) layer = &cache.emplace_back();
       if (!layer)
         layer = &*std::min_element(cache.begin(), cache.end(),
@@ -427,8 +601,10 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
       layer->texels = std::move(buffer);
       layer->texels.assign(static_cast<size_t>(area), 0);
     }
-    layer->lastUse = gLayerClock;
-    layer->lastFrame = Graphics::frameNumber();
+    if (layer) {
+      layer->lastUse = gLayerClock;
+      layer->lastFrame = Graphics::frameNumber();
+    }
   } else if (area >= kSmallLayerMinPixels) {
     SweepSmallLayers();
     SmallLayer& entry = smallLayers()[KeyHash(key)];
@@ -464,12 +640,7 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     for (int y = rowStart; y < rowEnd; ++y) {
       const std::uint32_t* in = layer->texels.data() + static_cast<size_t>(y - y0) * lw;
       auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + x0;
-      for (int x = 0; x < lw; ++x) {
-        const std::uint32_t s = in[x];
-        const std::uint32_t sa = s >> 24;
-        if (sa == 0) continue;
-        out[x] = sa == 255 ? s : Over(s, out[x]);
-      }
+      BlendRow(in, out, lw);
     }
   };
   if (sampled) {
@@ -477,12 +648,15 @@ bool RasterQuad(SDL_Surface* target, const SDL_Rect* clip, const Texture& tex, c
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     return true;
   }
+  // Target pixel -> quad coordinates (a, b) in 0..1.
+  const float sdet = sq.ex.x * sq.ey.y - sq.ex.y * sq.ey.x;
+  const float ia = sq.ey.y / sdet, ib = -sq.ey.x / sdet, ic = -sq.ex.y / sdet, id = sq.ex.x / sdet;
   auto rows = [&](int rowStart, int rowEnd) {
     for (int y = rowStart; y < rowEnd; ++y) {
-      const float py = static_cast<float>(y) + 0.5f - q.p00.y;
+      const float py = static_cast<float>(y) + 0.5f - sq.p00.y;
       // a(x) = a0 + da * x and b(x) = b0 + db * x along the row (pixel centres).
-      const float a0 = ia * (static_cast<float>(x0) + 0.5f - q.p00.x) + ib * py;
-      const float b0 = ic * (static_cast<float>(x0) + 0.5f - q.p00.x) + id * py;
+      const float a0 = ia * (static_cast<float>(x0) + 0.5f - sq.p00.x) + ib * py;
+      const float b0 = ic * (static_cast<float>(x0) + 0.5f - sq.p00.x) + id * py;
       const float da = ia, db = ic;
       // Columns where 0 <= a < 1 and 0 <= b < 1.
       float lo = 0, hi = static_cast<float>(x1 - x0);

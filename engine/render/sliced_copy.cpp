@@ -43,6 +43,7 @@ struct Entry {
   long lastFrame = -10;
   int steady = 0;
   std::unique_ptr<BackgroundCopy> making;
+  std::shared_ptr<std::vector<std::uint32_t>> words;  // the copy swizzled, made with it
   std::unique_ptr<Texture> copy;
 };
 
@@ -88,19 +89,41 @@ Image Compose(const Image& pixels, const Shape& l) {
   return out;
 }
 
-// The layout's rect of `tex`, for the thread that composes it.
-Image CutOut(const Texture& tex, const PixelRect& r) {
+// The rect `r` of pixels `tw` wide.
+Image CutOut(const std::uint8_t* pixels, int tw, const PixelRect& r) {
   Image img;
-  const PixelRect c = r.Clip(tex.width(), tex.height());
-  if (c.empty() || !(c == r)) return img;
   img.width = r.w;
   img.height = r.h;
   img.rgba.resize(static_cast<size_t>(r.w) * r.h * 4);
   for (int y = 0; y < r.h; ++y)
     std::memcpy(img.rgba.data() + static_cast<size_t>(y) * r.w * 4,
-                tex.data() + (static_cast<size_t>(r.y + y) * tex.width() + r.x) * 4, static_cast<size_t>(r.w) * 4);
+                pixels + (static_cast<size_t>(r.y + y) * tw + r.x) * 4, static_cast<size_t>(r.w) * 4);
   return img;
 }
+
+bool Inside(const Texture& tex, const PixelRect& r) {
+  const PixelRect c = r.Clip(tex.width(), tex.height());
+  return !c.empty() && c == r;
+}
+
+// Straight-alpha ARGB words, as the software screen's textures hold them.
+std::vector<std::uint32_t> ArgbWords(const Image& img) {
+  std::vector<std::uint32_t> words(img.rgba.size() / 4);
+  const std::uint8_t* p = img.rgba.data();
+  for (size_t i = 0; i < words.size(); ++i, p += 4)
+    words[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+  return words;
+}
+
+// Pixels lent by a texture until the cut is made, or the job is dropped
+// unrun.
+struct Lend {
+  const Texture* tex;
+  const std::uint8_t* pixels;
+  ~Lend() {
+    if (tex) tex->ReturnLentPixels();
+  }
+};
 
 }  // namespace
 
@@ -114,7 +137,7 @@ Texture* SlicedCopy(const Texture& tex, const SliceLayout& l, long frame) {
   auto it = std::find_if(all.begin(), all.end(),
                          [&](const Entry& e) { return e.version == tex.version() && e.shape == shape; });
   if (it == all.end()) {
-    all.push_back(Entry{tex.version(), shape, frame, 0, nullptr, nullptr});
+    all.push_back(Entry{tex.version(), shape, frame, 0, nullptr, nullptr, nullptr});
     return nullptr;
   }
   if (it->lastFrame != frame) {
@@ -124,20 +147,34 @@ Texture* SlicedCopy(const Texture& tex, const SliceLayout& l, long frame) {
   it->lastFrame = frame;
   if (it->copy) return it->copy.get();
   if (it->steady >= kStartCopyAfter && !it->making) {
-    Image pixels = CutOut(tex, l.rect);
-    if (pixels.empty()) return nullptr;
+    if (!Inside(tex, l.rect)) return nullptr;
+    // The thread cuts the piece out of the texture's own pixels (lent, not
+    // copied here: a big card's copy cost the frame milliseconds), composes
+    // it and swizzles it for the upload.
+    auto lend = std::make_shared<Lend>(Lend{&tex, tex.LendPixels()});
+    it->words = std::make_shared<std::vector<std::uint32_t>>();
     it->making = std::make_unique<BackgroundCopy>(
-        [pixels = std::move(pixels), shape] { return Compose(pixels, shape); });
+        [lend, tw = tex.width(), rect = l.rect, shape, words = it->words]() mutable {
+          Image pixels = CutOut(lend->pixels, tw, rect);
+          lend.reset();
+          Image made = Compose(pixels, shape);
+          *words = ArgbWords(made);
+          return made;
+        });
   }
-  if (it->steady < kSteadyCopyFrames || !it->making) return nullptr;
+  if (it->steady < kSlicedCopyFrames || !it->making) return nullptr;
   Image made = it->making->Take();
   it->making.reset();
+  std::shared_ptr<std::vector<std::uint32_t>> words = std::move(it->words);
   if (made.empty()) return nullptr;
   it->copy = std::make_unique<Texture>(made.width, made.height, std::move(made.rgba), tex.name() + "@sliced");
+  if (words) it->copy->StageArgb(std::move(*words));
   // Its pixels go once the renderer copy holds them. Only this function
   // hands the copy out, right after it was asked for with `tex` alive and
   // unchanged (same version), so composing again from `tex` is sound.
-  it->copy->SetPixelSource([&tex, rect = l.rect, shape] { return Compose(CutOut(tex, rect), shape).rgba; });
+  it->copy->SetPixelSource([&tex, rect = l.rect, shape] {
+    return Inside(tex, rect) ? Compose(CutOut(tex.data(), tex.width(), rect), shape).rgba : std::vector<std::uint8_t>();
+  });
   return it->copy.get();
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/image_codec.h"
@@ -91,12 +92,19 @@ void Texture::Register() {
   ++reg.live;
 }
 
+// The given pixels are taken as they are: no cleared buffer is made first
+// (for a big picture that alone cost a frame milliseconds).
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
-    : Texture(width, height, std::move(name)) {
-  if (rgba.size() == pixels_.size())
+    : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)), version_(NextVersion()) {
+  const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+  if (rgba.size() == size) {
     pixels_ = std::move(rgba);
-  else
+  } else {
     log::error("Texture '{}': {} bytes given for {}x{}", name_, rgba.size(), width, height);
+    pixels_.assign(size, 0);
+  }
+  dirty_ = {0, 0, width_, height_};
+  Register();
 }
 
 Texture::Texture(int width, int height, PixelSource source, std::string name)
@@ -112,6 +120,8 @@ Texture::Texture(int width, int height, PixelSource source, std::string name)
 }
 
 Texture::~Texture() {
+  // A thread still reading lent pixels finishes first (a copy in progress).
+  while (lent()) std::this_thread::yield();
   {
     Registry& reg = registry();
     std::lock_guard guard(reg.lock);
@@ -163,7 +173,7 @@ std::vector<std::uint8_t>& Texture::OwnPixels() {
 void Texture::SetPixelSource(PixelSource source, bool resident) {
   decoding_.reset();
   source_ = std::move(source);
-  if (!source_ || resident) {
+  if (!source_ || resident || lent()) {
     Pixels();
     return;
   }
@@ -192,8 +202,14 @@ void Texture::ReleaseKeptPixels() {
   if (kept_ > 0) --kept_;
 }
 
+const std::uint8_t* Texture::LendPixels() const {
+  const std::uint8_t* data = Pixels().data();
+  lent_.fetch_add(1, std::memory_order_acq_rel);
+  return data;
+}
+
 void Texture::ReleasePixels() {
-  if (!source_ || !resident_ || kept_ > 0) return;
+  if (!source_ || !resident_ || kept_ > 0 || lent()) return;
   std::vector<std::uint8_t>().swap(pixels_);
   resident_ = false;
 }
@@ -206,7 +222,7 @@ std::size_t Texture::residentBytes() const {
 
 std::size_t Texture::Trim(unsigned long now, unsigned long idleFrames, unsigned long gpuIdleFrames) {
   std::size_t freed = 0;
-  if (source_ && resident_ && kept_ == 0 && now - pixelsFrame_ > idleFrames) {
+  if (source_ && resident_ && kept_ == 0 && !lent() && now - pixelsFrame_ > idleFrames) {
     freed += pixels_.capacity();
     ReleasePixels();
   }
@@ -416,6 +432,14 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
     dirty_ = {};
   }
+  if (!dirty_.empty() && dirty_ == PixelRect{0, 0, width_, height_} &&
+      staged_.size() == static_cast<size_t>(width_) * height_) {
+    // Swizzled already, by the thread that made the pixels.
+    SDL_UpdateTexture(gpu_, nullptr, staged_.data(), width_ * 4);
+    uploadedPixels_ += staged_.size();
+    dirty_ = {};
+  }
+  std::vector<std::uint32_t>().swap(staged_);
   if (!dirty_.empty()) {
     // The changed rows are swizzled to ARGB on the way up, a band at a
     // time: a whole backdrop's staging copy would be held for good.
@@ -468,7 +492,7 @@ const std::vector<std::uint32_t>& Texture::PremultipliedArgb() const {
   if (premultipliedVersion_ != version_ || premultiplied_.size() != static_cast<size_t>(width_) * height_) {
     // Pixels made only for this (a zoomed hand's picture) go again at once:
     // the words are what is drawn from, and the source makes them again.
-    const bool madeForThis = source_ && !resident_;
+    const bool madeForThis = source_ && !resident_ && !lent();
     premultiplied_.resize(static_cast<size_t>(width_) * height_);
     const std::uint8_t* pixels = Pixels().data();
     // A big card's words are made in bands on the drawing helpers.
@@ -540,6 +564,7 @@ std::vector<std::uint8_t> Texture::ResizedPixels(int w, int h) const {
   Image src;
   src.width = width_;
   src.height = height_;
+  if (lent()) return std::move(ResizeImage(Image{width_, height_, pixels_}, w, h).rgba);  // a thread reads them
   src.rgba = std::move(pixels_);
   if (source_) {
     // Used up as the resizer's working space (no premultiplied copy beside

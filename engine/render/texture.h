@@ -12,6 +12,7 @@
 // makes the pixels the texture's own (no source any more).
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +73,12 @@ class Texture {
   // is undone by one ReleaseKeptPixels().
   void KeepPixels();
   void ReleaseKeptPixels();
+  // Lends the CPU pixels (made resident) to a background thread, which reads
+  // them until it calls ReturnLentPixels(), from any thread. While lent they
+  // are neither dropped nor moved, and the texture waits for them back when
+  // destroyed; the caller must not write them meanwhile.
+  const std::uint8_t* LendPixels() const;
+  void ReturnLentPixels() const { lent_.fetch_sub(1, std::memory_order_release); }
   // Bytes held for this texture: CPU pixels, premultiplied words and the
   // renderer copies, its reduced and resized copies included.
   std::size_t residentBytes() const;
@@ -101,6 +108,10 @@ class Texture {
   // is drawn much smaller than its size is drawn from a reduced copy (box
   // filtered halvings) so it does not shimmer.
   SDL_Texture* Upload(SDL_Renderer* r, float drawScale = 1.0f);
+  // The pixels as straight-alpha 0xAARRGGBB words, made beside them on a
+  // background thread: the next whole software upload takes these instead
+  // of swizzling on the main thread (then they go).
+  void StageArgb(std::vector<std::uint32_t> words) { staged_ = std::move(words); }
   // The pixels Upload(r, drawScale) draws from: this texture or one of its
   // reduced copies (made by that Upload).
   const Texture& SourceFor(float drawScale) const;
@@ -152,6 +163,8 @@ class Texture {
   PixelSource source_;
   mutable bool resident_ = true;
   int kept_ = 0;                                 // KeepPixels() not yet released
+  mutable std::atomic<int> lent_{0};             // LendPixels() not yet returned
+  bool lent() const { return lent_.load(std::memory_order_acquire) > 0; }
   mutable std::unique_ptr<BackgroundCopy> decoding_;  // the pixels being made for a keep
   mutable std::shared_ptr<std::vector<std::uint32_t>> decodedWords_;  // and their premultiplied words
   mutable unsigned long pixelsFrame_ = 0;  // Graphics::frameNumber() when the pixels were last read
@@ -167,6 +180,7 @@ class Texture {
   std::vector<std::unique_ptr<Texture>> reduced_;  // halvings, made on demand
   unsigned long reducedVersion_ = 0;
   std::size_t uploadedPixels_ = 0;
+  std::vector<std::uint32_t> staged_;  // see StageArgb
   std::unique_ptr<Texture> scaled_;
   std::unique_ptr<BackgroundCopy> making_;  // the copy being made for askedW_ x askedH_
   int askedW_ = 0, askedH_ = 0;

@@ -88,6 +88,8 @@ void GalleryPanelManager::LoadGalleryImages() {
   if (eng::Transform* content = scrollViewContent.get())
     for (int i = content->childCount() - 1; i >= 0; --i) eng::Destroy(&content->GetChild(i)->gameObject());
   cells_.clear();
+  built_ = 0;
+  listedOnFrame_ = eng::World::current() ? eng::World::current()->time().frameCount : 0;
   selected_ = -1;
   std::vector<GalleryFile> shown;
   std::vector<std::filesystem::path> thumbs;
@@ -98,25 +100,19 @@ void GalleryPanelManager::LoadGalleryImages() {
       eng::log::warn("Error loading files: {} is not a picture the game saved", f.name);
       continue;
     }
-    eng::Button* cell = imageButtonTemplate(scrollViewContent.get());
-    cell->gameObject().SetName(std::to_string(f.number));
-    if (auto* raw = ThumbOf(cell)) {
-      if (thumbBox_.x <= 0) thumbBox_ = raw->rectTransform().sizeDelta();
-      raw->SetColor({1, 1, 1, 0});  // shown once decoded
-    }
-    if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
-    const int index = static_cast<int>(shown.size());
-    cell->onClick.AddListener(this, [this, index] {
-      PlayClick();
-      Select(index);
-    });
-    cells_.push_back(cell);
     shown.push_back(f);
     thumbs.push_back(f.path);
   }
-  // The thumbnails come in over the next frames, decoded off the main thread.
-  if (!thumbs.empty()) loader_ = std::make_unique<ThumbnailLoader>(std::move(thumbs));
   files_ = std::move(shown);
+  cells_.resize(files_.size());
+  // The cells in view are made now, the rest over the next frames (fifty at
+  // once cost the opening frame several milliseconds); each shows its empty
+  // frame until its thumbnail is in.
+  BuildCells(kCellsOnOpen);
+  // The thumbnails come in over the next frames, decoded off the main
+  // thread, starting the frame after the viewer's picture: one big arrival
+  // a frame.
+  if (!thumbs.empty()) loader_ = std::make_unique<ThumbnailLoader>(std::move(thumbs), kThumbnailHeadStart);
   // Nothing to show (or nothing readable): no bin, the default picture.
   if (files_.empty()) {
     if (deleteBtn) {
@@ -135,9 +131,30 @@ void GalleryPanelManager::LoadGalleryImages() {
   Select(0);
 }
 
+void GalleryPanelManager::BuildCells(int count) {
+  for (; count > 0 && built_ < static_cast<int>(files_.size()); --count, ++built_) {
+    const int index = built_;
+    const GalleryFile& f = files_[static_cast<size_t>(index)];
+    eng::Button* cell = imageButtonTemplate(scrollViewContent.get());
+    cell->gameObject().SetName(std::to_string(f.number));
+    if (auto* raw = ThumbOf(cell)) {
+      if (thumbBox_.x <= 0) thumbBox_ = raw->rectTransform().sizeDelta();
+      raw->SetColor({1, 1, 1, 0});  // shown once decoded
+    }
+    if (auto* frame = FrameOf(cell)) frame->SetSprite(unSelectedFrame);
+    cell->onClick.AddListener(this, [this, index] {
+      PlayClick();
+      Select(index);
+    });
+    cells_[static_cast<size_t>(index)] = cell;
+  }
+}
+
 // Decoded pictures go on screen a few a frame: each one costs its upload and
 // its mask, and fifty at once would be the very hitch the worker avoids.
 void GalleryPanelManager::Update() {
+  const long frame = eng::World::current() ? eng::World::current()->time().frameCount : 0;
+  if (built_ < static_cast<int>(files_.size()) && frame != listedOnFrame_) BuildCells(kCellsPerFrame);
   if (viewerLoader_) {
     for (auto& [index, image] : viewerLoader_->TakeNext(1)) ShowInViewer(std::move(image));
     if (viewerLoader_ && viewerLoader_->done()) viewerLoader_.reset();
@@ -155,6 +172,7 @@ void GalleryPanelManager::OnDestroy() {
 }
 
 void GalleryPanelManager::ShowThumbnail(int index, PictureStore::Pixels image) {
+  if (index >= built_) BuildCells(index + 1 - built_);
   if (index < 0 || index >= static_cast<int>(cells_.size()) || !cells_[static_cast<size_t>(index)]) return;
   if (image.empty()) {
     eng::log::warn("Error loading files: the thumbnail of {} could not be read",
@@ -172,6 +190,8 @@ void GalleryPanelManager::ShowThumbnail(int index, PictureStore::Pixels image) {
 
 void GalleryPanelManager::Select(int index) {
   if (index < 0 || index >= static_cast<int>(cells_.size())) return;
+  if (index >= built_) BuildCells(index + 1 - built_);
+  if (!cells_[static_cast<size_t>(index)]) return;
   if (selected_ >= 0 && selected_ != index && cells_[static_cast<size_t>(selected_)]) {
     eng::Button* old = cells_[static_cast<size_t>(selected_)].get();
     if (auto* frame = FrameOf(old)) frame->SetSprite(unSelectedFrame);
@@ -196,7 +216,7 @@ void GalleryPanelManager::UpdateGalleryImage(int index) {
     return;
   }
   std::vector<std::filesystem::path> one = {PictureStore::FullOf(files_[static_cast<size_t>(index)].path)};
-  viewerLoader_ = std::make_unique<ThumbnailLoader>(std::move(one));
+  viewerLoader_ = std::make_unique<ThumbnailLoader>(std::move(one), kViewerHeadStart);
 }
 
 void GalleryPanelManager::ShowInViewer(PictureStore::Pixels image) {

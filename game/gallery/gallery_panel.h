@@ -47,11 +47,19 @@ class GalleryPanelManager : public eng::Component {
   bool loadingThumbnails() const { return loader_ || viewerLoader_; }
 
  private:
+  // Cells made on the frame the gallery opens (those in view), then a frame.
+  static constexpr int kCellsOnOpen = 6, kCellsPerFrame = 8;
+  // Frames after opening (or picking) on which the viewer's picture and the
+  // first thumbnails go on screen: not on the same frame.
+  static constexpr long kViewerHeadStart = 3, kThumbnailHeadStart = 4;
+  void BuildCells(int count);
   void Select(int index);
   void ShowThumbnail(int index, PictureStore::Pixels image);
   void ShowInViewer(PictureStore::Pixels image);
   std::vector<GalleryFile> files_;
-  std::vector<eng::Ref<eng::Button>> cells_;
+  std::vector<eng::Ref<eng::Button>> cells_;  // one a picture; null until made
+  int built_ = 0;                              // cells made so far, in list order
+  long listedOnFrame_ = -1;                    // the frame LoadGalleryImages ran on
   int selected_ = -1;
   eng::TexturePtr texture2D_;
   std::unique_ptr<ThumbnailLoader> loader_, viewerLoader_;

@@ -8,12 +8,11 @@
 namespace nail {
 
 namespace {
-constexpr long kHeadStartFrames = 3;
 long FrameNow() { return eng::World::current() ? eng::World::current()->time().frameCount : 0; }
 }  // namespace
 
-ThumbnailLoader::ThumbnailLoader(std::vector<std::filesystem::path> files)
-    : total_(static_cast<int>(files.size())), madeOnFrame_(FrameNow()) {
+ThumbnailLoader::ThumbnailLoader(std::vector<std::filesystem::path> files, long headStart)
+    : total_(static_cast<int>(files.size())), madeOnFrame_(FrameNow()), headStart_(headStart) {
   worker_ = std::thread([this, files = std::move(files)] {
     for (size_t i = 0; i < files.size() && !stop_; ++i) {
       PictureStore::Pixels img = PictureStore::LoadPicturePixels(files[i]);
@@ -32,7 +31,7 @@ ThumbnailLoader::~ThumbnailLoader() {
 }
 
 std::vector<std::pair<int, PictureStore::Pixels>> ThumbnailLoader::TakeNext(int count) {
-  if (FrameNow() < madeOnFrame_ + kHeadStartFrames && eng::World::current()) return {};
+  if (FrameNow() < madeOnFrame_ + headStart_ && eng::World::current()) return {};
   const size_t wanted = static_cast<size_t>(std::clamp(count, 0, total_ - handedOut_));
   std::unique_lock lock(mutex_);
   decoded_.wait(lock, [&] { return ready_.size() >= wanted; });

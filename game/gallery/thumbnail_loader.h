@@ -19,7 +19,8 @@ namespace nail {
 
 class ThumbnailLoader {
  public:
-  explicit ThumbnailLoader(std::vector<std::filesystem::path> files);
+  // TakeNext hands out nothing until `headStart` frames after this one.
+  explicit ThumbnailLoader(std::vector<std::filesystem::path> files, long headStart = 3);
   ~ThumbnailLoader();
   ThumbnailLoader(const ThumbnailLoader&) = delete;
   ThumbnailLoader& operator=(const ThumbnailLoader&) = delete;
@@ -39,6 +40,7 @@ class ThumbnailLoader {
   std::atomic<bool> stop_{false};
   int total_ = 0;
   long madeOnFrame_ = 0;
+  long headStart_ = 3;
   int handedOut_ = 0;
   std::thread worker_;
 };

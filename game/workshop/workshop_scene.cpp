@@ -239,6 +239,7 @@ void BuildList(eng::Transform* panel, ExistingNailManager* list) {
   eng::ScrollRect* grid =
       eng::ui::CreateScrollGrid(&card->transform(), "nailList", {0, 0}, {640, 1010}, {180, 417}, {28, 30}, 3);
   list->content = &grid->content->transform();
+  list->viewport = grid->viewport;
   list->workshopNailTemplate = MakeEntry;
   eng::Text* hint = ui::CreateText(
       &card->transform(), "emptyHint",
@@ -250,6 +251,7 @@ void BuildList(eng::Transform* panel, ExistingNailManager* list) {
 eng::GameObject* Build(eng::Transform* parent, WorkshopManager::DesignReceiver applyDesign) {
   eng::GameObject* root = eng::CreateObject("Workshop", parent);
   auto* manager = root->AddComponent<WorkshopManager>();
+  root->AddComponent<WorkshopListArtKeeper>();
   manager->applyDesign = std::move(applyDesign);
   BuildBackdrop(&root->transform());
   BuildCushion(&root->transform());

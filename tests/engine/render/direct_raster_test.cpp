@@ -4,6 +4,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 #include "engine/render/direct_raster.h"
 #include "test_surface.h"
 
@@ -88,6 +93,89 @@ TEST(DirectRaster, BigQuadIsDrawnWholeAcrossBands) {
       }
     EXPECT_EQ(wrong, 0) << "pass " << pass;
   }
+  eng::ReleaseRasterCache();
+}
+
+// Sampling gives, byte for byte, what the plain per-pixel sampler (every
+// texel block clamped to the source) gave when these hashes were taken:
+// whole pictures and parts of them, turned, flipped, sheared, magnified and
+// minified, slivers one texel thin, tinted, faded and clipped.
+// A 37 x 23 picture with opaque, partly clear and clear texels.
+std::shared_ptr<Texture> Speckled() {
+  std::vector<std::uint8_t> px(37 * 23 * 4);
+  std::uint32_t seed = 7;
+  for (size_t i = 0; i < px.size(); i += 4) {
+    seed = seed * 1103515245u + 12345u;
+    const std::uint8_t a = (seed >> 28) < 9 ? 255 : (seed >> 28) < 12 ? 0 : static_cast<std::uint8_t>(seed >> 8);
+    px[i] = static_cast<std::uint8_t>(seed >> 16);
+    px[i + 1] = static_cast<std::uint8_t>(seed >> 20);
+    px[i + 2] = static_cast<std::uint8_t>(i * 3);
+    px[i + 3] = a;
+  }
+  return std::make_shared<Texture>(37, 23, px);
+}
+
+struct SamplingCase {
+  const char* what;
+  eng::PixelRect src;
+  DirectQuad quad;
+  Color tint;
+  bool clipped;
+};
+
+const SamplingCase kSamplingCases[] = {
+    {"upright, magnified", {0, 0, 37, 23}, {{12.3f, 280.7f}, {270.1f, 0}, {0, -168.4f}}, Color::White(), false},
+    {"turned a little, minified", {0, 0, 37, 23}, {{40.2f, 60.1f}, {21.5f, 3.2f}, {2.1f, -14.3f}}, Color::White(), false},
+    {"turned, magnified", {0, 0, 37, 23}, {{30, 250}, {220, 60}, {-50, -200}}, Color::White(), false},
+    {"flipped and turned", {0, 0, 37, 23}, {{260, 40}, {-200, 30}, {20, 210}}, Color::White(), false},
+    {"sheared", {0, 0, 37, 23}, {{20, 280}, {240, 0}, {90, -230}}, Color::White(), false},
+    {"a part inside the picture", {5, 3, 20, 11}, {{25, 270}, {230, 40}, {-35, -220}}, Color::White(), false},
+    {"a part at the picture's right and bottom edges", {30, 17, 7, 6}, {{20, 260}, {250, -20}, {15, -230}}, Color::White(), false},
+    {"one column", {11, 0, 1, 23}, {{100, 280}, {60, 10}, {-10, -260}}, Color::White(), false},
+    {"one row", {0, 9, 37, 1}, {{10, 200}, {280, 30}, {-5, -60}}, Color::White(), false},
+    {"one texel", {4, 4, 1, 1}, {{50, 250}, {150, 50}, {-50, -150}}, Color::White(), false},
+    {"faded and tinted", {0, 0, 37, 23}, {{30, 250}, {220, 60}, {-50, -200}}, Color{0.9f, 0.6f, 1.0f, 0.7f}, false},
+    {"tinted and clipped", {2, 1, 33, 21}, {{-40, 330}, {300, -80}, {70, -320}}, Color{0.5f, 1.0f, 0.25f, 1.0f}, true},
+    {"bigger than the surface, turned", {0, 0, 37, 23}, {{-150, 500}, {700, -240}, {180, -620}}, Color::White(), false},
+    {"nearly upright, minified to a third", {0, 0, 37, 23}, {{100.4f, 150.6f}, {12.5f, 0.05f}, {-0.03f, -7.6f}}, Color::White(), false},
+};
+
+// Every case drawn fresh over a patterned 300 x 300 surface, as one FNV-1a
+// hash of its bytes.
+std::uint64_t SamplingHash(const SamplingCase& c, const Texture& tex) {
+  eng::ReleaseRasterCache();
+  Surface dst(300, 300, 0);
+  auto* p = static_cast<std::uint32_t*>(dst.s->pixels);
+  for (int i = 0; i < 300 * 300; ++i) p[i] = 0xFF000000u | (static_cast<std::uint32_t>(i) * 2654435761u >> 8);
+  for (int i = 0; i < 300 * 300; i += 7) p[i] &= 0x7FFFFFFFu;
+  const SDL_Rect clip{35, 20, 210, 240};
+  EXPECT_TRUE(eng::RasterQuad(dst.s, c.clipped ? &clip : nullptr, tex, c.src, c.quad, c.tint)) << c.what;
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint32_t v : dst.pixels()) h = (h ^ v) * 1099511628211ull;
+  return h;
+}
+
+TEST(DirectRaster, SamplingGivesThePerPixelSamplersBytes) {
+  const std::uint64_t expected[] = {
+      0xe7fd8becbc1029efull,  // upright, magnified
+      0x829b0c2bd1ff1938ull,  // turned a little, minified
+      0x6765744154bc3d7eull,  // turned, magnified
+      0x3ca9d382913c2f7eull,  // flipped and turned
+      0xcdb5c59b864f18dfull,  // sheared
+      0xe62d0b54e97c2fd6ull,  // a part inside the picture
+      0xc8287b421d80aeb1ull,  // a part at the picture's right and bottom edges
+      0x3f09c1d0f08994d1ull,  // one column
+      0xa604300294c98c0cull,  // one row
+      0x1e9e2557c48f49ceull,  // one texel
+      0x0869e1d109809634ull,  // faded and tinted
+      0x68817b44f550ba3dull,  // tinted and clipped
+      0x53d5f152881d855aull,  // bigger than the surface, turned
+      0x37cf7609b2d71526ull,  // nearly upright, minified to a third
+  };
+  static_assert(std::size(expected) == std::size(kSamplingCases));
+  auto tex = Speckled();
+  for (size_t i = 0; i < std::size(kSamplingCases); ++i)
+    EXPECT_EQ(SamplingHash(kSamplingCases[i], *tex), expected[i]) << kSamplingCases[i].what;
   eng::ReleaseRasterCache();
 }
 

@@ -75,6 +75,42 @@ TEST(DrawingCaches, KeptRasterSamplesFollowPictureAndTintChanges) {
   EXPECT_NE(faded, repainted) << "a fade is part of what is kept";
 }
 
+// A big picture flying across the screen is drawn straight in while it
+// moves, and kept once it stays: every frame shows exactly what a fresh draw
+// shows, and one creeping to rest by less than a fiftieth of a pixel keeps
+// showing where it came to rest, as it did when every frame was kept.
+TEST(DrawingCaches, AFlyingPictureShowsFreshSamplesAndIsKeptWhereItComesToRest) {
+  ASSERT_TRUE(eng::Graphics::Init(64, 64));  // frames are counted
+  auto tex = Patchy();
+  auto at = [](float dx, float dy) {
+    return DirectQuad{{kBig.p00.x + dx, kBig.p00.y + dy}, kBig.ex, kBig.ey};
+  };
+  const DirectQuad path[] = {at(0, 0), at(7.3f, -3.1f), at(13.9f, -5.2f)};
+  const DirectQuad crept[] = {at(13.91f, -5.2f), at(13.915f, -5.21f)};
+  auto fresh = [&](const DirectQuad& q, std::uint32_t background) {
+    eng::ReleaseRasterCache();
+    return Drawn(*tex, background, Color::White(), q);
+  };
+  std::vector<std::vector<std::uint32_t>> freshPath;
+  for (const DirectQuad& q : path) freshPath.push_back(fresh(q, 0xFF808080u));
+  const auto restOverBlue = fresh(path[2], 0xFF1020F0u);
+  ASSERT_NE(fresh(crept[0], 0xFF808080u), freshPath[2]) << "the creep must show for this test to mean anything";
+
+  eng::ReleaseRasterCache();
+  for (size_t i = 0; i < std::size(path); ++i) {
+    eng::Graphics::RenderFrame();
+    EXPECT_EQ(Drawn(*tex, 0xFF808080u, Color::White(), path[i]), freshPath[i]) << "frame " << i << " of the flight";
+  }
+  for (const DirectQuad& q : crept) {
+    eng::Graphics::RenderFrame();
+    EXPECT_EQ(Drawn(*tex, 0xFF808080u, Color::White(), q), freshPath[2]) << "creeping to rest";
+  }
+  eng::Graphics::RenderFrame();
+  EXPECT_EQ(Drawn(*tex, 0xFF1020F0u, Color::White(), crept[1]), restOverBlue) << "kept samples over another background";
+  eng::ReleaseRasterCache();
+  eng::Graphics::Shutdown();
+}
+
 // Turned over about 80 x 80 pixels: a small quad, kept from its second draw.
 const DirectQuad kSmall{{300, 380}, {60, 20}, {-20, -60}};
 
@@ -127,7 +163,7 @@ TEST(DrawingCaches, SteadyCopiesAreMadeOnlyForSteadyPictures) {
   Texture* sliced = nullptr;
   long frame = 100;
   EXPECT_EQ(eng::SlicedCopy(panel, layout, frame), nullptr) << "not on the first frame";
-  for (++frame; frame < 120 && !sliced; ++frame) sliced = eng::SlicedCopy(panel, layout, frame);
+  for (++frame; frame < 100 + 2 * eng::kSlicedCopyFrames && !sliced; ++frame) sliced = eng::SlicedCopy(panel, layout, frame);
   ASSERT_NE(sliced, nullptr);
   EXPECT_EQ(sliced->width(), 390);
   EXPECT_EQ(sliced->height(), 260);
@@ -192,7 +228,7 @@ TEST(DrawingCaches, SteadyCopiesShowOnAFixedFrameWithThePicturesLatestPixels) {
         {0, 0, 90, 90}, {0, 30, 60, 90}, {0, 30, 60, 90}, {x, x + 30, x + width - 30, x + width}, {20, 50, 250, 280}};
   };
   Texture *a = nullptr, *b = nullptr, *wider = nullptr;
-  for (frame = 200; frame < 200 + 2 * eng::kSteadyCopyFrames && !(a && b && wider); ++frame) {
+  for (frame = 200; frame < 200 + 2 * eng::kSlicedCopyFrames && !(a && b && wider); ++frame) {
     a = eng::SlicedCopy(panel, cell(0, 173), frame);
     b = eng::SlicedCopy(panel, cell(190, 173), frame);
     wider = eng::SlicedCopy(panel, cell(380, 174), frame);
@@ -201,6 +237,46 @@ TEST(DrawingCaches, SteadyCopiesShowOnAFixedFrameWithThePicturesLatestPixels) {
   EXPECT_EQ(a, b) << "same size, other place: the same copy";
   EXPECT_NE(a, wider);
   EXPECT_EQ(wider->width(), 174);
+  eng::ReleaseSlicedCopies();
+}
+
+// A panel's copy is cut from the texture's own pixels on a background
+// thread: lent pixels are neither dropped nor idled away until the thread
+// gives them back, and the copy (here 1:1, so the cut itself) is exact,
+// also when its words come swizzled from the thread for the upload.
+TEST(DrawingCaches, SlicedCopiesAreCutFromLentPixelsAndUploadAsSwizzled) {
+  std::vector<std::uint8_t> px(90 * 90 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 13 + i / 360);
+  Texture shipped(90, 90, [px] { return px; }, "shipped");
+  shipped.SetPixelSource([px] { return px; });
+  const std::uint8_t* lent = shipped.LendPixels();
+  shipped.ReleasePixels();
+  Texture::TrimIdle(0, 0);
+  EXPECT_TRUE(shipped.pixelsResident()) << "dropped while a thread reads them";
+  EXPECT_EQ(static_cast<const Texture&>(shipped).data(), lent);
+  shipped.ReturnLentPixels();
+  shipped.ReleasePixels();
+  EXPECT_FALSE(shipped.pixelsResident()) << "given back: droppable again";
+
+  eng::ReleaseSlicedCopies();
+  const eng::SliceLayout same{{0, 0, 90, 90}, {0, 30, 60, 90}, {0, 30, 60, 90}, {5, 35, 65, 95}, {7, 37, 67, 97}};
+  Texture* copy = nullptr;
+  for (long frame = 300; frame < 300 + 2 * eng::kSlicedCopyFrames && !copy; ++frame)
+    copy = eng::SlicedCopy(shipped, same, frame);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->pixels(), px);
+  Texture plain(90, 90, px);
+  auto drawn = [](Texture& t) {
+    Surface dst(90, 90, 0xff203040u);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(dst.s);
+    SDL_RenderCopy(r, t.Upload(r), nullptr, nullptr);
+    SDL_RenderPresent(r);
+    auto out = dst.pixels();
+    t.ReleaseGpu();
+    SDL_DestroyRenderer(r);
+    return out;
+  };
+  EXPECT_EQ(drawn(*copy), drawn(plain)) << "the thread's swizzled words upload as the main thread's would";
   eng::ReleaseSlicedCopies();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/platform/image_codec.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/gallery/gallery_panel.h"
 #include "game/gallery/picture_store.h"
 #include "game/gallery/thumbnail_loader.h"
@@ -122,6 +123,49 @@ TEST_F(GalleryPicturesTest, ThumbnailsAreHandedOutFourAFrameInOrderWhateverTheWo
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_TRUE(loader.done());
   EXPECT_TRUE(loader.TakeNext(4).empty());
+}
+
+// Opening the gallery with all fifty pictures: the tap's frame makes only the
+// cells in view (the rest follow over the next frames, each an empty frame
+// until its thumbnail is in), and no frame takes the viewer's picture and
+// thumbnails at once.
+TEST_F(GalleryPicturesTest, OpeningSpreadsTheCellsAndTheBigArrivalsOverFrames) {
+  for (int i = 0; i < 50; ++i) SavePicture(744);
+  auto* panel = Open();  // the frame the panel starts on
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->fileInfos().size(), 50u) << "the whole list is known at once";
+  eng::Transform* content = &eng::FindObject("galleryList")->GetComponent<eng::ScrollRect>()->content->transform();
+  const int onTap = content->childCount();
+  EXPECT_GE(onTap, 5) << "the cells in view are there from the first frame";
+  EXPECT_LE(onTap, 8) << "not all fifty on the tap's frame";
+  // A picture in place is fitted to its shape (3:4 here), unlike its empty box.
+  auto fitted = [](eng::GameObject& g) {
+    const eng::Vec2 size = g.GetComponent<eng::RectTransform>()->sizeDelta();
+    return std::fabs(size.x / size.y - 0.75f) < 0.01f;
+  };
+  auto shown = [&] {
+    int n = 0;
+    for (int i = 0; i < content->childCount(); ++i) n += fitted(content->GetChild(i)->GetChild(0)->gameObject());
+    return n;
+  };
+  eng::GameObject* viewer = eng::FindObject("galleryImage");
+  auto viewerIn = [&] { return fitted(*viewer); };
+  int thumbs = shown(), frame = 0;
+  bool viewerShown = viewerIn();
+  for (; frame < 60 && (thumbs < 50 || !viewerShown); ++frame) {
+    Frames(1);
+    EXPECT_LE(content->childCount(), onTap + 8 * (frame + 1)) << "cells a frame, frame " << frame;
+    const int nowThumbs = shown();
+    const bool nowViewer = viewerIn();
+    EXPECT_FALSE(nowViewer && !viewerShown && nowThumbs > thumbs)
+        << "the viewer's picture and thumbnails arrived together on frame " << frame;
+    EXPECT_LE(nowThumbs - thumbs, 4) << "frame " << frame;
+    thumbs = nowThumbs;
+    viewerShown = nowViewer;
+  }
+  EXPECT_EQ(content->childCount(), 50);
+  EXPECT_EQ(thumbs, 50);
+  EXPECT_TRUE(viewerShown);
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 
 #include "engine/anim/animator.h"
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_data.h"
@@ -336,6 +341,51 @@ TEST_F(WorkshopTest, SavingPutsTheDesignOnTheNailInFocusAndKeepsIt) {
   eng::GameObject* ring = GameData::Instance().getActiveFingerNail();
   ASSERT_NE(Overlay(ring), nullptr);
   EXPECT_EQ(Overlay(ring)->GetComponent<eng::SpriteRenderer>()->sprite()->name, "mong3");
+}
+
+TEST_F(WorkshopTest, TheListHoldsOnlyTheDesignsNearItsWindowAndReadsThemOffTheMainThread) {
+  // 21 designs, seven rows of three, the oldest first; each its own red.
+  std::vector<std::string> names;
+  for (int i = 0; i < 21; ++i) {
+    std::vector<std::uint8_t> px(310 * 718 * 4, 255);
+    for (size_t p = 0; p < px.size(); p += 4) px[p] = static_cast<std::uint8_t>(i * 10);
+    names.push_back(WorkshopStore::Save(std::move(px), WorkshopNailType::TYPE_2));
+  }
+  WorkshopStore::WaitForPendingWrites();
+  // The newest is damaged on disk: it shows blank, with a log line.
+  { std::ofstream(WorkshopStore::Folder() / names.back(), std::ios::binary | std::ios::trunc) << "not a png"; }
+  eng::log::StartCapture();
+  Tap("@existingNailBtn");
+  Frames(1);
+  auto* list = eng::FindObjectOfType<nail::ExistingNailManager>();
+  ASSERT_NE(list, nullptr);
+  // Newest first: entry k shows design 20 - k.
+  auto red = [&](int entry) -> int {
+    auto* raw = list->content->GetChild(entry)->GetChild(0)->gameObject().GetComponent<eng::RawImage>();
+    if (!raw->texture()) return -1;
+    return static_cast<int>(std::lround(raw->texture()->GetPixel(10, 10).r * 255));
+  };
+  ASSERT_EQ(list->content->childCount(), 21);
+  for (int k = 0; k < 21; ++k) EXPECT_EQ(red(k), -1) << "nothing is decoded on the tap's frame, entry " << k;
+  Seconds(1);
+  // The window shows two rows and a bit; one row more each way is held.
+  for (int k = 1; k < 12; ++k) EXPECT_EQ(red(k), (20 - k) * 10) << "entry " << k;
+  for (int k = 12; k < 21; ++k) EXPECT_EQ(red(k), -1) << "entry " << k << " is far below the window";
+  EXPECT_EQ(red(0), 0) << "a design that cannot be read shows blank";
+  EXPECT_TRUE(eng::log::CapturedContains("cannot be read"));
+  eng::log::StopCapture();
+
+  // Scrolled to the end: the last rows come in, the first ones let go.
+  auto* scroll = list->viewport->gameObject().GetComponent<eng::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetNormalizedPosition({0, 0});
+  Seconds(1);
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(red(k), -1) << "entry " << k << " is far above the window";
+  for (int k = 12; k < 21; ++k) EXPECT_EQ(red(k), (20 - k) * 10) << "entry " << k;
+  // And the tap still puts the chosen design on the nail.
+  list->content->GetChild(20)->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
+  Frames(1);
+  EXPECT_EQ(eng::FindObject("Workshop"), nullptr);
 }
 
 TEST_F(WorkshopTest, RubbingADesignOutTakesSevenStepsAndBringsTheNailBack) {
