@@ -20,6 +20,7 @@
 //      which Destroy was called, children first. From the Destroy call on,
 //      the object gets no more per-frame or pointer calls.
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/pointer_event.h"
@@ -83,6 +84,14 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable was the last of OnEnable/OnDisable
   bool destroyedCalled_ = false;
+  // Components awoken and maybe not yet started (gone or started ones are
+  // dropped as found): while none of them could start, a frame need not walk
+  // the hierarchy for Starts to call.
+  static inline std::vector<Ref<Component>> awaitingStart_;
+  void MarkAwoken() {
+    awoken_ = true;
+    if (!started_) awaitingStart_.emplace_back(this);
+  }
 };
 
 }  // namespace eng

@@ -18,6 +18,8 @@ void NoteMainThread() {
   gMain = std::this_thread::get_id();
 }
 
+bool MainThreadKnown() { return gNoted.load(std::memory_order_acquire); }
+
 bool OnMainThread() { return !gNoted.load(std::memory_order_acquire) || std::this_thread::get_id() == gMain; }
 
 void Broken(const char* what, std::source_location where) {

@@ -11,6 +11,8 @@ namespace eng::contract {
 // The thread that made the first world is the main thread.
 void NoteMainThread();
 bool OnMainThread();
+// Whether the main thread is known yet (until then every thread counts as it).
+bool MainThreadKnown();
 
 [[noreturn]] void Broken(const char* what, std::source_location where);
 

@@ -12,7 +12,7 @@ namespace eng {
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {
   auto t = std::make_unique<Transform>();
   t->owner_ = this;
-  t->awoken_ = true;
+  t->MarkAwoken();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -35,7 +35,7 @@ void GameObject::SetLayerRecursively(int layer) {
 
 void GameObject::AwakeComponent(Component* c) {
   if (c->awoken_ || c->IsDestroying()) return;
-  c->awoken_ = true;
+  c->MarkAwoken();
   c->Awake();
   if (c->enabled_ && !c->enabledCalled_ && !c->IsDestroying() && activeInHierarchy()) {
     c->enabledCalled_ = true;

@@ -100,22 +100,42 @@ void World::RunQueuedAwakes() {
 }
 
 void World::ForEachObject(const std::function<void(GameObject&)>& f, bool activeOnly) const {
-  std::function<void(GameObject&)> visit = [&](GameObject& g) {
-    if (g.IsDestroying()) return;
-    if (activeOnly && !g.activeSelf()) return;
-    f(g);
-    // Copy: f may reparent.
-    auto children = g.transform().children();
-    for (Transform* c : children) visit(c->gameObject());
-  };
+  // Depth first, parents before children. The objects still to visit wait
+  // on one stack; a node's children are taken when it has been visited, as f
+  // may reparent them.
+  std::vector<GameObject*> stack;
   auto visitScene = [&](const Scene& s) {
-    for (GameObject* root : s.GetRootGameObjects()) visit(*root);
+    const std::vector<GameObject*> roots = s.GetRootGameObjects();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+      GameObject& g = *stack.back();
+      stack.pop_back();
+      if (g.IsDestroying()) continue;
+      if (activeOnly && !g.activeSelf()) continue;
+      f(g);
+      const auto& children = g.transform().children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
   };
   for (const auto& s : scenes_) visitScene(*s);
   visitScene(*persistent_);
 }
 
 void World::CallStarts() {
+  // Starts run in hierarchy order, so they are found by walking it; most
+  // frames no awoken component could start (those waiting are on inactive
+  // objects or disabled), and then the walk is skipped.
+  bool due = false;
+  auto& waiting = Component::awaitingStart_;
+  size_t kept = 0;
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    Component* c = waiting[i].get();
+    if (!c || c->started_) continue;
+    waiting[kept++] = waiting[i];
+    if (!due && c->enabled_ && !c->IsDestroying() && c->gameObject().activeInHierarchy()) due = true;
+  }
+  waiting.resize(kept);
+  if (!due) return;
   std::vector<Component*> pending;
   ForEachObject(
       [&](GameObject& g) {

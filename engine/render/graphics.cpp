@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,13 @@ namespace {
 int gWidth = 730, gHeight = 1334;
 SDL_Surface* gSurface = nullptr;    // the software screen
 SDL_Renderer* gRenderer = nullptr;  // draws the frames
-SDL_Texture* gScreen = nullptr;     // the accelerated screen: a target texture
+// The accelerated screen texture. A frame goes straight into the window's
+// back buffer when the window is exactly the screen's size (one GPU pass
+// less each frame), else into this texture, shown fitted by Present; a
+// screenshot of a frame drawn straight redraws it here to read it back.
+SDL_Texture* gScreen = nullptr;
+SDL_Texture* gFrameTarget = nullptr;  // where the screen is drawn now (nullptr: the window or the surface)
+bool gDrawnStraight = false;          // the last frame went into the window's back buffer
 SDL_Window* gWindow = nullptr;
 SDL_Renderer* gPresenter = nullptr;  // software in a window: shows the surface
 SDL_Texture* gFrame = nullptr;       // the surface's copy in the window
@@ -159,6 +166,8 @@ void Shutdown() {
   gFrame = nullptr;
   gPresenter = nullptr;
   gScreen = nullptr;
+  gFrameTarget = nullptr;
+  gDrawnStraight = false;
   gRenderer = nullptr;
   gSurface = nullptr;
   gWindow = nullptr;
@@ -193,7 +202,7 @@ std::vector<Entry> CollectRenderers() {
   w->ForEachObject(
       [&](GameObject& g) {
         for (const auto& c : g.components())
-          if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled() && !r->IsDestroying())
+          if (auto* r = ComponentAs<Renderer>(c.get()); r && r->enabled() && !r->IsDestroying())
             list.push_back({r, r->sortKey(), index++});
       },
       true);
@@ -208,7 +217,7 @@ std::vector<Entry> CollectRenderers() {
 
 void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   SDL_Texture* target = cam.targetTexture ? cam.targetTexture->texture(gRenderer) : nullptr;
-  SDL_SetRenderTarget(gRenderer, target ? target : gScreen);
+  SDL_SetRenderTarget(gRenderer, target ? target : gFrameTarget);
   SDL_RenderSetClipRect(gRenderer, nullptr);
   RenderContext ctx;
   ctx.sdl = gRenderer;
@@ -241,27 +250,22 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   SDL_RenderSetClipRect(gRenderer, nullptr);
 }
 
-}  // namespace
-
-void RenderFrame() {
-  if (!gRenderer) return;
-  ++gFrameNumber;
+// Draws every camera, then the overlays, into gFrameTarget.
+void DrawFrame() {
   DrawingPass pass;
-  gDrawCallsLast = gDrawCalls;
-  gDrawCalls = 0;
   auto list = CollectRenderers();
   auto cams = Camera::allCameras();
   bool screenCleared = false;
   for (Camera* c : cams)
     if (!c->targetTexture && c->clearFlags == Camera::Clear::SolidColor) screenCleared = true;
   if (!screenCleared) {
-    SDL_SetRenderTarget(gRenderer, gScreen);
+    SDL_SetRenderTarget(gRenderer, gFrameTarget);
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
   }
   for (Camera* c : cams) DrawCamera(*c, list);
   // Screen-space overlays last, in screen pixels.
-  SDL_SetRenderTarget(gRenderer, gScreen);
+  SDL_SetRenderTarget(gRenderer, gFrameTarget);
   RenderContext ctx;
   ctx.sdl = gRenderer;
   ctx.direct = gSurface;
@@ -273,6 +277,28 @@ void RenderFrame() {
   for (const Entry& e : list)
     if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(nullptr)) e.renderer->Draw(ctx);
   SDL_RenderSetClipRect(gRenderer, nullptr);
+}
+
+// Whether the window's drawable is exactly the screen's size, so a frame can
+// go straight into it.
+bool WindowIsScreenSized() {
+  SDL_Texture* current = SDL_GetRenderTarget(gRenderer);
+  if (current) SDL_SetRenderTarget(gRenderer, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(gRenderer, &ow, &oh);
+  return ow == gWidth && oh == gHeight;
+}
+
+}  // namespace
+
+void RenderFrame() {
+  if (!gRenderer) return;
+  ++gFrameNumber;
+  gDrawCallsLast = gDrawCalls;
+  gDrawCalls = 0;
+  gDrawnStraight = gScreen && WindowIsScreenSized();
+  gFrameTarget = gDrawnStraight ? nullptr : gScreen;
+  DrawFrame();
   // The accelerated screen is shown by Present; the software one is done.
   if (!gScreen) SDL_RenderPresent(gRenderer);
   // Pixels and renderer copies that no recent frame used go back.
@@ -285,7 +311,7 @@ void RenderCamera(Camera& cam) {
   if (!gRenderer) return;
   DrawingPass pass;
   DrawCamera(cam, CollectRenderers());
-  SDL_SetRenderTarget(gRenderer, gScreen);
+  SDL_SetRenderTarget(gRenderer, gFrameTarget);
 }
 
 std::vector<std::uint8_t> ReadScreen() {
@@ -293,6 +319,15 @@ std::vector<std::uint8_t> ReadScreen() {
   if (gScreen) {
     out.resize(static_cast<size_t>(gWidth) * gHeight * 4);
     SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
+    if (gDrawnStraight) {
+      // The window's back buffer is gone once shown: the same frame again,
+      // into the screen texture (no game code ran since, so it is the same).
+      const int drawCalls = gDrawCalls;
+      gFrameTarget = gScreen;
+      DrawFrame();
+      gFrameTarget = nullptr;
+      gDrawCalls = drawCalls;
+    }
     SDL_SetRenderTarget(gRenderer, gScreen);
     if (SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), gWidth * 4) != 0) {
       log::error("The screen could not be read: {}", SDL_GetError());
@@ -311,6 +346,13 @@ std::vector<std::uint8_t> ReadScreen() {
 SDL_Rect Present() {
   SDL_Renderer* r = gScreen ? gRenderer : gPresenter;
   if (!gWindow || !r) return {};
+  if (gDrawnStraight) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderPresent(r);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(gWindow, &ww, &wh);
+    return {0, 0, ww, wh};
+  }
   SDL_Texture* picture = gScreen;
   if (!gScreen) {
     SDL_UpdateTexture(gFrame, nullptr, gSurface->pixels, gSurface->pitch);

@@ -4,7 +4,8 @@
 //    surface of the game's screen size; its frames are identical from run to
 //    run (tests and benchmarks read them);
 //  - in a window, an accelerated SDL renderer (OpenGL ES 2, else OpenGL)
-//    drawing into a screen-sized target texture that is shown letterboxed;
+//    drawing straight into the window when it is the screen's size, else
+//    into a screen-sized target texture that is shown letterboxed;
 //    pictures live in GPU textures and the renderer scales, turns, tints and
 //    fades them. When no accelerated renderer starts, the software screen
 //    surface is drawn as headless and copied to the window.
@@ -53,7 +54,8 @@ void RenderFrame();
 // Draws one camera now (into its target), e.g. to capture a picture.
 void RenderCamera(Camera& cam);
 // The last frame as RGBA rows, top to bottom (read back from the GPU when
-// accelerated).
+// accelerated; a frame that went straight into the window is drawn again
+// into the screen texture to be read, as the world stands now).
 std::vector<std::uint8_t> ReadScreen();
 // Shows the last frame in the window, fitted and centred with bars around.
 // Returns where the picture lies, in window points (empty when headless).

@@ -15,9 +15,15 @@ bool Live(const Component& c) { return c.isActiveAndEnabled() && !c.IsDestroying
 }  // namespace
 
 Canvas* Canvas::rootCanvas() {
+  const bool drawing = Graphics::drawing();
+  if (drawing && rootPass_ == Graphics::drawPass()) return passRoot_;
   Canvas* root = this;
   for (Transform* t = transform().parent(); t; t = t->parent())
     if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  if (drawing) {
+    passRoot_ = root;
+    rootPass_ = Graphics::drawPass();
+  }
   return root;
 }
 const Canvas* Canvas::rootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas(); }
@@ -47,6 +53,12 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::UpdatePlacement() {
+  // Once per drawing pass is enough: nothing moves the camera or the screen
+  // within one.
+  if (Graphics::drawing()) {
+    if (placedPass_ == Graphics::drawPass()) return;
+    placedPass_ = Graphics::drawPass();
+  }
   if (rootCanvas() != this || renderMode == RenderMode::WorldSpace) return;
   RectTransform& rt = RectOf(gameObject());
   Camera* cam = renderCamera();
@@ -107,26 +119,35 @@ void Canvas::Awake() {
 
 void Canvas::LateUpdate() { UpdatePlacement(); }
 
+namespace {
+// Calls f on every live group on `t` and its ancestors until f says stop.
+template <class F>
+void ForEachGroupAbove(const Transform& t, F&& f) {
+  for (const Transform* p = &t; p; p = p->parent())
+    for (const auto& c : p->gameObject().components())
+      if (auto* g = ComponentAs<CanvasGroup>(c.get()); g && Live(*g) && !f(*g)) return;
+}
+}  // namespace
+
 float CanvasGroup::AlphaAt(const Transform& t) {
   float a = 1;
-  for (const Transform* p = &t; p; p = p->parent())
-    for (CanvasGroup* g : p->gameObject().GetComponents<CanvasGroup>())
-      if (Live(*g)) a *= g->groupAlpha;
+  ForEachGroupAbove(t, [&a](const CanvasGroup& g) {
+    a *= g.groupAlpha;
+    return true;
+  });
   return a;
 }
 
 bool CanvasGroup::InteractableAt(const Transform& t) {
-  for (const Transform* p = &t; p; p = p->parent())
-    for (CanvasGroup* g : p->gameObject().GetComponents<CanvasGroup>())
-      if (Live(*g) && !g->interactable) return false;
-  return true;
+  bool yes = true;
+  ForEachGroupAbove(t, [&yes](const CanvasGroup& g) { return yes = g.interactable; });
+  return yes;
 }
 
 bool CanvasGroup::BlocksRaycastsAt(const Transform& t) {
-  for (const Transform* p = &t; p; p = p->parent())
-    for (CanvasGroup* g : p->gameObject().GetComponents<CanvasGroup>())
-      if (Live(*g) && !g->blocksRaycasts) return false;
-  return true;
+  bool yes = true;
+  ForEachGroupAbove(t, [&yes](const CanvasGroup& g) { return yes = g.blocksRaycasts; });
+  return yes;
 }
 
 bool RectMask2D::PassesAt(const Transform& t, Vec2 screen) {

@@ -62,6 +62,13 @@ class Canvas final : public Component {
  protected:
   void Awake() override;
   void LateUpdate() override;
+
+ private:
+  // The root and placement found in the current drawing pass: every graphic
+  // asks, and neither can change within a pass.
+  mutable Canvas* passRoot_ = nullptr;
+  mutable unsigned long rootPass_ = 0;
+  unsigned long placedPass_ = 0;
 };
 
 // Multiplies the alpha of every graphic below it; can make a subtree

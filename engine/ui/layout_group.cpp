@@ -58,14 +58,18 @@ void LayoutGroup::Rebuild() {
 }
 
 void LayoutGroup::EnsureAbove(const Transform& t, unsigned long pass) {
-  std::vector<const Transform*> chain;
-  for (const Transform* p = &t; p; p = p->parent()) chain.push_back(p);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (LayoutGroup* g : (*it)->gameObject().GetComponents<LayoutGroup>()) {
-      if (!g->isActiveAndEnabled() || (pass != 0 && g->checkedInPass_ == pass && !g->dirty_)) continue;
-      g->EnsureLayout();
-      g->checkedInPass_ = pass;
-    }
+  // Outermost first: an outer layout sizes the inner ones.
+  if (const Transform* p = t.parent()) EnsureAbove(*p, pass);
+  // By index: a layout may give its own object a rect transform.
+  const auto& components = t.gameObject().components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    auto* g = ComponentAs<LayoutGroup>(components[i].get());
+    if (!g || g->IsDestroying() || !g->isActiveAndEnabled() ||
+        (pass != 0 && g->checkedInPass_ == pass && !g->dirty_))
+      continue;
+    g->EnsureLayout();
+    g->checkedInPass_ = pass;
+  }
 }
 
 void LayoutGroup::EnsureAbove(const Transform& t) { EnsureAbove(t, 0); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 
 namespace eng {
@@ -29,10 +30,18 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+  const bool drawing = Graphics::drawing();
+  if (drawing && rectPass_ == Graphics::drawPass() && rectGeneration_ == layoutGeneration_) return passRect_;
   Rect pr = parentRect();
   Vec2 s{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
          pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  const Rect r{-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  if (drawing) {
+    passRect_ = r;
+    rectPass_ = Graphics::drawPass();
+    rectGeneration_ = layoutGeneration_;
+  }
+  return r;
 }
 
 Vec2 RectTransform::AnchorReference(const Rect& pr) const {
@@ -68,6 +77,7 @@ void RectTransform::Change(F&& f) {
   std::vector<Saved> kids;
   Capture(transform(), kids);
   f(ap);
+  ++layoutGeneration_;
   WriteAnchoredPosition(ap);
   // Parents before children: each child's reference point depends on the
   // already-updated rect above it.

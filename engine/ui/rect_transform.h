@@ -22,6 +22,9 @@ class RectTransform final : public Component {
   enum class Axis { Horizontal, Vertical };
   enum class Edge { Left, Right, Bottom, Top };
 
+  RectTransform() { ++layoutGeneration_; }
+  ~RectTransform() override { ++layoutGeneration_; }
+
   // Anchors and pivot are fractions of the parent rect / own rect, (0,0) at
   // the lower left. New rects are centred: anchors and pivot (0.5, 0.5),
   // size 100 x 100 canvas units.
@@ -87,6 +90,13 @@ class RectTransform final : public Component {
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100, 100};
+  // Within a drawing pass a rect is asked for again and again (culling,
+  // masks, drawing), each time through every rect above it: it is kept
+  // until any rect changes. Bumped by every change to any rect.
+  static inline unsigned long layoutGeneration_ = 1;
+  mutable Rect passRect_;
+  mutable unsigned long rectPass_ = 0;
+  mutable unsigned long rectGeneration_ = 0;
 };
 
 // The object's RectTransform, added on first use.

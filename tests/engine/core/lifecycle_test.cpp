@@ -120,4 +120,30 @@ TEST_F(LifecycleTest, FixedUpdateRunsOncePerFiftiethOfASecond) {
   EXPECT_EQ(fixed, 50);
 }
 
+// Frames skip looking for Starts while every awoken component that has not
+// started sits on an inactive object or is disabled; one that can start
+// again still starts that frame, in hierarchy order with the others.
+TEST_F(LifecycleTest, AwokenComponentsStartOnceTheyCanInHierarchyOrder) {
+  eng::GameObject* parent = eng::CreateObject("p");
+  eng::GameObject* child = eng::CreateObject("c", &parent->transform());
+  child->AddComponent<Recorder>("c");       // awoken first
+  parent->AddComponent<Recorder>("p");      // awoken second, started first
+  auto* off = parent->AddComponent<Recorder>("off");
+  off->SetEnabled(false);
+  parent->SetActive(false);
+  for (int i = 0; i < 3; ++i) world.Step(0.001);
+  log.clear();
+  parent->SetActive(true);
+  log.clear();
+  world.Step(0.001);
+  EXPECT_EQ(log, (std::vector<std::string>{"p:Start", "c:Start", "p:Update", "c:Update", "p:LateUpdate",
+                                           "c:LateUpdate"}));
+  log.clear();
+  world.Step(0.001);
+  off->SetEnabled(true);
+  log.clear();
+  world.Step(0.001);
+  EXPECT_EQ(log.front(), "off:Start") << "a component enabled later starts in the next frame";
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/core/world.h"
 
 namespace {
@@ -78,3 +80,45 @@ TEST_F(ObjectsTest, DestroyingAComponentLeavesTheObject) {
 }
 
 }  // namespace
+
+namespace {
+struct Tinted {
+  virtual ~Tinted() = default;
+  int shade = 3;
+};
+struct Shape : eng::Component {};
+struct Circle final : Shape, Tinted {};
+struct Square final : Shape {};
+struct Sound final : eng::Component {};
+}  // namespace
+
+// GetComponent remembers per class whether it is the asked type: the answers
+// must stay right for bases, interfaces and unrelated classes on every later
+// ask, and on other threads.
+TEST_F(ObjectsTest, GetComponentAnswersStayRightForEveryClassAndThread) {
+  eng::GameObject* a = eng::CreateObject("a");
+  Sound* sound = a->AddComponent<Sound>();
+  Circle* circle = a->AddComponent<Circle>();
+  eng::GameObject* b = eng::CreateObject("b");
+  Square* square = b->AddComponent<Square>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(a->GetComponent<Shape>(), circle) << round;
+    EXPECT_EQ(a->GetComponent<Sound>(), sound) << round;
+    EXPECT_EQ(a->GetComponent<Square>(), nullptr) << round;
+    ASSERT_NE(a->GetComponent<Tinted>(), nullptr) << round;
+    EXPECT_EQ(a->GetComponent<Tinted>()->shade, 3) << "crossed to the interface's own address";
+    EXPECT_EQ(b->GetComponent<Shape>(), square) << round;
+    EXPECT_EQ(b->GetComponent<Tinted>(), nullptr) << round;
+    EXPECT_EQ(b->GetComponent<Circle>(), nullptr) << round;
+    EXPECT_EQ(a->GetComponents<Shape>().size(), 1u);
+    EXPECT_EQ(a->GetComponents<eng::Component>().size(), 3u) << "the transform too";
+  }
+  Shape* fromThread = nullptr;
+  Tinted* tintFromThread = nullptr;
+  std::thread([&] {
+    fromThread = a->GetComponent<Shape>();
+    tintFromThread = b->GetComponent<Tinted>();
+  }).join();
+  EXPECT_EQ(fromThread, circle);
+  EXPECT_EQ(tintFromThread, nullptr);
+}
