@@ -98,12 +98,12 @@ void ExistingNailManager::ShowDesigns() {
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
     Entry& e = entries_[i];
     const bool want = Wanted(e, view);
-    if (!want && e.shown && e.design) {
+    const bool holds = e.design && e.design->texture();
+    if (!want && holds) {
       e.design->SetMaterial(nullptr);
       e.design->SetTexture(nullptr);
-      e.shown = false;
     }
-    if (want && !e.shown && !e.pending) wanted.push_back(i);
+    if (want && !holds && !e.pending) wanted.push_back(i);
   }
   if (loader_) {
     for (auto& [index, pixels] : loader_->TakeNext(designsPerFrame)) {
@@ -111,7 +111,7 @@ void ExistingNailManager::ShowDesigns() {
       e.pending = false;
       if (!e.design || !Wanted(e, view)) continue;
       if (pixels.empty()) eng::log::error("Workshop design {} cannot be read; it shows blank", e.record.imageName);
-      auto design = pixels.empty() ? std::make_shared<eng::Texture>(100, 235, e.record.imageName)
+      auto design = pixels.empty() ? WorkshopStore::BlankDesign(e.record.imageName)
                                    : std::make_shared<eng::Texture>(pixels.width, pixels.height,
                                                                     std::move(pixels.rgba), e.record.imageName);
       auto material = std::make_shared<eng::Material>(shader);
@@ -120,7 +120,6 @@ void ExistingNailManager::ShowDesigns() {
       material->SetTexture("_MaskTex", MaskOf(e.record.workShopNailType));
       e.design->SetTexture(design);
       e.design->SetMaterial(material);
-      e.shown = true;
     }
     if (loader_->done()) {
       loader_.reset();

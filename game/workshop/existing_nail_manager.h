@@ -59,7 +59,6 @@ class ExistingNailManager : public eng::Component {
   struct Entry {
     NailInWorkshop record;
     eng::Ref<eng::RawImage> design;
-    bool shown = false;    // holds its design
     bool pending = false;  // in the worker's batch
   };
   void Apply(const NailInWorkshop& record);

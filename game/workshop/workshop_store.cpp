@@ -260,6 +260,10 @@ eng::TexturePtr WorkshopStore::GetTextureByName(const std::string& imageName) {
       eng::log::error("Workshop design {} cannot be read; it shows blank", imageName);
     }
   }
+  return BlankDesign(imageName);
+}
+
+eng::TexturePtr WorkshopStore::BlankDesign(const std::string& imageName) {
   return std::make_shared<eng::Texture>(100, 235, imageName);
 }
 

@@ -75,6 +75,8 @@ class WorkshopStore {
   // The design's picture (rows from the top), or a blank 100 x 235 texture
   // when its file is missing or unreadable.
   static eng::TexturePtr GetTextureByName(const std::string& imageName);
+  // What shows for a design whose file cannot be read.
+  static eng::TexturePtr BlankDesign(const std::string& imageName);
 
   // A record name we are willing to turn into a path: a plain file name in
   // the folder, no separators, no leading dot.

@@ -46,6 +46,12 @@ class GameFixture : public ::testing::Test {
   std::filesystem::path dataDir;
 };
 
+// The same, drawing every frame: for tests that read the screen.
+class ScreenReadingFixture : public GameFixture {
+ protected:
+  ScreenReadingFixture() { drawFrames = true; }
+};
+
 // A unique empty folder under the system's temp folder.
 std::filesystem::path MakeTempDir(const std::string& prefix);
 

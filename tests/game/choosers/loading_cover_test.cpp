@@ -11,10 +11,7 @@
 
 namespace {
 
-class LoadingCoverTest : public test::GameFixture {
- protected:
-  LoadingCoverTest() { drawFrames = true; }  // it reads the screen
-};
+using LoadingCoverTest = test::ScreenReadingFixture;
 
 TEST_F(LoadingCoverTest, TheHandDoesNotShowOverTheLoadingScreen) {
   ASSERT_TRUE(OpenFromHome("nailchooser", 1.0));

@@ -12,10 +12,7 @@
 
 namespace {
 
-class GalleryOpeningTest : public test::GameFixture {
- protected:
-  GalleryOpeningTest() { drawFrames = true; }  // it reads the screen
-};
+using GalleryOpeningTest = test::ScreenReadingFixture;
 
 TEST_F(GalleryOpeningTest, TheCardLooksOnItsFirstFrameAsItDoesSettled) {
   ASSERT_TRUE(OpenFromHome("handchooser", 1.5));
