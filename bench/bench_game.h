@@ -19,6 +19,7 @@
 #include "engine/app/play_script.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/graphics.h"
 #include "game/decorator/decorator_panels.h"
 #include "game/game.h"
 #include "game/hand/hand.h"
@@ -141,4 +142,45 @@ inline bool RunBenchScript(eng::App& app, const char* text, const char* phase, c
     frame();
   }
   return true;
+}
+
+// Per-frame figures of one screen: main-thread CPU ms, wall ms, draw calls.
+struct FrameSamples {
+  std::vector<double> cpu, wall, draws;
+};
+
+// The value at fraction `p` (0.5: the median) of a list of figures.
+inline double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(p * (v.size() - 1) + 0.5)];
+}
+
+// Runs a play script to its end; with `out`, every frame it runs is measured
+// into it.
+inline bool MeasureScript(eng::App& app, const char* text, FrameSamples* out, const char* phase) {
+  return RunBenchScript(app, text, phase, [&app, out] {
+    double c0 = ThreadCpuMs();
+    auto w0 = BenchClock::now();
+    app.Frame();
+    if (out) {
+      out->cpu.push_back(ThreadCpuMs() - c0);
+      out->wall.push_back(Ms(w0, BenchClock::now()));
+      out->draws.push_back(eng::Graphics::drawCallsLastFrame());
+    }
+  });
+}
+
+// The table screen benchmarks print: one line per screen, in `order`.
+inline void PrintScreenTable(const std::string& screen, bool window, int runs, const std::vector<std::string>& order,
+                             const std::function<const FrameSamples&(const std::string&)>& samples) {
+  std::printf("screen frames at %s, %s, %d runs: main-thread CPU ms (wall ms)\n", screen.c_str(),
+              window ? "window" : "headless", runs);
+  std::printf("%-28s %8s %8s %8s %8s %7s %6s\n", "screen", "median", "p90", "wall med", "wall p90", "frames", "draws");
+  for (const std::string& name : order) {
+    const FrameSamples& s = samples(name);
+    std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %7zu %6.0f\n", name.c_str(), Percentile(s.cpu, 0.5),
+                Percentile(s.cpu, 0.9), Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), s.cpu.size(),
+                Percentile(s.draws, 0.5));
+  }
 }
