@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "game/game.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_layout.h"
+#include "game/workshop/workshop_store.h"
 
 struct BenchGame {
   eng::AppOptions options;
@@ -183,4 +185,39 @@ inline void PrintScreenTable(const std::string& screen, bool window, int runs, c
                 Percentile(s.cpu, 0.9), Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), s.cpu.size(),
                 Percentile(s.draws, 0.5));
   }
+}
+
+// Profiling one screen: `perf record -D -1 --control fifo:CTL` with
+// PERF_CTL_FIFO=CTL and --profile NAME samples only that screen's frames.
+struct PerfControl {
+  std::string screen;
+  std::FILE* fifo = nullptr;
+  PerfControl(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; i += 2)
+      if (std::string(argv[i]) == "--profile") screen = argv[i + 1];
+    if (const char* path = std::getenv("PERF_CTL_FIFO"); path && !screen.empty()) fifo = std::fopen(path, "w");
+  }
+  // Sampling on (or off) when `name` is the screen profiled.
+  void Switch(const std::string& name, bool on) const {
+    if (!fifo || name != screen) return;
+    std::fputs(on ? "enable\n" : "disable\n", fifo);
+    std::fflush(fifo);
+  }
+};
+
+// The workshop's list full: fifty designs as a child leaves them, strokes of
+// colour over part of the nail, so the pictures are of a real size.
+inline void KeepFiftyDesigns() {
+  const int w = nail::WorkshopStore::texWidth, h = nail::WorkshopStore::texHeight;
+  for (int d = 0; d < nail::WorkshopStore::limitNumberOfImages; ++d) {
+    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if ((x + y + d * 7) % 97 < 30 || (x - y + 3 * d) % 131 < 12) {
+          std::uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+          p[0] = static_cast<std::uint8_t>(40 + d * 4), p[1] = static_cast<std::uint8_t>(x), p[2] = 200, p[3] = 255;
+        }
+    nail::WorkshopStore::Save(std::move(px), static_cast<nail::WorkshopNailType>(d % 5));
+  }
+  nail::WorkshopStore::WaitForPendingWrites();
 }

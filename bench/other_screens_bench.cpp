@@ -9,16 +9,16 @@
 // kept; the figures pool every run's frames (median and 90th percentile, in
 // ms of main-thread CPU, with wall time beside it, and the median of draw
 // calls a frame).
-//   build/bench/other_screens_bench [--runs N] [--screen WxH] [--window 1] [--renderer NAME]
+//   build/bench/other_screens_bench [--runs N] [--screen WxH] [--window 1] [--renderer NAME] [--profile SCREEN]
 // Headless by default (the software renderer); --window 1 opens a real
 // window (under Xvfb: xvfb-run -s "-screen 0 1200x2000x24" ...).
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench_game.h"
-#include "game/workshop/workshop_store.h"
 
 namespace {
 
@@ -77,27 +77,11 @@ const Phase kPhases[] = {
     {"picture preview", "tap @captureBtn\nwait 2\nexpect-active yesBtn\n", "wait 2\n"},
 };
 
-// Fifty designs as a child leaves them: strokes of colour over part of the
-// nail, so the pictures are of a real size.
-void KeepFiftyDesigns() {
-  const int w = nail::WorkshopStore::texWidth, h = nail::WorkshopStore::texHeight;
-  for (int d = 0; d < nail::WorkshopStore::limitNumberOfImages; ++d) {
-    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if ((x + y + d * 7) % 97 < 30 || (x - y + 3 * d) % 131 < 12) {
-          std::uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-          p[0] = static_cast<std::uint8_t>(40 + d * 4), p[1] = static_cast<std::uint8_t>(x), p[2] = 200, p[3] = 255;
-        }
-    nail::WorkshopStore::Save(std::move(px), static_cast<nail::WorkshopNailType>(d % 5));
-  }
-  nail::WorkshopStore::WaitForPendingWrites();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int runs = IntFlag(argc, argv, "--runs", 3);
+  const PerfControl perf(argc, argv);
   std::map<std::string, FrameSamples> all;
   std::vector<std::string> order;
   for (const Phase& ph : kPhases)
@@ -113,7 +97,9 @@ int main(int argc, char** argv) {
     game.Frames(2);
     for (const Phase& ph : kPhases) {
       if (!MeasureScript(*game.app, ph.lead, nullptr, ph.name)) return 1;
+      perf.Switch(ph.name, true);
       if (!MeasureScript(*game.app, ph.measured, &all[ph.name], ph.name)) return 1;
+      perf.Switch(ph.name, false);
     }
   }
   PrintScreenTable(screenText, window, runs, order, [&all](const std::string& n) -> const FrameSamples& { return all[n]; });

@@ -58,13 +58,7 @@ const Phase kPhases[] = {
 
 int main(int argc, char** argv) {
   const int runs = IntFlag(argc, argv, "--runs", 3);
-  // Profiling one screen: `perf record -D -1 --control fifo:CTL` with
-  // PERF_CTL_FIFO=CTL and --profile NAME samples only that screen's frames.
-  std::string profilePhase;
-  for (int i = 1; i + 1 < argc; i += 2)
-    if (std::string(argv[i]) == "--profile") profilePhase = argv[i + 1];
-  std::FILE* perfCtl = nullptr;
-  if (const char* fifo = std::getenv("PERF_CTL_FIFO"); fifo && !profilePhase.empty()) perfCtl = std::fopen(fifo, "w");
+  const PerfControl perf(argc, argv);
   std::map<std::string, FrameSamples> all;
   std::string screenText;
   bool window = false;
@@ -92,10 +86,9 @@ int main(int argc, char** argv) {
     if (!game.Start(argv[0])) return 1;
     for (const Phase& ph : kPhases) {
       if (!MeasureScript(*game.app, ph.lead, nullptr, ph.name)) return 1;
-      const bool profiled = perfCtl && profilePhase == ph.name;
-      if (profiled) std::fputs("enable\n", perfCtl), std::fflush(perfCtl);
+      perf.Switch(ph.name, true);
       if (!MeasureScript(*game.app, ph.measured, &all[ph.name], ph.name)) return 1;
-      if (profiled) std::fputs("disable\n", perfCtl), std::fflush(perfCtl);
+      perf.Switch(ph.name, false);
     }
   }
   std::vector<std::string> order;
