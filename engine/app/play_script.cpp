@@ -7,14 +7,17 @@
 #include <sstream>
 
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory_peak.h"
 
 namespace eng {
 namespace {
 
 const std::set<std::string>& Verbs() {
   static const std::set<std::string> v{"wait",         "tap",           "press",     "release",    "drag", "screenshot",
-                                       "expect-scene", "expect-active", "dump-tree", "dump-prefs", "quit"};
+                                       "expect-scene", "expect-active", "dump-tree", "dump-prefs", "memory-peak",
+                                       "quit"};
   return v;
 }
 
@@ -211,6 +214,18 @@ PlayScript::Status PlayScript::BeforeFrame(double dt, const Services& s) {
     }
     if (c.verb == "dump-prefs") {
       if (!s.dumpPrefs || !s.dumpPrefs(c.args[0], why)) return Fail(c, why);
+      done();
+      continue;
+    }
+    if (c.verb == "memory-peak") {
+      // The peak since the start or the last memory-peak, then a new count.
+      const auto mib = MemoryPeak::ResidentMiB();
+      const bool reset = MemoryPeak::Reset();
+      if (!mib)
+        log::info("Memory peak {}: not known on this system", c.args[0]);
+      else
+        log::info("Memory peak {}: {:.1f} MiB{}", c.args[0], *mib,
+                  reset ? "" : " (cannot restart the count here: later peaks include this one)");
       done();
       continue;
     }

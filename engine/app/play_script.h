@@ -2,7 +2,9 @@
 // Play scripts drive the game as a person would, one command a line:
 //   wait SECONDS | tap TARGET | press TARGET | release | drag TARGET TARGET SECONDS
 //   screenshot FILE | expect-scene NAME | expect-active NAME
-//   dump-tree FILE | dump-prefs FILE | quit
+//   dump-tree FILE | dump-prefs FILE | memory-peak LABEL | quit
+// memory-peak logs the peak resident memory since the start or the last
+// memory-peak ("Memory peak LABEL: 160.3 MiB") and starts a new count.
 // A TARGET is "X,Y" in reference pixels (730 x 1334, origin top left), "@name"
 // (the centre of the active object with that name; "@name[2]" the second
 // one of that name) or "#tag". Blank lines and

@@ -3,6 +3,11 @@
 #include "engine/app/command_line.h"
 #include "engine/app/play_script.h"
 #include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/platform/memory_peak.h"
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -96,6 +101,43 @@ TEST(PlayScript, RunsCommandsOverFramesAndReportsFailures) {
   EXPECT_EQ(frames, 33) << "30 frames of waiting, the tap's two frames, then the checks";
   EXPECT_EQ(st, eng::PlayScript::Status::Failed);
   EXPECT_EQ(script->failure(), "line 4: expect-active: no active object named 'ghost'");
+}
+
+// A bench reads each part of one run's peak: memory-peak logs the peak so far
+// and starts a new count, so a big block let go before it no longer counts.
+TEST(PlayScript, MemoryPeakLogsEachPartsOwnPeak) {
+  std::string err;
+  auto script = eng::PlayScript::Parse("memory-peak round 1\nmemory-peak round 2\nwait 0.1\n", err);
+  ASSERT_TRUE(script) << err;
+  const auto before = eng::MemoryPeak::ResidentMiB();
+  {
+    constexpr std::size_t kBig = 96u << 20;
+    auto block = std::make_unique<char[]>(kBig);
+    std::memset(block.get(), 1, kBig);  // resident, not just reserved
+  }
+  eng::log::StartCapture();
+  eng::PlayScript::Services s;
+  int frames = 0;
+  while (script->BeforeFrame(1.0 / 60, s) == eng::PlayScript::Status::Running) ++frames;
+  eng::log::StopCapture();
+  EXPECT_EQ(frames, 6) << "logging takes no frame of its own";
+  std::vector<double> peaks;
+  for (const auto& line : eng::log::Captured()) {
+    for (const char* label : {"Memory peak round 1: ", "Memory peak round 2: "}) {
+      auto at = line.find(label);
+      if (at != std::string::npos && line.find("not known") == std::string::npos)
+        peaks.push_back(std::stod(line.substr(at + std::strlen(label))));
+    }
+  }
+  eng::log::ClearCaptured();
+  if (!before) {
+    EXPECT_TRUE(peaks.empty());
+    GTEST_SKIP() << "this system does not report its peak resident memory";
+  }
+  ASSERT_EQ(peaks.size(), 2u);
+  EXPECT_GE(peaks[0], *before + 90) << "the block counts in the first part";
+  if (!eng::MemoryPeak::Reset()) GTEST_SKIP() << "this system cannot restart the count";
+  EXPECT_LT(peaks[1], peaks[0] - 60) << "the second part does not carry the first one's peak";
 }
 
 }  // namespace
