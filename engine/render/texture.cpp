@@ -482,6 +482,10 @@ Texture& Texture::Halved() {
     // Pixels read only to halve them (a zoomed hand drawn from its words
     // until now) go again at once: the half is what is drawn from.
     const bool madeForThis = source_ && !resident_;
+    // Its premultiplied words too (it is drawn from the half now, and they
+    // are made again if it grows back): a full-size buffer less while the
+    // half is made.
+    if (madeForThis && kept_ == 0) std::vector<std::uint32_t>().swap(premultiplied_);
     auto half = std::make_unique<Texture>((width_ + 1) / 2, (height_ + 1) / 2, HalvedPixels(), name_ + "@half");
     if (madeForThis) ReleasePixels();
     // Made again from this texture when its renderer copy needs them.

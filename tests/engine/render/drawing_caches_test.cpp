@@ -257,10 +257,15 @@ TEST(DrawingCaches, AShippedPictureNotHeldIsCopiedAndHalvedWithoutKeepingItsFull
   ASSERT_NE(r, nullptr);
   auto far = shipped();
   far->ReleasePixels();
+  // Drawn from its words while big (a hand zooming out), then halved: the
+  // words go with the half made, and come back the same when it grows again.
+  const std::vector<std::uint32_t> farWords = far->PremultipliedArgb();
   ASSERT_NE(far->Upload(r, 0.3f), nullptr);
   ASSERT_NE(held->Upload(r, 0.3f), nullptr);
   EXPECT_EQ(fullReads, 0);
   EXPECT_FALSE(far->pixelsResident()) << "pixels read only to halve them are kept";
+  EXPECT_FALSE(far->premultipliedHeld()) << "full-size words kept beside the half drawn instead";
+  EXPECT_EQ(far->PremultipliedArgb(), farWords);
   EXPECT_EQ(far->SourceFor(0.3f).width(), 150);
   EXPECT_EQ(far->SourceFor(0.3f).pixels(), held->SourceFor(0.3f).pixels());
   far.reset();
