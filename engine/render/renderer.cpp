@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/direct_raster.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sliced_copy.h"
 #include "engine/render/texture.h"
@@ -125,9 +126,9 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
       SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                     static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
                     static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
-      SDL_RenderCopy(ctx.sdl, tex, &src, &idst);
+      DrawCalls::Copy(ctx.sdl, tex, &src, &idst);
     } else {
-      SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, deg, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      DrawCalls::CopyEx(ctx.sdl, tex, &src, &dst, deg, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
     return;
   }
@@ -141,7 +142,7 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
                      {{p10.x, p10.y}, col, {u1, v1}},
                      {{p00.x, p00.y}, col, {u0, v1}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(ctx.sdl, tex, v, 4, idx, 6);
+  DrawCalls::Geometry(ctx.sdl, tex, v, 4, idx, 6);
 }
 
 bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color) {
@@ -169,7 +170,7 @@ bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color) {
   }
   SDL_SetRenderDrawBlendMode(ctx.sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(ctx.sdl, color.R8(), color.G8(), color.B8(), color.A8());
-  SDL_RenderFillRect(ctx.sdl, &rect);
+  DrawCalls::FillRect(ctx.sdl, &rect);
   SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -258,7 +259,7 @@ static bool DrawSlicedGeometry(RenderContext& ctx, SDL_Texture* tex, const Pixel
   const bool restore = mode == SDL_BLENDMODE_NONE && col.a < 255;
   if (restore) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   Graphics::CountDrawCall();
-  SDL_RenderGeometry(ctx.sdl, tex, v, 16, idx, n);
+  DrawCalls::Geometry(ctx.sdl, tex, v, 16, idx, n);
   if (restore) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   return true;
 }

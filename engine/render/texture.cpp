@@ -10,6 +10,7 @@
 #include "engine/platform/image_codec.h"
 #include "engine/render/background_copy.h"
 #include "engine/render/direct_raster.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -433,6 +434,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   }
   // Opaque pictures (backdrops) copy straight through, without blending.
   SDL_SetTextureBlendMode(gpu_, opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!dirty_.empty()) DrawCalls::NotePixelsChanged();
   if (!dirty_.empty() && gpuRgba_) {
     SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
     SDL_UpdateTexture(gpu_, &rect, Pixels().data() + (static_cast<size_t>(dirty_.y) * width_ + dirty_.x) * 4,
