@@ -294,7 +294,8 @@ struct KeptBelow {
 
 void ReleaseKeptBelow() { gKept.Release(); }
 
-// Where the frame's first panel that keeps what is below draws: the pass
+// Where the frame's first panel that keeps what is below draws (it is kept
+// with what is below, a dimming over it included): the pass
 // (a camera's index, or the overlays after them) and its place in the
 // list. Only on an accelerated screen whose cameras all draw into it.
 struct KeptSplit {
@@ -320,8 +321,8 @@ KeptSplit FindKeptSplit(const std::vector<Entry>& list, const std::vector<Camera
   return split;
 }
 
-// Ends taking down the draws below the panel and draws them from the kept
-// picture, made again first when any of them or any picture changed.
+// Ends taking down the draws up to the panel's dimming and draws them from
+// the kept picture, made again first when any of them or any picture changed.
 void DrawKeptBelow(int drawCallsBefore) {
   gKept.calls.End();
   gDrawCalls = drawCallsBefore;
@@ -360,10 +361,10 @@ void DrawKeptBelow(int drawCallsBefore) {
   SDL_RenderCopy(gRenderer, gKept.picture, nullptr, nullptr);
 }
 
-// Draws every camera, then the overlays, into gFrameTarget. Below a modal
-// panel that keeps it (accelerated only), the draws are first taken down,
-// then drawn from the picture of them kept from the last frame when they
-// are the same.
+// Draws every camera, then the overlays, into gFrameTarget. Up to a modal
+// panel's renderer that keeps what is below (accelerated only), the draws
+// are first taken down, then drawn from the picture of them kept from the
+// last frame when they are the same.
 void DrawFrame() {
   DrawingPass pass;
   auto list = CollectRenderers();
@@ -384,9 +385,9 @@ void DrawFrame() {
     const Camera* cam = p < cams.size() ? cams[p] : nullptr;
     RenderContext ctx = cam ? BeginCamera(*cam, list) : BeginOverlay();
     for (size_t i = 0; i < list.size(); ++i) {
-      if (split.found && p == split.pass && i == split.entry) DrawKeptBelow(drawCallsBefore);
       const Entry& e = list[i];
       if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(cam)) e.renderer->Draw(ctx);
+      if (split.found && p == split.pass && i == split.entry) DrawKeptBelow(drawCallsBefore);
     }
     SDL_RenderSetClipRect(gRenderer, nullptr);
   }

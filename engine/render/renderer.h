@@ -64,9 +64,9 @@ class Renderer : public Component {
   virtual bool CoversTarget(const RenderContext&) const { return false; }
 
   // Set on what a modal panel draws first (its dimming): everything the
-  // frame draws before it is kept as one picture on an accelerated
-  // renderer and drawn from it while those draws and the pictures they
-  // read stay the same.
+  // frame draws up to it, itself included, is kept as one picture on an
+  // accelerated renderer and drawn from it while those draws and the
+  // pictures they read stay the same.
   bool keepsBelow = false;
 
  private:
