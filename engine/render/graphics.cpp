@@ -221,8 +221,9 @@ std::vector<Entry> CollectRenderers() {
   return list;
 }
 
-// Starts a camera's pass: its target, its context and its clear.
-RenderContext BeginCamera(const Camera& cam, const std::vector<Entry>& list) {
+// Starts a camera's pass: its target, its context and its clear; `from` is
+// the first entry it draws.
+RenderContext BeginCamera(const Camera& cam, const std::vector<Entry>& list, size_t& from) {
   SDL_Texture* target = cam.targetTexture ? cam.targetTexture->texture(gRenderer) : nullptr;
   // What a camera draws into its target is read as a picture later.
   if (target) DrawCalls::NotePixelsChanged();
@@ -254,6 +255,15 @@ RenderContext BeginCamera(const Camera& cam, const std::vector<Entry>& list) {
       SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
     }
   }
+  // On the screen, nothing sorted under the last opaque backdrop shows.
+  from = 0;
+  if (ctx.toScreen)
+    for (size_t i = list.size(); i-- > 0;)
+      if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam) &&
+          list[i].renderer->CoversTarget(ctx)) {
+        from = i;
+        break;
+      }
   return ctx;
 }
 
@@ -272,9 +282,10 @@ RenderContext BeginOverlay() {
 }
 
 void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
-  RenderContext ctx = BeginCamera(cam, list);
-  for (const Entry& e : list)
-    if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(&cam)) e.renderer->Draw(ctx);
+  size_t from = 0;
+  RenderContext ctx = BeginCamera(cam, list, from);
+  for (size_t i = from; i < list.size(); ++i)
+    if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam)) list[i].renderer->Draw(ctx);
   SDL_RenderSetClipRect(gRenderer, nullptr);
 }
 
@@ -383,8 +394,9 @@ void DrawFrame() {
   }
   for (size_t p = 0; p <= cams.size(); ++p) {
     const Camera* cam = p < cams.size() ? cams[p] : nullptr;
-    RenderContext ctx = cam ? BeginCamera(*cam, list) : BeginOverlay();
-    for (size_t i = 0; i < list.size(); ++i) {
+    size_t from = 0;
+    RenderContext ctx = cam ? BeginCamera(*cam, list, from) : BeginOverlay();
+    for (size_t i = from; i < list.size(); ++i) {
       const Entry& e = list[i];
       if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(cam)) e.renderer->Draw(ctx);
       if (split.found && p == split.pass && i == split.entry) DrawKeptBelow(drawCallsBefore);
