@@ -4,7 +4,8 @@
 // flying to the gallery, the picture screen's fireworks, and the gallery
 // holding 50 pictures. Each run boots a fresh game; the figures pool every
 // run's frames (median and 90th percentile, in ms of main-thread CPU, with
-// wall time beside it, and the median of draw calls a frame).
+// wall time and the whole process's CPU time beside it, and the median of
+// draw calls a frame).
 //   build/bench/screen_frame_bench [--runs N] [--screen WxH] [--window 1] [--renderer NAME]
 // Headless by default (the software renderer); --window 1 opens a real
 // window (under Xvfb: xvfb-run -s "-screen 0 1200x2000x24" ...).
@@ -55,17 +56,18 @@ const Phase kPhases[] = {
 };
 
 struct Samples {
-  std::vector<double> cpu, wall, draws;
+  std::vector<double> cpu, wall, draws, process;
 };
 
 // Runs one script to its end; measured frames go into `out`.
 bool RunScript(eng::App& app, const char* text, Samples* out, const char* phase) {
   return RunBenchScript(app, text, phase, [&app, out] {
-    double c0 = ThreadCpuMs();
+    double c0 = ThreadCpuMs(), p0 = ProcessCpuMs();
     auto w0 = BenchClock::now();
     app.Frame();
     if (out) {
       out->cpu.push_back(ThreadCpuMs() - c0);
+      out->process.push_back(ProcessCpuMs() - p0);
       out->wall.push_back(Ms(w0, BenchClock::now()));
       out->draws.push_back(eng::Graphics::drawCallsLastFrame());
     }
@@ -124,11 +126,13 @@ int main(int argc, char** argv) {
   }
   std::printf("screen frames at %s, %s, %d runs: main-thread CPU ms (wall ms)\n", screenText.c_str(),
               window ? "window" : "headless", runs);
-  std::printf("%-28s %8s %8s %8s %8s %7s %6s\n", "screen", "median", "p90", "wall med", "wall p90", "frames", "draws");
+  std::printf("%-28s %8s %8s %8s %8s %8s %7s %6s\n", "screen", "median", "p90", "wall med", "wall p90", "proc med",
+              "frames", "draws");
   for (const Phase& ph : kPhases) {
     const Samples& s = all[ph.name];
-    std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %7zu %6.0f\n", ph.name, Percentile(s.cpu, 0.5), Percentile(s.cpu, 0.9),
-                Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), s.cpu.size(), Percentile(s.draws, 0.5));
+    std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %8.2f %7zu %6.0f\n", ph.name, Percentile(s.cpu, 0.5),
+                Percentile(s.cpu, 0.9), Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), Percentile(s.process, 0.5),
+                s.cpu.size(), Percentile(s.draws, 0.5));
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/direct_raster.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sliced_copy.h"
+#include "engine/render/soft_blit.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -61,6 +62,36 @@ static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SD
   if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
   return RasterQuad(ctx.direct, clipped ? &clip : nullptr, pixels, PixelRect{src.x, src.y, src.w, src.h},
                     DirectQuad{p00, ex, ey}, tint);
+}
+
+// Software screen only: a 1:1 copy of a streaming ARGB texture, drawn by
+// Blit1to1 from the pixels its lock lends (the same bytes SDL's blit makes).
+// False, with nothing drawn, for anything else.
+static bool BlitIntoScreen(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (src.w != dst.w || src.h != dst.h || SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h) return false;  // SDL would stretch
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(tex, &mode);
+  if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) return false;
+  BlitMods mods;
+  SDL_GetTextureColorMod(tex, &mods.r, &mods.g, &mods.b);
+  SDL_GetTextureAlphaMod(tex, &mods.a);
+  const bool blend = mode == SDL_BLENDMODE_BLEND;
+  if (!blend && mods.any()) return false;
+  SDL_RenderFlush(ctx.sdl);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+  const bool done = Blit1to1(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst.x, dst.y, blend, mods);
+  SDL_UnlockTexture(tex);
+  return done;
 }
 
 // Whether a quad with these edges (target pixels, y down) is copied upright:
@@ -125,7 +156,7 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
       SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                     static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
                     static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
-      SDL_RenderCopy(ctx.sdl, tex, &src, &idst);
+      if (!ctx.direct || !BlitIntoScreen(ctx, tex, src, idst)) SDL_RenderCopy(ctx.sdl, tex, &src, &idst);
     } else {
       SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, deg, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
