@@ -17,6 +17,9 @@ namespace {
 
 // Copies this big (in pixels) bypass the cache.
 constexpr long kStreamFrom = 250000;
+// Stretched copies up to this big (in pixels) go through a kept scratch
+// picture; bigger ones are left to SDL.
+constexpr long kMaxScratchPixels = 1 << 20;
 
 // x / 255 rounded down, for x up to 255 * 255.
 inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -201,6 +204,38 @@ bool Blit1to1(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int
   });
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;
+}
+
+bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int pitch, int width, int height,
+                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods) {
+  if (!target || !pixels || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (!blend && mods.any()) return false;
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > width || src.y + src.h > height) return false;
+  if (static_cast<long>(dst.w) * dst.h > kMaxScratchPixels) return false;
+  // On the target, SDL stretches straight into it, clipped to the clip
+  // rectangle by scaling the source rectangle: only a clip that leaves the
+  // whole copy is the same as stretching first. Reaching off the target,
+  // SDL stretches into a picture of its own first, as here.
+  const bool onTarget = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target->w && dst.y + dst.h <= target->h;
+  if (onTarget && clip &&
+      (dst.x < clip->x || dst.y < clip->y || dst.x + dst.w > clip->x + clip->w || dst.y + dst.h > clip->y + clip->h))
+    return false;
+  static SDL_Surface* scratch = nullptr;  // main thread only, like the renderer
+  if (!scratch || scratch->w < dst.w || scratch->h < dst.h) {
+    const int w = std::max(dst.w, scratch ? scratch->w : 0), h = std::max(dst.h, scratch ? scratch->h : 0);
+    if (scratch) SDL_FreeSurface(scratch);
+    scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scratch) return false;
+  }
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!picture) return false;
+  SDL_Rect from = src, to{0, 0, dst.w, dst.h};
+  const bool stretched = SDL_SoftStretchLinear(picture, &from, scratch, &to) == 0;
+  SDL_FreeSurface(picture);
+  if (!stretched) return false;
+  return Blit1to1(target, clip, scratch->pixels, scratch->pitch, dst.w, dst.h, {0, 0, dst.w, dst.h}, dst.x, dst.y,
+                  blend, mods);
 }
 
 }  // namespace eng

@@ -26,4 +26,15 @@ struct BlitMods {
 bool Blit1to1(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int pitch, int width, int height,
               const SDL_Rect& src, int dx, int dy, bool blend, BlitMods mods = {});
 
+// A copy stretched from `src` of the picture to `dst` on the target, byte
+// for byte as SDL's software renderer draws it with linear filtering: SDL's
+// own stretch (SDL_SoftStretchLinear) into a kept scratch picture, then
+// Blit1to1. SDL allocates that scratch picture on every such draw and
+// blends it one pixel at a time. False, with nothing drawn, where SDL would
+// clip the stretch itself (a clip rectangle cutting into a `dst` that lies
+// on the target) or for what Blit1to1 refuses; also for very big copies,
+// whose scratch picture would be held for good.
+bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int pitch, int width, int height,
+                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods = {});
+
 }  // namespace eng

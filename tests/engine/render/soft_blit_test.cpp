@@ -1,6 +1,7 @@
-// The 1:1 software blit against SDL's own software renderer: every pair of
+// The software blits against SDL's own software renderer: every pair of
 // source alpha and colour over every screen colour, with and without colour
-// and alpha mods, then placement and clipping at the edges.
+// and alpha mods, then placement and clipping at the edges, and stretched
+// copies.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -34,6 +35,7 @@ struct SdlPicture {
     SDL_DestroyRenderer(sdl);
   }
   void Draw(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect* clip, bool blend, BlitMods m) {
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(tex, m.r, m.g, m.b);
     SDL_SetTextureAlphaMod(tex, m.a);
@@ -46,7 +48,9 @@ struct SdlPicture {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
-    const bool done = eng::Blit1to1(screen, clip, pixels, pitch, w, h, src, dst.x, dst.y, blend, m);
+    const bool done = src.w == dst.w && src.h == dst.h
+                          ? eng::Blit1to1(screen, clip, pixels, pitch, w, h, src, dst.x, dst.y, blend, m)
+                          : eng::BlitStretched(screen, clip, pixels, pitch, w, h, src, dst, blend, m);
     SDL_UnlockTexture(tex);
     return done;
   }
@@ -136,6 +140,50 @@ TEST(SoftBlit, PlacesAndClipsAsSdlDoesAtEveryEdge) {
       }
     }
   }
+}
+
+TEST(SoftBlit, StretchesAsSdlDoesGrowingShrinkingAndOffTheEdges) {
+  constexpr int kPw = 41, kPh = 29, kSw = 96, kSh = 80;
+  std::vector<std::uint32_t> px(kPw * kPh);
+  std::uint32_t seed = 777;
+  for (auto& p : px) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::uint32_t a = (seed >> 24) % 4 == 0 ? 0 : (seed >> 24) % 4 == 1 ? 255 : (seed >> 8) & 255;
+    p = (a << 24) | (seed & 0xFFFFFF);
+  }
+  struct Case {
+    SDL_Rect src, dst;
+    bool clipped;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {{0, 0, kPw, kPh}, {7, 5, 60, 43}, false, {}},              // grown
+      {{2, 3, 35, 24}, {20, 30, 17, 11}, false, {}},              // shrunk, from a part
+      {{0, 0, kPw, kPh}, {3, 4, 42, 29}, false, {}},              // one pixel wider
+      {{0, 0, kPw, kPh}, {-13, -7, 70, 50}, false, {}},           // off the top-left
+      {{0, 0, kPw, kPh}, {60, 50, 55, 40}, true, {10, 10, 70, 65}},  // off the bottom-right, clipped
+      {{0, 0, kPw, kPh}, {10, 10, 50, 40}, true, {0, 0, 96, 80}},    // a clip that leaves it whole
+  };
+  const BlitMods mods[] = {{}, {255, 255, 255, 90}, {120, 200, 30, 200}};
+  for (const Case& c : cases) {
+    for (bool blend : {true, false}) {
+      for (const BlitMods& m : mods) {
+        if (!blend && m.any()) continue;
+        Surface ours(kSw, kSh, 0x80402010u), sdl(kSw, kSh, 0x80402010u);
+        SdlPicture picture(sdl.s, px, kPw, kPh);
+        picture.Draw(c.src, c.dst, c.clipped ? &c.clip : nullptr, blend, m);
+        ASSERT_TRUE(picture.Ours(ours.s, c.src, c.dst, c.clipped ? &c.clip : nullptr, blend, m));
+        EXPECT_EQ(Differing(ours, sdl), 0) << "dst " << c.dst.x << "," << c.dst.y << " " << c.dst.w << "x" << c.dst.h
+                                           << " blend " << blend << " alpha mod " << int(m.a);
+      }
+    }
+  }
+  // SDL clips the stretch itself when a clip cuts into a copy on the
+  // screen: that is left to SDL.
+  Surface screen(kSw, kSh, 0);
+  const SDL_Rect cut{20, 20, 10, 10};
+  EXPECT_FALSE(eng::BlitStretched(screen.s, &cut, px.data(), kPw * 4, kPw, kPh, {0, 0, kPw, kPh}, {10, 10, 50, 40},
+                                  true));
 }
 
 TEST(SoftBlit, LeavesToSdlWhatItDoesNotReproduce) {
