@@ -100,90 +100,79 @@ TEST(SoftBlit, EveryAlphaAndColourOverEveryScreenColourBlendsAsSdlDoes) {
   }
 }
 
-TEST(SoftBlit, PlacesAndClipsAsSdlDoesAtEveryEdge) {
-  // A 37 x 23 picture of mixed alphas (odd sizes: the edges of several
-  // pixels at a time) over a 64 x 48 screen.
-  constexpr int kPw = 37, kPh = 23, kSw = 64, kSh = 48;
-  std::vector<std::uint32_t> px(kPw * kPh);
-  std::uint32_t seed = 12345;
+// A picture of mixed alphas: clear, opaque and in between, a quarter each.
+std::vector<std::uint32_t> MixedAlphas(int count, std::uint32_t seed) {
+  std::vector<std::uint32_t> px(count);
   for (auto& p : px) {
     seed = seed * 1664525u + 1013904223u;
     const std::uint32_t a = (seed >> 24) % 4 == 0 ? 0 : (seed >> 24) % 4 == 1 ? 255 : (seed >> 8) & 255;
     p = (a << 24) | (seed & 0xFFFFFF);
   }
-  struct Case {
-    SDL_Rect src, dst;
-    bool clipped;
-    SDL_Rect clip;
-  };
-  const Case cases[] = {
-      {{0, 0, kPw, kPh}, {5, 7, kPw, kPh}, false, {}},
-      {{3, 2, 30, 17}, {-9, -4, 30, 17}, false, {}},             // off the top-left
-      {{0, 0, kPw, kPh}, {40, 35, kPw, kPh}, false, {}},         // off the bottom-right
-      {{1, 1, 5, 3}, {0, 0, 5, 3}, false, {}},                   // narrower than one step
-      {{0, 0, kPw, kPh}, {10, 10, kPw, kPh}, true, {13, 12, 9, 15}},  // clip inside the picture
-      {{0, 0, kPw, kPh}, {10, 10, kPw, kPh}, true, {-5, 30, 100, 100}},  // clip beyond the screen
-      {{0, 0, kPw, kPh}, {10, 10, kPw, kPh}, true, {50, 0, 10, 10}},     // clip missing the picture
-  };
-  const BlitMods mods[] = {{}, {255, 255, 255, 90}, {120, 200, 30, 255}};
-  for (const Case& c : cases) {
+  return px;
+}
+
+struct Placement {
+  SDL_Rect src, dst;
+  bool clipped;
+  SDL_Rect clip;
+};
+
+// Each placement, copied and blended with and without mods, by SDL and by
+// us onto a `sw` x `sh` screen.
+void ExpectSameAsSdl(const std::vector<std::uint32_t>& px, int pw, int ph, int sw, int sh,
+                     const std::vector<Placement>& cases) {
+  const BlitMods mods[] = {{}, {255, 255, 255, 90}, {120, 200, 30, 200}};
+  for (const Placement& c : cases) {
     for (bool blend : {true, false}) {
       for (const BlitMods& m : mods) {
         if (!blend && m.any()) continue;
-        Surface ours(kSw, kSh, 0x80402010u), sdl(kSw, kSh, 0x80402010u);
-        SdlPicture picture(sdl.s, px, kPw, kPh);
+        Surface ours(sw, sh, 0x80402010u), sdl(sw, sh, 0x80402010u);
+        SdlPicture picture(sdl.s, px, pw, ph);
         picture.Draw(c.src, c.dst, c.clipped ? &c.clip : nullptr, blend, m);
         ASSERT_TRUE(picture.Ours(ours.s, c.src, c.dst, c.clipped ? &c.clip : nullptr, blend, m));
-        EXPECT_EQ(Differing(ours, sdl), 0) << "dst " << c.dst.x << "," << c.dst.y << " clip " << c.clipped << " "
-                                           << c.clip.x << "," << c.clip.y << " blend " << blend << " alpha mod "
-                                           << int(m.a);
+        EXPECT_EQ(Differing(ours, sdl), 0) << "dst " << c.dst.x << "," << c.dst.y << " " << c.dst.w << "x" << c.dst.h
+                                           << " clip " << c.clipped << " " << c.clip.x << "," << c.clip.y
+                                           << " blend " << blend << " mods " << int(m.r) << "," << int(m.a);
       }
     }
   }
 }
 
+TEST(SoftBlit, PlacesAndClipsAsSdlDoesAtEveryEdge) {
+  // A 37 x 23 picture (odd sizes: the edges of several pixels at a time)
+  // over a 64 x 48 screen.
+  constexpr int kPw = 37, kPh = 23;
+  ExpectSameAsSdl(MixedAlphas(kPw * kPh, 12345), kPw, kPh, 64, 48,
+                  {
+                      {{0, 0, kPw, kPh}, {5, 7, kPw, kPh}, false, {}},
+                      {{3, 2, 30, 17}, {-9, -4, 30, 17}, false, {}},                  // off the top-left
+                      {{0, 0, kPw, kPh}, {40, 35, kPw, kPh}, false, {}},              // off the bottom-right
+                      {{1, 1, 5, 3}, {0, 0, 5, 3}, false, {}},                        // narrower than one step
+                      {{0, 0, kPw, kPh}, {10, 10, kPw, kPh}, true, {13, 12, 9, 15}},  // clip inside the picture
+                      {{0, 0, kPw, kPh}, {10, 10, kPw, kPh}, true, {-5, 30, 100, 100}},  // clip beyond the screen
+                      {{0, 0, kPw, kPh}, {10, 10, kPw, kPh}, true, {50, 0, 10, 10}},     // clip missing the picture
+                  });
+}
+
 TEST(SoftBlit, StretchesAsSdlDoesGrowingShrinkingAndOffTheEdges) {
-  constexpr int kPw = 41, kPh = 29, kSw = 96, kSh = 80;
-  std::vector<std::uint32_t> px(kPw * kPh);
-  std::uint32_t seed = 777;
-  for (auto& p : px) {
-    seed = seed * 1664525u + 1013904223u;
-    const std::uint32_t a = (seed >> 24) % 4 == 0 ? 0 : (seed >> 24) % 4 == 1 ? 255 : (seed >> 8) & 255;
-    p = (a << 24) | (seed & 0xFFFFFF);
-  }
-  struct Case {
-    SDL_Rect src, dst;
-    bool clipped;
-    SDL_Rect clip;
-  };
-  const Case cases[] = {
-      {{0, 0, kPw, kPh}, {7, 5, 60, 43}, false, {}},              // grown
-      {{2, 3, 35, 24}, {20, 30, 17, 11}, false, {}},              // shrunk, from a part
-      {{0, 0, kPw, kPh}, {3, 4, 42, 29}, false, {}},              // one pixel wider
-      {{0, 0, kPw, kPh}, {-13, -7, 70, 50}, false, {}},           // off the top-left
-      {{0, 0, kPw, kPh}, {60, 50, 55, 40}, true, {10, 10, 70, 65}},  // off the bottom-right, clipped
-      {{0, 0, kPw, kPh}, {10, 10, 50, 40}, true, {0, 0, 96, 80}},    // a clip that leaves it whole
-  };
-  const BlitMods mods[] = {{}, {255, 255, 255, 90}, {120, 200, 30, 200}};
-  for (const Case& c : cases) {
-    for (bool blend : {true, false}) {
-      for (const BlitMods& m : mods) {
-        if (!blend && m.any()) continue;
-        Surface ours(kSw, kSh, 0x80402010u), sdl(kSw, kSh, 0x80402010u);
-        SdlPicture picture(sdl.s, px, kPw, kPh);
-        picture.Draw(c.src, c.dst, c.clipped ? &c.clip : nullptr, blend, m);
-        ASSERT_TRUE(picture.Ours(ours.s, c.src, c.dst, c.clipped ? &c.clip : nullptr, blend, m));
-        EXPECT_EQ(Differing(ours, sdl), 0) << "dst " << c.dst.x << "," << c.dst.y << " " << c.dst.w << "x" << c.dst.h
-                                           << " blend " << blend << " alpha mod " << int(m.a);
-      }
-    }
-  }
+  constexpr int kPw = 41, kPh = 29;
+  const std::vector<std::uint32_t> px = MixedAlphas(kPw * kPh, 777);
+  ExpectSameAsSdl(px, kPw, kPh, 96, 80,
+                  {
+                      {{0, 0, kPw, kPh}, {7, 5, 60, 43}, false, {}},                   // grown
+                      {{2, 3, 35, 24}, {20, 30, 17, 11}, false, {}},                   // shrunk, from a part
+                      {{0, 0, kPw, kPh}, {3, 4, 42, 29}, false, {}},                   // one pixel wider
+                      {{0, 0, kPw, kPh}, {-13, -7, 70, 50}, false, {}},                // off the top-left
+                      {{0, 0, kPw, kPh}, {60, 50, 55, 40}, true, {10, 10, 70, 65}},    // off the bottom-right, clipped
+                      {{0, 0, kPw, kPh}, {10, 10, 50, 40}, true, {0, 0, 96, 80}},      // a clip that leaves it whole
+                  });
   // SDL clips the stretch itself when a clip cuts into a copy on the
   // screen: that is left to SDL.
-  Surface screen(kSw, kSh, 0);
+  Surface screen(96, 80, 0);
   const SDL_Rect cut{20, 20, 10, 10};
-  EXPECT_FALSE(eng::BlitStretched(screen.s, &cut, px.data(), kPw * 4, kPw, kPh, {0, 0, kPw, kPh}, {10, 10, 50, 40},
-                                  true));
+  std::vector<std::uint32_t> copy = px;
+  EXPECT_FALSE(eng::BlitStretched(screen.s, &cut, copy.data(), kPw * 4, kPw, kPh, {0, 0, kPw, kPh},
+                                  {10, 10, 50, 40}, true));
 }
 
 TEST(SoftBlit, LeavesToSdlWhatItDoesNotReproduce) {
