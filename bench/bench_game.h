@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,10 +20,12 @@
 #include "engine/app/play_script.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/graphics.h"
 #include "game/decorator/decorator_panels.h"
 #include "game/game.h"
 #include "game/hand/hand.h"
 #include "game/hand/hand_layout.h"
+#include "game/workshop/workshop_store.h"
 
 struct BenchGame {
   eng::AppOptions options;
@@ -147,4 +150,83 @@ inline bool RunBenchScript(eng::App& app, const char* text, const char* phase, c
     frame();
   }
   return true;
+}
+
+// Per-frame figures of one screen: main-thread CPU ms, wall ms, draw calls,
+// and the whole process's CPU ms (the drawing helpers and loaders too).
+struct FrameSamples {
+  std::vector<double> cpu, wall, draws, process;
+};
+
+// The value at fraction `p` (0.5: the median) of a list of figures.
+inline double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(p * (v.size() - 1) + 0.5)];
+}
+
+// Runs a play script to its end; with `out`, every frame it runs is measured
+// into it.
+inline bool MeasureScript(eng::App& app, const char* text, FrameSamples* out, const char* phase) {
+  return RunBenchScript(app, text, phase, [&app, out] {
+    double c0 = ThreadCpuMs(), p0 = ProcessCpuMs();
+    auto w0 = BenchClock::now();
+    app.Frame();
+    if (out) {
+      out->cpu.push_back(ThreadCpuMs() - c0);
+      out->process.push_back(ProcessCpuMs() - p0);
+      out->wall.push_back(Ms(w0, BenchClock::now()));
+      out->draws.push_back(eng::Graphics::drawCallsLastFrame());
+    }
+  });
+}
+
+// The table screen benchmarks print: one line per screen, in `order`.
+inline void PrintScreenTable(const std::string& screen, bool window, int runs, const std::vector<std::string>& order,
+                             const std::function<const FrameSamples&(const std::string&)>& samples) {
+  std::printf("screen frames at %s, %s, %d runs: main-thread CPU ms (wall ms)\n", screen.c_str(),
+              window ? "window" : "headless", runs);
+  std::printf("%-28s %8s %8s %8s %8s %8s %7s %6s\n", "screen", "median", "p90", "wall med", "wall p90", "proc med",
+              "frames", "draws");
+  for (const std::string& name : order) {
+    const FrameSamples& s = samples(name);
+    std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %8.2f %7zu %6.0f\n", name.c_str(), Percentile(s.cpu, 0.5),
+                Percentile(s.cpu, 0.9), Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), Percentile(s.process, 0.5),
+                s.cpu.size(), Percentile(s.draws, 0.5));
+  }
+}
+
+// Profiling one screen: `perf record -D -1 --control fifo:CTL` with
+// PERF_CTL_FIFO=CTL and --profile NAME samples only that screen's frames.
+struct PerfControl {
+  std::string screen;
+  std::FILE* fifo = nullptr;
+  PerfControl(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; i += 2)
+      if (std::string(argv[i]) == "--profile") screen = argv[i + 1];
+    if (const char* path = std::getenv("PERF_CTL_FIFO"); path && !screen.empty()) fifo = std::fopen(path, "w");
+  }
+  // Sampling on (or off) when `name` is the screen profiled.
+  void Switch(const std::string& name, bool on) const {
+    if (!fifo || name != screen) return;
+    std::fputs(on ? "enable\n" : "disable\n", fifo);
+    std::fflush(fifo);
+  }
+};
+
+// The workshop's list full: fifty designs as a child leaves them, strokes of
+// colour over part of the nail, so the pictures are of a real size.
+inline void KeepFiftyDesigns() {
+  const int w = nail::WorkshopStore::texWidth, h = nail::WorkshopStore::texHeight;
+  for (int d = 0; d < nail::WorkshopStore::limitNumberOfImages; ++d) {
+    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if ((x + y + d * 7) % 97 < 30 || (x - y + 3 * d) % 131 < 12) {
+          std::uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+          p[0] = static_cast<std::uint8_t>(40 + d * 4), p[1] = static_cast<std::uint8_t>(x), p[2] = 200, p[3] = 255;
+        }
+    nail::WorkshopStore::Save(std::move(px), static_cast<nail::WorkshopNailType>(d % 5));
+  }
+  nail::WorkshopStore::WaitForPendingWrites();
 }

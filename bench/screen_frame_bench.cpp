@@ -4,8 +4,7 @@
 // flying to the gallery, the picture screen's fireworks, and the gallery
 // holding 50 pictures. Each run boots a fresh game; the figures pool every
 // run's frames (median and 90th percentile, in ms of main-thread CPU, with
-// wall time and the whole process's CPU time beside it, and the median of
-// draw calls a frame).
+// wall time beside it, and the median of draw calls a frame).
 //   build/bench/screen_frame_bench [--runs N] [--screen WxH] [--window 1] [--renderer NAME]
 // Headless by default (the software renderer); --window 1 opens a real
 // window (under Xvfb: xvfb-run -s "-screen 0 1200x2000x24" ...).
@@ -55,43 +54,12 @@ const Phase kPhases[] = {
     {"gallery, 50 pictures", "wait 2.5\ntap @galleryBtn\nwait 1.5\n", "wait 2\n"},
 };
 
-struct Samples {
-  std::vector<double> cpu, wall, draws, process;
-};
-
-// Runs one script to its end; measured frames go into `out`.
-bool RunScript(eng::App& app, const char* text, Samples* out, const char* phase) {
-  return RunBenchScript(app, text, phase, [&app, out] {
-    double c0 = ThreadCpuMs(), p0 = ProcessCpuMs();
-    auto w0 = BenchClock::now();
-    app.Frame();
-    if (out) {
-      out->cpu.push_back(ThreadCpuMs() - c0);
-      out->process.push_back(ProcessCpuMs() - p0);
-      out->wall.push_back(Ms(w0, BenchClock::now()));
-      out->draws.push_back(eng::Graphics::drawCallsLastFrame());
-    }
-  });
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(p * (v.size() - 1) + 0.5)];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int runs = IntFlag(argc, argv, "--runs", 3);
-  // Profiling one screen: `perf record -D -1 --control fifo:CTL` with
-  // PERF_CTL_FIFO=CTL and --profile NAME samples only that screen's frames.
-  std::string profilePhase;
-  for (int i = 1; i + 1 < argc; i += 2)
-    if (std::string(argv[i]) == "--profile") profilePhase = argv[i + 1];
-  std::FILE* perfCtl = nullptr;
-  if (const char* fifo = std::getenv("PERF_CTL_FIFO"); fifo && !profilePhase.empty()) perfCtl = std::fopen(fifo, "w");
-  std::map<std::string, Samples> all;
+  const PerfControl perf(argc, argv);
+  std::map<std::string, FrameSamples> all;
   std::string screenText;
   bool window = false;
   for (int run = 0; run < runs; ++run) {
@@ -117,22 +85,14 @@ int main(int argc, char** argv) {
     screenText = std::to_string(game.options.screenWidth) + "x" + std::to_string(game.options.screenHeight);
     if (!game.Start(argv[0])) return 1;
     for (const Phase& ph : kPhases) {
-      if (!RunScript(*game.app, ph.lead, nullptr, ph.name)) return 1;
-      const bool profiled = perfCtl && profilePhase == ph.name;
-      if (profiled) std::fputs("enable\n", perfCtl), std::fflush(perfCtl);
-      if (!RunScript(*game.app, ph.measured, &all[ph.name], ph.name)) return 1;
-      if (profiled) std::fputs("disable\n", perfCtl), std::fflush(perfCtl);
+      if (!MeasureScript(*game.app, ph.lead, nullptr, ph.name)) return 1;
+      perf.Switch(ph.name, true);
+      if (!MeasureScript(*game.app, ph.measured, &all[ph.name], ph.name)) return 1;
+      perf.Switch(ph.name, false);
     }
   }
-  std::printf("screen frames at %s, %s, %d runs: main-thread CPU ms (wall ms)\n", screenText.c_str(),
-              window ? "window" : "headless", runs);
-  std::printf("%-28s %8s %8s %8s %8s %8s %7s %6s\n", "screen", "median", "p90", "wall med", "wall p90", "proc med",
-              "frames", "draws");
-  for (const Phase& ph : kPhases) {
-    const Samples& s = all[ph.name];
-    std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %8.2f %7zu %6.0f\n", ph.name, Percentile(s.cpu, 0.5),
-                Percentile(s.cpu, 0.9), Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), Percentile(s.process, 0.5),
-                s.cpu.size(), Percentile(s.draws, 0.5));
-  }
+  std::vector<std::string> order;
+  for (const Phase& ph : kPhases) order.push_back(ph.name);
+  PrintScreenTable(screenText, window, runs, order, [&all](const std::string& n) -> const FrameSamples& { return all[n]; });
   return 0;
 }

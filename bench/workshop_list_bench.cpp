@@ -36,20 +36,7 @@ int main(int argc, char** argv) {
   if (!game.Start(argv[0])) return 1;
   eng::App& app = *game.app;
   if (!game.OpenDecoratorOnMiddleNail()) return 1;
-  // Fifty designs as a child leaves them: strokes of colour over part of the
-  // nail, so the PNGs are of a real size.
-  const int w = nail::WorkshopStore::texWidth, h = nail::WorkshopStore::texHeight;
-  for (int d = 0; d < nail::WorkshopStore::limitNumberOfImages; ++d) {
-    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if ((x + y + d * 7) % 97 < 30 || (x - y + 3 * d) % 131 < 12) {
-          std::uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-          p[0] = static_cast<std::uint8_t>(40 + d * 4), p[1] = static_cast<std::uint8_t>(x), p[2] = 200, p[3] = 255;
-        }
-    nail::WorkshopStore::Save(std::move(px), static_cast<nail::WorkshopNailType>(d % 5));
-  }
-  nail::WorkshopStore::WaitForPendingWrites();
+  KeepFiftyDesigns();
   game.Frames(2);
   nail::PaintToolManager::instance->OnPaintTypeBtnClicked("WorkshopBtn");
   game.Frames(60);

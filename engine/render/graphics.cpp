@@ -245,8 +245,17 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
       SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
     }
   }
-  for (const Entry& e : list)
-    if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(&cam)) e.renderer->Draw(ctx);
+  // On the screen, nothing sorted under the last opaque backdrop shows.
+  size_t from = 0;
+  if (ctx.toScreen)
+    for (size_t i = list.size(); i-- > 0;)
+      if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam) &&
+          list[i].renderer->CoversTarget(ctx)) {
+        from = i;
+        break;
+      }
+  for (size_t i = from; i < list.size(); ++i)
+    if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam)) list[i].renderer->Draw(ctx);
   SDL_RenderSetClipRect(gRenderer, nullptr);
 }
 

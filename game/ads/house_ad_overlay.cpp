@@ -202,6 +202,23 @@ void HouseAdOverlay::Close() {
   if (events.onClose) events.onClose();
 }
 
+void HouseAdOverlay::OnDestroy() { ShowCamerasUnderneath(); }
+
+void HouseAdOverlay::HideCamerasUnderneath() {
+  for (eng::Camera* cam : eng::Camera::allCameras())
+    if (!cam->targetTexture && cam->cullingMask != 0) {
+      hidden_.push_back({eng::Ref<eng::Camera>(cam), cam->cullingMask});
+      cam->cullingMask = 0;
+    }
+}
+
+void HouseAdOverlay::ShowCamerasUnderneath() {
+  // A camera someone else changed meanwhile keeps what it was given.
+  for (const HiddenCamera& h : hidden_)
+    if (h.camera && h.camera->cullingMask == 0) h.camera->cullingMask = h.cullingMask;
+  hidden_.clear();
+}
+
 void HouseAdOverlay::Finish() {
   finished_ = true;
   finishedAt_ = t_;
@@ -221,6 +238,7 @@ void HouseAdOverlay::Update() {
     // The first frame the ad is on screen: the video starts now, not when
     // it was asked to show.
     started_ = true;
+    HideCamerasUnderneath();
     if (kind == Kind::Video && events.onStarted) events.onStarted();
   } else {
     t_ += dt;

@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -59,9 +60,19 @@ class HouseAdOverlay final : public eng::Component {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Finish();
+  // The overlay hides the whole screen: the cameras drawing into it draw
+  // nothing while it is up, and get back what they drew when it goes.
+  void HideCamerasUnderneath();
+  void ShowCamerasUnderneath();
+  struct HiddenCamera {
+    eng::Ref<eng::Camera> camera;
+    unsigned cullingMask;
+  };
+  std::vector<HiddenCamera> hidden_;
   double t_ = 0, finishedAt_ = 0;
   bool started_ = false, finished_ = false, closed_ = false;
 };

@@ -351,7 +351,11 @@ void Pigmentor::HandlePointer() {
   // been tapped and was still selected) is still a new touch: it must not
   // be joined to where the last one ended.
   if (eng::Input::GetPointerDown()) newTouch_ = true;
-  if (fingerType != activeFinger || !isPaintable_ || PointerBlockedByUi()) return;
+  if (fingerType != activeFinger || !isPaintable_) return;
+  // Untouched, there is nothing to paint or join: no need to ask the UI
+  // every frame whether it would take the touch.
+  if (!eng::Input::GetPointer() && !eng::Input::GetPointerDown()) return;
+  if (PointerBlockedByUi()) return;
   if (eng::Input::GetPointer()) {
     eng::Vec2 uv;
     if (!HitCanvas(paintLayerMask, uv)) {

@@ -30,11 +30,19 @@ eng::TexturePtr MaskOf(WorkshopNailType shape) {
 
 }  // namespace
 
-void ExistingNailManager::Start() { LoadNails(WorkshopStore::GetNailInWorkshops()); }
+void ExistingNailManager::Start() {
+  listRevision_ = WorkshopStore::ListRevision();
+  LoadNails(WorkshopStore::GetNailInWorkshops());
+}
 
 void ExistingNailManager::Update() {
-  auto list = WorkshopStore::GetNailInWorkshops();
-  if (static_cast<int>(list.size()) != nailCount) LoadNails(std::move(list));
+  // The stored list is read again only after it was written (a design
+  // saved or deleted), not every frame.
+  if (const unsigned revision = WorkshopStore::ListRevision(); revision != listRevision_) {
+    listRevision_ = revision;
+    auto list = WorkshopStore::GetNailInWorkshops();
+    if (static_cast<int>(list.size()) != nailCount) LoadNails(std::move(list));
+  }
   ShowDesigns();
 }
 

@@ -69,6 +69,7 @@ class ExistingNailManager : public eng::Component {
   std::vector<Entry> entries_;
   std::unique_ptr<ThumbnailLoader> loader_;
   std::vector<int> batch_;  // entries_ index of each file in the loader's batch
+  unsigned listRevision_ = 0;  // the store's list revision last read
 };
 
 // In the workshop: keeps the pictures the list shows on the frame its tab is

@@ -1,3 +1,4 @@
+#include <atomic>
 #include "game/workshop/workshop_store.h"
 
 #include <algorithm>
@@ -128,9 +129,16 @@ std::vector<NailInWorkshop> WorkshopStore::GetNailInWorkshops() {
   return {};
 }
 
+namespace {
+std::atomic<unsigned> gListRevision{0};
+}  // namespace
+
 void WorkshopStore::UpdateNailInWorkshopInfo(const std::vector<NailInWorkshop>& list) {
   eng::Preferences::SetString(WORKSHOP_NAIL_TYPE_KEY, ToJson(list));
+  ++gListRevision;
 }
+
+unsigned WorkshopStore::ListRevision() { return gListRevision; }
 
 std::string WorkshopStore::Save(std::vector<std::uint8_t> rgba, WorkshopNailType shape) {
   if (rgba.size() != static_cast<size_t>(texWidth) * texHeight * 4) {

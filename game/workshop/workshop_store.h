@@ -49,6 +49,9 @@ class WorkshopStore {
   // overwrites the only copy.
   static std::vector<NailInWorkshop> GetNailInWorkshops();
   static void UpdateNailInWorkshopInfo(const std::vector<NailInWorkshop>& list);
+  // Goes up whenever the stored list is written, so a screen showing it
+  // reads the list again only when it may have changed.
+  static unsigned ListRevision();
 
   // Starts keeping a design: `rgba` is texWidth x texHeight RGBA with row 0
   // at the bottom (the canvas's order). Returns the file name it will have,

@@ -1,6 +1,7 @@
 // A camera that clears to a colour skips the clear when the first thing it
 // draws is an opaque backdrop over the whole screen. Whatever falls short of
 // that must still be drawn over the clear colour, never over the last frame.
+// What such a backdrop hides (sorted under it) is not drawn at all.
 #include <gtest/gtest.h>
 
 #include "../anim/anim_fixture.h"
@@ -72,6 +73,45 @@ TEST_F(BackdropClear, ACoveringBackdropStillPaintsEveryPixel) {
   for (size_t i = 0; i + 3 < px.size(); i += 4)
     if (px[i] != 0 || px[i + 1] != 0 || px[i + 2] != 255) ++notBlue;
   EXPECT_EQ(notBlue, 0);
+}
+
+// A sprite that counts the frames it was drawn in.
+class CountingSprite : public SpriteRenderer {
+ public:
+  void Draw(RenderContext& ctx) override {
+    ++draws;
+    SpriteRenderer::Draw(ctx);
+  }
+  int draws = 0;
+};
+
+TEST_F(BackdropClear, WhatACoveringBackdropHidesIsNotDrawnUntilItShowsAgain) {
+  // A small green square under the backdrop, a small blue one over it.
+  auto* under = CreateObject("under")->AddComponent<CountingSprite>();
+  under->SetSprite(SolidSprite(Color{0, 1, 0, 1}, 40));
+  under->SetSortingOrder(-1);
+  under->transform().SetPosition({-0.5f, 0, 0});
+  auto* over = CreateObject("over")->AddComponent<CountingSprite>();
+  over->SetSprite(SolidSprite(Color{0, 0, 1, 1}, 40));
+  over->SetSortingOrder(1);
+  over->transform().SetPosition({0.5f, 0, 0});
+  Frames(3);
+  EXPECT_EQ(under->draws, 0) << "drawn under an opaque backdrop over the whole screen";
+  EXPECT_EQ(over->draws, 3);
+  EXPECT_NEAR(PixelAt({-0.5f, 0}).r, 1, 0.01f);
+  EXPECT_NEAR(PixelAt({0.5f, 0}).b, 1, 0.01f);
+  // Half faded, the backdrop no longer hides it: drawn again, through it.
+  backdrop->SetColor(Color{1, 1, 1, 0.5f});
+  Frames(1);
+  EXPECT_EQ(under->draws, 1);
+  const Color seen = PixelAt({-0.5f, 0});
+  EXPECT_NEAR(seen.r, 0.5f, 0.02f);
+  EXPECT_NEAR(seen.g, 0.5f, 0.02f);
+  // Nothing covers the screen once the backdrop is off.
+  backdrop->SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(under->draws, 2);
+  EXPECT_NEAR(PixelAt({-0.5f, 0}).g, 1, 0.01f);
 }
 
 }  // namespace

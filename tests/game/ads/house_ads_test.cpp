@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -137,6 +138,29 @@ TEST_F(HouseAdsTest, TheVideoCountsDownThroughASceneChangeThenRewardsAndOffersTh
                        "HandleRewardBasedVideo Rewarded event received for 1 coins",
                        "HandleRewardBasedVideo Closed event received", "HandleRewardBasedVideo Loaded event received"}))
       << "the next video loads after the close";
+}
+
+TEST_F(HouseAdsTest, TheScreenUnderAnAdDrawsNothingAndGetsItsCamerasBackAsTheyWere) {
+  Frames(5);
+  ASSERT_TRUE(ads->IsLoadedInterstitial());
+  std::vector<std::pair<eng::Camera*, unsigned>> before;
+  for (eng::Camera* cam : eng::Camera::allCameras()) before.emplace_back(cam, cam->cullingMask);
+  ASSERT_FALSE(before.empty());
+  // One camera with a mask of its own, so the restore is seen to give back
+  // each camera's mask and not everything.
+  before.front().first->cullingMask = before.front().second = 0x5u;
+  eng::Camera* mainCamera = eng::Camera::main();
+  ads->ShowInterstitial();
+  Frames(2);
+  for (const auto& [cam, mask] : before) EXPECT_EQ(cam->cullingMask, 0u) << "drawn under the opaque ad";
+  EXPECT_EQ(eng::Camera::main(), mainCamera) << "the cameras stay on for whatever asks for them";
+  // The game gives one camera a new mask while the ad is up: it keeps it.
+  eng::Camera* changed = before.back().first;
+  changed->cullingMask = 0x2u;
+  Tap("@adCloseBtn");
+  Frames(1);
+  ASSERT_EQ(eng::FindObject("AdOverlay"), nullptr);
+  for (const auto& [cam, mask] : before) EXPECT_EQ(cam->cullingMask, cam == changed ? 0x2u : mask);
 }
 
 TEST_F(HouseAdsTest, OnlyOneAdHasTheScreenAtATime) {
