@@ -10,6 +10,7 @@
 #include "engine/render/draw_calls.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sliced_copy.h"
+#include "engine/render/soft_blit.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -62,6 +63,44 @@ static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SD
   if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
   return RasterQuad(ctx.direct, clipped ? &clip : nullptr, pixels, PixelRect{src.x, src.y, src.w, src.h},
                     DirectQuad{p00, ex, ey}, tint);
+}
+
+// Software screen only: an upright copy of a streaming ARGB texture, drawn
+// by Blit1to1 (1:1) or BlitStretched from the pixels its lock lends (the
+// same bytes SDL's software renderer makes).
+// False, with nothing drawn, for anything else.
+static bool BlitIntoScreen(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h) return false;  // SDL would cut it first
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(tex, &mode);
+  if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) return false;
+  BlitMods mods;
+  SDL_GetTextureColorMod(tex, &mods.r, &mods.g, &mods.b);
+  SDL_GetTextureAlphaMod(tex, &mods.a);
+  const bool blend = mode == SDL_BLENDMODE_BLEND;
+  if (!blend && mods.any()) return false;
+  SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+  if ((src.w != dst.w || src.h != dst.h) &&
+      (SDL_GetTextureScaleMode(tex, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear))
+    return false;
+  SDL_RenderFlush(ctx.sdl);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+  const bool done =
+      src.w == dst.w && src.h == dst.h
+          ? Blit1to1(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst.x, dst.y, blend, mods)
+          : BlitStretched(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst, blend, mods);
+  SDL_UnlockTexture(tex);
+  return done;
 }
 
 // Whether a quad with these edges (target pixels, y down) is copied upright:
@@ -126,7 +165,7 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
       SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                     static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
                     static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
-      DrawCalls::Copy(ctx.sdl, tex, &src, &idst);
+      if (!ctx.direct || !BlitIntoScreen(ctx, tex, src, idst)) DrawCalls::Copy(ctx.sdl, tex, &src, &idst);
     } else {
       DrawCalls::CopyEx(ctx.sdl, tex, &src, &dst, deg, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }

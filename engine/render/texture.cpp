@@ -420,10 +420,12 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
     gpuGeneration_ = Graphics::generation();
     // The software renderer blends fastest from its native ARGB layout; a
-    // GPU takes our RGBA bytes as they are.
+    // GPU takes our RGBA bytes as they are. Software textures are streaming
+    // ones: their lock lends the renderer's own pixels, which the engine's
+    // 1:1 blit reads (see soft_blit.h).
     gpuRgba_ = Graphics::accelerated();
-    gpu_ = SDL_CreateTexture(r, gpuRgba_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                             width_, height_);
+    gpu_ = SDL_CreateTexture(r, gpuRgba_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888,
+                             gpuRgba_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!gpu_) {
       log::error("Texture '{}' could not be created: {}", name_, SDL_GetError());
       return nullptr;
