@@ -103,6 +103,12 @@ inline double ThreadCpuMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
+// Every thread's CPU time together (the drawing helpers and loaders too).
+inline double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 // The middle value of a list of timings.
 inline double Median(std::vector<double> v) {
@@ -146,9 +152,10 @@ inline bool RunBenchScript(eng::App& app, const char* text, const char* phase, c
   return true;
 }
 
-// Per-frame figures of one screen: main-thread CPU ms, wall ms, draw calls.
+// Per-frame figures of one screen: main-thread CPU ms, wall ms, draw calls,
+// and the whole process's CPU ms (the drawing helpers and loaders too).
 struct FrameSamples {
-  std::vector<double> cpu, wall, draws;
+  std::vector<double> cpu, wall, draws, process;
 };
 
 // The value at fraction `p` (0.5: the median) of a list of figures.
@@ -162,11 +169,12 @@ inline double Percentile(std::vector<double> v, double p) {
 // into it.
 inline bool MeasureScript(eng::App& app, const char* text, FrameSamples* out, const char* phase) {
   return RunBenchScript(app, text, phase, [&app, out] {
-    double c0 = ThreadCpuMs();
+    double c0 = ThreadCpuMs(), p0 = ProcessCpuMs();
     auto w0 = BenchClock::now();
     app.Frame();
     if (out) {
       out->cpu.push_back(ThreadCpuMs() - c0);
+      out->process.push_back(ProcessCpuMs() - p0);
       out->wall.push_back(Ms(w0, BenchClock::now()));
       out->draws.push_back(eng::Graphics::drawCallsLastFrame());
     }
@@ -178,12 +186,13 @@ inline void PrintScreenTable(const std::string& screen, bool window, int runs, c
                              const std::function<const FrameSamples&(const std::string&)>& samples) {
   std::printf("screen frames at %s, %s, %d runs: main-thread CPU ms (wall ms)\n", screen.c_str(),
               window ? "window" : "headless", runs);
-  std::printf("%-28s %8s %8s %8s %8s %7s %6s\n", "screen", "median", "p90", "wall med", "wall p90", "frames", "draws");
+  std::printf("%-28s %8s %8s %8s %8s %8s %7s %6s\n", "screen", "median", "p90", "wall med", "wall p90", "proc med",
+              "frames", "draws");
   for (const std::string& name : order) {
     const FrameSamples& s = samples(name);
-    std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %7zu %6.0f\n", name.c_str(), Percentile(s.cpu, 0.5),
-                Percentile(s.cpu, 0.9), Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), s.cpu.size(),
-                Percentile(s.draws, 0.5));
+    std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %8.2f %7zu %6.0f\n", name.c_str(), Percentile(s.cpu, 0.5),
+                Percentile(s.cpu, 0.9), Percentile(s.wall, 0.5), Percentile(s.wall, 0.9), Percentile(s.process, 0.5),
+                s.cpu.size(), Percentile(s.draws, 0.5));
   }
 }
 

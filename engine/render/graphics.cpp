@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/direct_raster.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -124,6 +125,10 @@ void SetSize(int w, int h) {
 
 namespace Graphics {
 
+namespace {
+void ReleaseKeptBelow();
+}  // namespace
+
 bool Init(int width, int height) {
   Shutdown();
   Screen::SetSize(width, height);
@@ -157,6 +162,7 @@ bool InitWindow(SDL_Window* window, int width, int height, const std::string& fo
 }
 
 void Shutdown() {
+  ReleaseKeptBelow();
   ++gGeneration;
   if (gFrame) SDL_DestroyTexture(gFrame);
   if (gPresenter) SDL_DestroyRenderer(gPresenter);
@@ -215,8 +221,12 @@ std::vector<Entry> CollectRenderers() {
   return list;
 }
 
-void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
+// Starts a camera's pass: its target, its context and its clear; `from` is
+// the first entry it draws.
+RenderContext BeginCamera(const Camera& cam, const std::vector<Entry>& list, size_t& from) {
   SDL_Texture* target = cam.targetTexture ? cam.targetTexture->texture(gRenderer) : nullptr;
+  // What a camera draws into its target is read as a picture later.
+  if (target) DrawCalls::NotePixelsChanged();
   SDL_SetRenderTarget(gRenderer, target ? target : gFrameTarget);
   SDL_RenderSetClipRect(gRenderer, nullptr);
   RenderContext ctx;
@@ -241,12 +251,12 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
       Color c = cam.backgroundColor;
       SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(gRenderer, c.R8(), c.G8(), c.B8(), c.A8());
-      SDL_RenderClear(gRenderer);
+      DrawCalls::Clear(gRenderer);
       SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
     }
   }
   // On the screen, nothing sorted under the last opaque backdrop shows.
-  size_t from = 0;
+  from = 0;
   if (ctx.toScreen)
     for (size_t i = list.size(); i-- > 0;)
       if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam) &&
@@ -254,26 +264,11 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
         from = i;
         break;
       }
-  for (size_t i = from; i < list.size(); ++i)
-    if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam)) list[i].renderer->Draw(ctx);
-  SDL_RenderSetClipRect(gRenderer, nullptr);
+  return ctx;
 }
 
-// Draws every camera, then the overlays, into gFrameTarget.
-void DrawFrame() {
-  DrawingPass pass;
-  auto list = CollectRenderers();
-  auto cams = Camera::allCameras();
-  bool screenCleared = false;
-  for (Camera* c : cams)
-    if (!c->targetTexture && c->clearFlags == Camera::Clear::SolidColor) screenCleared = true;
-  if (!screenCleared) {
-    SDL_SetRenderTarget(gRenderer, gFrameTarget);
-    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(gRenderer);
-  }
-  for (Camera* c : cams) DrawCamera(*c, list);
-  // Screen-space overlays last, in screen pixels.
+// The overlay pass: screen-space renderers, in screen pixels.
+RenderContext BeginOverlay() {
   SDL_SetRenderTarget(gRenderer, gFrameTarget);
   RenderContext ctx;
   ctx.sdl = gRenderer;
@@ -283,9 +278,132 @@ void DrawFrame() {
   ctx.overlay = true;
   ctx.targetWidth = gWidth;
   ctx.targetHeight = gHeight;
-  for (const Entry& e : list)
-    if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(nullptr)) e.renderer->Draw(ctx);
+  return ctx;
+}
+
+void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
+  size_t from = 0;
+  RenderContext ctx = BeginCamera(cam, list, from);
+  for (size_t i = from; i < list.size(); ++i)
+    if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam)) list[i].renderer->Draw(ctx);
   SDL_RenderSetClipRect(gRenderer, nullptr);
+}
+
+// What a frame drew below a modal panel, kept as one picture while the
+// same draws of the same pictures would make it again.
+struct KeptBelow {
+  DrawCalls::Recording calls, last;
+  unsigned long pixels = 0;
+  SDL_Texture* picture = nullptr;
+  unsigned generation = 0;
+  void Release() {
+    if (picture && generation == gGeneration) SDL_DestroyTexture(picture);
+    picture = nullptr;
+    last.Reset();
+  }
+} gKept;
+
+void ReleaseKeptBelow() { gKept.Release(); }
+
+// Where the frame's first panel that keeps what is below draws (it is kept
+// with what is below, a dimming over it included): the pass
+// (a camera's index, or the overlays after them) and its place in the
+// list. Only on an accelerated screen whose cameras all draw into it.
+struct KeptSplit {
+  size_t pass = 0, entry = 0;
+  bool found = false;
+};
+
+KeptSplit FindKeptSplit(const std::vector<Entry>& list, const std::vector<Camera*>& cams) {
+  KeptSplit split;
+  if (!gScreen) return split;
+  for (Camera* c : cams)
+    if (c->targetTexture) return split;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Renderer* r = list[i].renderer;
+    if (!r->keepsBelow || !r->isActiveAndEnabled()) continue;
+    for (size_t p = 0; p <= cams.size(); ++p)
+      if (r->VisibleTo(p < cams.size() ? cams[p] : nullptr)) {
+        // The earliest pass it draws in.
+        if (!split.found || p < split.pass) split = {p, i, true};
+        break;
+      }
+  }
+  return split;
+}
+
+// Ends taking down the draws up to the panel's dimming and draws them from
+// the kept picture, made again first when any of them or any picture changed.
+void DrawKeptBelow(int drawCallsBefore) {
+  gKept.calls.End();
+  gDrawCalls = drawCallsBefore;
+  const bool same = gKept.picture && gKept.generation == gGeneration && gKept.pixels == DrawCalls::pixelsVersion() &&
+                    gKept.calls == gKept.last;
+  if (!same) {
+    if (!gKept.picture || gKept.generation != gGeneration) {
+      gKept.Release();
+      gKept.picture =
+          SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gWidth, gHeight);
+      gKept.generation = gGeneration;
+      if (gKept.picture) {
+        SDL_SetTextureBlendMode(gKept.picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(gKept.picture, SDL_ScaleModeNearest);
+      }
+    }
+    SDL_Texture* into = gKept.picture ? gKept.picture : gFrameTarget;
+    SDL_SetRenderTarget(gRenderer, into);
+    SDL_RenderSetClipRect(gRenderer, nullptr);
+    // A frame starts black where nothing clears it.
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+    gKept.calls.Play(gRenderer);
+    gDrawCalls += gKept.calls.calls();
+    SDL_SetRenderTarget(gRenderer, gFrameTarget);
+    if (!gKept.picture) return;  // drawn straight, as without keeping
+    std::swap(gKept.calls, gKept.last);
+    gKept.pixels = DrawCalls::pixelsVersion();
+  }
+  SDL_RenderSetClipRect(gRenderer, nullptr);
+  SDL_SetTextureColorMod(gKept.picture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(gKept.picture, 255);
+  Graphics::CountDrawCall();
+  SDL_RenderCopy(gRenderer, gKept.picture, nullptr, nullptr);
+}
+
+// Draws every camera, then the overlays, into gFrameTarget. Up to a modal
+// panel's renderer that keeps what is below (accelerated only), the draws
+// are first taken down, then drawn from the picture of them kept from the
+// last frame when they are the same.
+void DrawFrame() {
+  DrawingPass pass;
+  auto list = CollectRenderers();
+  auto cams = Camera::allCameras();
+  const KeptSplit split = FindKeptSplit(list, cams);
+  if (!split.found) gKept.Release();
+  const int drawCallsBefore = gDrawCalls;
+  if (split.found) gKept.calls.Begin();
+  bool screenCleared = false;
+  for (Camera* c : cams)
+    if (!c->targetTexture && c->clearFlags == Camera::Clear::SolidColor) screenCleared = true;
+  if (!screenCleared) {
+    SDL_SetRenderTarget(gRenderer, gFrameTarget);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    DrawCalls::Clear(gRenderer);
+  }
+  for (size_t p = 0; p <= cams.size(); ++p) {
+    const Camera* cam = p < cams.size() ? cams[p] : nullptr;
+    size_t from = 0;
+    RenderContext ctx = cam ? BeginCamera(*cam, list, from) : BeginOverlay();
+    for (size_t i = from; i < list.size(); ++i) {
+      const Entry& e = list[i];
+      if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(cam)) e.renderer->Draw(ctx);
+      if (split.found && p == split.pass && i == split.entry) DrawKeptBelow(drawCallsBefore);
+    }
+    SDL_RenderSetClipRect(gRenderer, nullptr);
+  }
+  if (gKept.calls.recording()) DrawKeptBelow(drawCallsBefore);  // the panel went in its own drawing
 }
 
 // Whether the window's drawable is exactly the screen's size, so a frame can

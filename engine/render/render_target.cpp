@@ -1,6 +1,7 @@
 #include "engine/render/render_target.h"
 
 #include "engine/core/log.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ SDL_Texture* RenderTarget::texture(SDL_Renderer* r) {
     tex_ = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_) : nullptr;
     if (r && !tex_) log::error("Render target {}x{} could not be made: {}", width_, height_, SDL_GetError());
     if (tex_) SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
+    DrawCalls::NotePixelsChanged();  // a new texture may take an old one's address
     owner_ = r;
   }
   return tex_;

@@ -7,8 +7,10 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/direct_raster.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sliced_copy.h"
+#include "engine/render/soft_blit.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -61,6 +63,44 @@ static bool RasterIntoScreen(RenderContext& ctx, const Texture& pixels, const SD
   if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
   return RasterQuad(ctx.direct, clipped ? &clip : nullptr, pixels, PixelRect{src.x, src.y, src.w, src.h},
                     DirectQuad{p00, ex, ey}, tint);
+}
+
+// Software screen only: an upright copy of a streaming ARGB texture, drawn
+// by Blit1to1 (1:1) or BlitStretched from the pixels its lock lends (the
+// same bytes SDL's software renderer makes).
+// False, with nothing drawn, for anything else.
+static bool BlitIntoScreen(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h) return false;  // SDL would cut it first
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(tex, &mode);
+  if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) return false;
+  BlitMods mods;
+  SDL_GetTextureColorMod(tex, &mods.r, &mods.g, &mods.b);
+  SDL_GetTextureAlphaMod(tex, &mods.a);
+  const bool blend = mode == SDL_BLENDMODE_BLEND;
+  if (!blend && mods.any()) return false;
+  SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+  if ((src.w != dst.w || src.h != dst.h) &&
+      (SDL_GetTextureScaleMode(tex, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear))
+    return false;
+  SDL_RenderFlush(ctx.sdl);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(ctx.sdl) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(ctx.sdl, &clip);
+  const bool done =
+      src.w == dst.w && src.h == dst.h
+          ? Blit1to1(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst.x, dst.y, blend, mods)
+          : BlitStretched(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst, blend, mods);
+  SDL_UnlockTexture(tex);
+  return done;
 }
 
 // Whether a quad with these edges (target pixels, y down) is copied upright:
@@ -125,9 +165,9 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
       SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                     static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
                     static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
-      SDL_RenderCopy(ctx.sdl, tex, &src, &idst);
+      if (!ctx.direct || !BlitIntoScreen(ctx, tex, src, idst)) DrawCalls::Copy(ctx.sdl, tex, &src, &idst);
     } else {
-      SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, deg, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      DrawCalls::CopyEx(ctx.sdl, tex, &src, &dst, deg, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
     return;
   }
@@ -141,7 +181,7 @@ void DrawTexturedQuad(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect& src,
                      {{p10.x, p10.y}, col, {u1, v1}},
                      {{p00.x, p00.y}, col, {u0, v1}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(ctx.sdl, tex, v, 4, idx, 6);
+  DrawCalls::Geometry(ctx.sdl, tex, v, 4, idx, 6);
 }
 
 bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color) {
@@ -169,7 +209,7 @@ bool FillUprightQuad(RenderContext& ctx, const Mat4& quadToWorld, Color color) {
   }
   SDL_SetRenderDrawBlendMode(ctx.sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(ctx.sdl, color.R8(), color.G8(), color.B8(), color.A8());
-  SDL_RenderFillRect(ctx.sdl, &rect);
+  DrawCalls::FillRect(ctx.sdl, &rect);
   SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -258,7 +298,7 @@ static bool DrawSlicedGeometry(RenderContext& ctx, SDL_Texture* tex, const Pixel
   const bool restore = mode == SDL_BLENDMODE_NONE && col.a < 255;
   if (restore) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   Graphics::CountDrawCall();
-  SDL_RenderGeometry(ctx.sdl, tex, v, 16, idx, n);
+  DrawCalls::Geometry(ctx.sdl, tex, v, 16, idx, n);
   if (restore) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   return true;
 }

@@ -63,6 +63,12 @@ class Renderer : public Component {
   // backdrop): a camera then skips clearing what is painted over anyway.
   virtual bool CoversTarget(const RenderContext&) const { return false; }
 
+  // Set on what a modal panel draws first (its dimming): everything the
+  // frame draws up to it, itself included, is kept as one picture on an
+  // accelerated renderer and drawn from it while those draws and the
+  // pictures they read stay the same.
+  bool keepsBelow = false;
+
  private:
   std::string sortingLayer_ = "Default";
   int sortingLayerValue_ = 0;

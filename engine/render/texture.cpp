@@ -10,6 +10,7 @@
 #include "engine/platform/image_codec.h"
 #include "engine/render/background_copy.h"
 #include "engine/render/direct_raster.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -419,10 +420,12 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
     if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
     gpuGeneration_ = Graphics::generation();
     // The software renderer blends fastest from its native ARGB layout; a
-    // GPU takes our RGBA bytes as they are.
+    // GPU takes our RGBA bytes as they are. Software textures are streaming
+    // ones: their lock lends the renderer's own pixels, which the engine's
+    // 1:1 blit reads (see soft_blit.h).
     gpuRgba_ = Graphics::accelerated();
-    gpu_ = SDL_CreateTexture(r, gpuRgba_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                             width_, height_);
+    gpu_ = SDL_CreateTexture(r, gpuRgba_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888,
+                             gpuRgba_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!gpu_) {
       log::error("Texture '{}' could not be created: {}", name_, SDL_GetError());
       return nullptr;
@@ -433,6 +436,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* r, float drawScale) {
   }
   // Opaque pictures (backdrops) copy straight through, without blending.
   SDL_SetTextureBlendMode(gpu_, opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!dirty_.empty()) DrawCalls::NotePixelsChanged();
   if (!dirty_.empty() && gpuRgba_) {
     SDL_Rect rect{dirty_.x, dirty_.y, dirty_.w, dirty_.h};
     SDL_UpdateTexture(gpu_, &rect, Pixels().data() + (static_cast<size_t>(dirty_.y) * width_ + dirty_.x) * 4,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/graphics.h"
 
 namespace eng {
@@ -118,7 +119,7 @@ void Image::DrawRadial(RenderContext& ctx, const Sprite& s, const Mat4& m, const
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   Graphics::CountDrawCall();
-  SDL_RenderGeometry(ctx.sdl, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+  DrawCalls::Geometry(ctx.sdl, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
 

@@ -291,7 +291,10 @@ void GalleryPanelManager::DeleteFile() {
 
 eng::GameObject* CreateGalleryPanel(eng::Transform* parent) {
   eng::GameObject* root = ui::CreatePanel(parent, "GalleryPanel");
-  root->AddComponent<eng::Image>()->SetColor({0.25f, 0.05f, 0.3f, 0.6f});  // dims and blocks what is below
+  // Dims and blocks what is below, which stands still while the gallery is up.
+  eng::Image* dimming = root->AddComponent<eng::Image>();
+  dimming->SetColor({0.25f, 0.05f, 0.3f, 0.6f});
+  dimming->keepsBelow = true;
   auto* gm = root->AddComponent<GalleryPanelManager>();
   eng::Image* card = CreateCard(&root->transform(), "galleryCard");
   ui::CreateText(&card->transform(), "galleryTitle",

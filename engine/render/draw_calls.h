@@ -1,0 +1,50 @@
+#pragma once
+// Every draw call a renderer makes goes through these, so that a run of a
+// frame's draws can be taken down instead of drawn: a still scene under a
+// panel is then compared with the last frame's, and drawn again only when
+// any call or any picture it draws from changed.
+// Main thread only.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng::DrawCalls {
+
+int Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect* dst);
+int CopyEx(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect* dst, double angle,
+           SDL_RendererFlip flip);
+int Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+             int indexCount);
+int FillRect(SDL_Renderer* r, const SDL_Rect* rect);
+int Clear(SDL_Renderer* r);
+
+// Changes whenever the pixels of any renderer texture may have changed
+// (an upload, a camera drawing into its target).
+void NotePixelsChanged();
+unsigned long pixelsVersion();
+
+// The draw calls made between Begin and End, each with every piece of
+// renderer state it draws with (the clip, the texture's colour, alpha,
+// blend and scale modes, the fill colour), none of them drawn.
+class Recording {
+ public:
+  void Begin();
+  void End();
+  bool recording() const { return recording_; }
+  // Draws the calls into the current target as they were made; the state
+  // of the renderer and its textures is as it was before, clip off.
+  void Play(SDL_Renderer* r) const;
+  int calls() const { return calls_; }
+  void Reset();
+  // The same calls with the same state, in the same order.
+  bool operator==(const Recording& other) const { return calls_ == other.calls_ && words_ == other.words_; }
+
+ private:
+  friend struct Recorder;
+  std::vector<std::uint32_t> words_;
+  int calls_ = 0;
+  bool recording_ = false;
+};
+
+}  // namespace eng::DrawCalls
