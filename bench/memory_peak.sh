@@ -4,7 +4,8 @@
 # each run in a fresh empty data folder. Prints every run and the median:
 # the whole process's peak (GNU time), and for the two rounds in a row each
 # round's own peak, as the game logs it at the round's end (memory-peak;
-# Linux only).
+# Linux only). memory-peak restarts the count GNU time reads as well, so a
+# run's whole peak is the highest of its rounds' peaks and GNU time's.
 #   bench/memory_peak.sh [GAME] [RUNS] [SCREEN]
 # GAME defaults to build/nailsalon, RUNS to 3, SCREEN to 1080x1920.
 set -u
@@ -38,13 +39,17 @@ for script in home_only play_through_once play_through_twice; do
       printf '%s\n' "$out" | grep -i "play script failed" >&2
       status=1
     fi
-    peaks+=("$kb")
     # "Memory peak round 1: 160.3 MiB" -> KiB, so both kinds print alike.
     for r in 1 2; do
       mib=$(printf '%s\n' "$out" | sed -n "s/.*Memory peak round $r: \([0-9.]*\) MiB.*/\1/p" | tail -n 1)
       [ -n "$mib" ] || continue
-      if [ $r = 1 ]; then round1+=("$(echo "$mib * 1024" | bc -l)"); else round2+=("$(echo "$mib * 1024" | bc -l)"); fi
+      k=$(echo "$mib * 1024" | bc -l)
+      if [ $r = 1 ]; then round1+=("$k"); else round2+=("$k"); fi
+      # Each memory-peak restarts the count GNU time reads too: the whole
+      # run's peak is the highest of the rounds' and what came after them.
+      kb=$(echo "if ($k > $kb) $k else $kb" | bc -l)
     done
+    peaks+=("$kb")
   done
   show "$script" "$(median "${peaks[@]}")" "${peaks[@]}"
   [ ${#round1[@]} -gt 0 ] && show "  round 1" "$(median "${round1[@]}")" "${round1[@]}"

@@ -4,7 +4,8 @@
 //   screenshot FILE | expect-scene NAME | expect-active NAME
 //   dump-tree FILE | dump-prefs FILE | memory-peak LABEL | quit
 // memory-peak logs the peak resident memory since the start or the last
-// memory-peak ("Memory peak LABEL: 160.3 MiB") and starts a new count.
+// memory-peak ("Memory peak LABEL: 160.3 MiB") and starts a new count (the
+// one the system reports for the whole process at its exit too).
 // A TARGET is "X,Y" in reference pixels (730 x 1334, origin top left), "@name"
 // (the centre of the active object with that name; "@name[2]" the second
 // one of that name) or "#tag". Blank lines and
