@@ -17,9 +17,11 @@ namespace {
 
 // Copies this big (in pixels) bypass the cache.
 constexpr long kStreamFrom = 250000;
-// Stretched copies up to this big (in pixels) go through a kept scratch
+// Stretched copies up to this big (in pixels) go through a scratch
 // picture; bigger ones are left to SDL.
 constexpr long kMaxScratchPixels = 1 << 20;
+// The scratch picture kept between draws is at most this big (1 MiB).
+constexpr long kKeptScratchPixels = 1 << 18;
 
 // x / 255 rounded down, for x up to 255 * 255.
 inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -221,13 +223,27 @@ bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int 
   if (onTarget && clip &&
       (dst.x < clip->x || dst.y < clip->y || dst.x + dst.w > clip->x + clip->w || dst.y + dst.h > clip->y + clip->h))
     return false;
-  static SDL_Surface* scratch = nullptr;  // main thread only, like the renderer
-  if (!scratch || scratch->w < dst.w || scratch->h < dst.h) {
-    const int w = std::max(dst.w, scratch ? scratch->w : 0), h = std::max(dst.h, scratch ? scratch->h : 0);
-    if (scratch) SDL_FreeSurface(scratch);
-    scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!scratch) return false;
+  // Small stretched copies (a pulsing button) reuse one kept scratch
+  // picture; a bigger one gets a picture of its own for this draw, as SDL
+  // gives it, so the kept one never grows to the largest copy ever made.
+  static SDL_Surface* kept = nullptr;  // main thread only, like the renderer
+  SDL_Surface* scratch = nullptr;
+  const int keptW = std::max(dst.w, kept ? kept->w : 0), keptH = std::max(dst.h, kept ? kept->h : 0);
+  if (kept && kept->w >= dst.w && kept->h >= dst.h) {
+    scratch = kept;
+  } else if (static_cast<long>(keptW) * keptH <= kKeptScratchPixels) {
+    if (kept) SDL_FreeSurface(kept);
+    kept = scratch = SDL_CreateRGBSurfaceWithFormat(0, keptW, keptH, 32, SDL_PIXELFORMAT_ARGB8888);
+  } else {
+    scratch = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
   }
+  if (!scratch) return false;
+  struct OwnPicture {
+    SDL_Surface* surface;
+    ~OwnPicture() {
+      if (surface != kept) SDL_FreeSurface(surface);
+    }
+  } own{scratch};
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
   if (!picture) return false;
   SDL_Rect from = src, to{0, 0, dst.w, dst.h};

@@ -166,6 +166,14 @@ TEST(SoftBlit, StretchesAsSdlDoesGrowingShrinkingAndOffTheEdges) {
                       {{0, 0, kPw, kPh}, {60, 50, 55, 40}, true, {10, 10, 70, 65}},    // off the bottom-right, clipped
                       {{0, 0, kPw, kPh}, {10, 10, 50, 40}, true, {0, 0, 96, 80}},      // a clip that leaves it whole
                   });
+  // Copies bigger than the kept scratch picture get one of their own; the
+  // small ones around them still find the kept one right.
+  ExpectSameAsSdl(px, kPw, kPh, 640, 520,
+                  {
+                      {{0, 0, kPw, kPh}, {7, 5, 60, 43}, false, {}},
+                      {{0, 0, kPw, kPh}, {20, 20, 600, 480}, false, {}},
+                      {{2, 3, 35, 24}, {30, 10, 70, 50}, false, {}},
+                  });
   // SDL clips the stretch itself when a clip cuts into a copy on the
   // screen: that is left to SDL.
   Surface screen(96, 80, 0);
