@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,38 @@ struct PerfControl {
     std::fflush(fifo);
   }
 };
+
+// One screen: a script that brings it up (not measured), then one whose
+// frames are measured. A screen met twice pools both.
+struct ScreenPhase {
+  const char* name;
+  const char* lead;
+  const char* measured;
+};
+
+// Plays every phase in turn, pooling each screen's measured frames in `all`.
+inline bool MeasurePhases(eng::App& app, std::span<const ScreenPhase> phases, const PerfControl& perf,
+                          std::map<std::string, FrameSamples>& all) {
+  for (const ScreenPhase& ph : phases) {
+    if (!MeasureScript(app, ph.lead, nullptr, ph.name)) return false;
+    perf.Switch(ph.name, true);
+    if (!MeasureScript(app, ph.measured, &all[ph.name], ph.name)) return false;
+    perf.Switch(ph.name, false);
+  }
+  return true;
+}
+
+// The screen table of what MeasurePhases pooled, each screen once, in the
+// order the phases first meet it.
+inline void PrintPhaseTable(const eng::AppOptions& options, int runs, std::span<const ScreenPhase> phases,
+                            std::map<std::string, FrameSamples>& all) {
+  std::vector<std::string> order;
+  for (const ScreenPhase& ph : phases)
+    if (std::find(order.begin(), order.end(), ph.name) == order.end()) order.push_back(ph.name);
+  const std::string screen = std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight);
+  PrintScreenTable(screen, !options.headless, runs, order,
+                   [&all](const std::string& n) -> const FrameSamples& { return all[n]; });
+}
 
 // The workshop's list full: fifty designs as a child leaves them, strokes of
 // colour over part of the nail, so the pictures are of a real size.

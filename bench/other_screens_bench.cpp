@@ -22,14 +22,6 @@
 
 namespace {
 
-// One screen: a script that brings it up (not measured), then one whose
-// frames are measured. A screen met twice pools both.
-struct Phase {
-  const char* name;
-  const char* lead;
-  const char* measured;
-};
-
 // From the zoomed nail's picker, the offer for the locked pattern, then the
 // chooser and the game named.
 #define OPEN_GAME(button)                                                                                    \
@@ -37,7 +29,7 @@ struct Phase {
   "@" button "\nwait 1.2\n"
 #define BACK_TO_DECORATOR "tap @backBtn\nwait 1.5\nexpect-scene naildecorator\nexpect-active pickerPanel\n"
 
-const Phase kPhases[] = {
+const ScreenPhase kPhases[] = {
     {"home, settings open", "wait 1\nexpect-scene home\ntap @settingBtn\nwait 0.8\n", "wait 1.5\n"},
     {"grown-ups' gate", "tap @infoBtn\nwait 0.6\nexpect-active ParentalGate\n", "wait 1.5\n"},
     {"more games wall",
@@ -83,25 +75,15 @@ int main(int argc, char** argv) {
   const int runs = IntFlag(argc, argv, "--runs", 3);
   const PerfControl perf(argc, argv);
   std::map<std::string, FrameSamples> all;
-  std::vector<std::string> order;
-  for (const Phase& ph : kPhases)
-    if (std::find(order.begin(), order.end(), ph.name) == order.end()) order.push_back(ph.name);
-  std::string screenText;
-  bool window = false;
+  eng::AppOptions options;
   for (int run = 0; run < runs; ++run) {
     BenchGame game(argc, argv, "nailsalon-other-screens-bench");
-    window = !game.options.headless;
-    screenText = std::to_string(game.options.screenWidth) + "x" + std::to_string(game.options.screenHeight);
+    options = game.options;
     if (!game.Start(argv[0])) return 1;
     KeepFiftyDesigns();
     game.Frames(2);
-    for (const Phase& ph : kPhases) {
-      if (!MeasureScript(*game.app, ph.lead, nullptr, ph.name)) return 1;
-      perf.Switch(ph.name, true);
-      if (!MeasureScript(*game.app, ph.measured, &all[ph.name], ph.name)) return 1;
-      perf.Switch(ph.name, false);
-    }
+    if (!MeasurePhases(*game.app, kPhases, perf, all)) return 1;
   }
-  PrintScreenTable(screenText, window, runs, order, [&all](const std::string& n) -> const FrameSamples& { return all[n]; });
+  PrintPhaseTable(options, runs, kPhases, all);
   return 0;
 }

@@ -28,15 +28,7 @@
 
 namespace {
 
-// One screen: a script that brings it up (not measured), then one whose
-// frames are measured.
-struct Phase {
-  const char* name;
-  const char* lead;
-  const char* measured;
-};
-
-const Phase kPhases[] = {
+const ScreenPhase kPhases[] = {
     {"home", "wait 1\nexpect-scene home\n", "wait 3\n"},
     {"hand chooser", "tap @playBtn\nwait 2\nexpect-scene handchooser\n", "wait 2\n"},
     {"nail chooser", "tap @yellowHandBtn\nwait 2\nexpect-scene nailchooser\n", "wait 2\n"},
@@ -60,11 +52,10 @@ int main(int argc, char** argv) {
   const int runs = IntFlag(argc, argv, "--runs", 3);
   const PerfControl perf(argc, argv);
   std::map<std::string, FrameSamples> all;
-  std::string screenText;
-  bool window = false;
+  eng::AppOptions options;
   for (int run = 0; run < runs; ++run) {
     BenchGame game(argc, argv, "nailsalon-screen-bench");
-    window = !game.options.headless;
+    options = game.options;
     // A gallery that is full: 50 pictures saved before the game starts.
     std::filesystem::create_directories(game.dir);
     {
@@ -82,17 +73,9 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // distinct save times
       }
     }
-    screenText = std::to_string(game.options.screenWidth) + "x" + std::to_string(game.options.screenHeight);
     if (!game.Start(argv[0])) return 1;
-    for (const Phase& ph : kPhases) {
-      if (!MeasureScript(*game.app, ph.lead, nullptr, ph.name)) return 1;
-      perf.Switch(ph.name, true);
-      if (!MeasureScript(*game.app, ph.measured, &all[ph.name], ph.name)) return 1;
-      perf.Switch(ph.name, false);
-    }
+    if (!MeasurePhases(*game.app, kPhases, perf, all)) return 1;
   }
-  std::vector<std::string> order;
-  for (const Phase& ph : kPhases) order.push_back(ph.name);
-  PrintScreenTable(screenText, window, runs, order, [&all](const std::string& n) -> const FrameSamples& { return all[n]; });
+  PrintPhaseTable(options, runs, kPhases, all);
   return 0;
 }
