@@ -69,9 +69,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The engine stops calling a per-frame function its component does not
+  // override: these empty ones note, when first called, that there is
+  // nothing to call. So an override never calls the base's empty one.
+  virtual void Update() { idlePhases_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -84,6 +87,9 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable was the last of OnEnable/OnDisable
   bool destroyedCalled_ = false;
+  // The per-frame functions found not overridden (bits below).
+  enum : unsigned char { kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4 };
+  unsigned char idlePhases_ = 0;
   // Components awoken and maybe not yet started (gone or started ones are
   // dropped as found): while none of them could start, a frame need not walk
   // the hierarchy for Starts to call.

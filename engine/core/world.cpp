@@ -151,11 +151,17 @@ void World::CallStarts() {
 }
 
 void World::RunPhase(void (Component::*fn)()) {
+  // Components whose class leaves this function empty are not called (most
+  // of them: pictures, texts, colliders).
+  const unsigned char idle = fn == &Component::Update        ? Component::kIdleUpdate
+                             : fn == &Component::FixedUpdate ? Component::kIdleFixedUpdate
+                             : fn == &Component::LateUpdate  ? Component::kIdleLateUpdate
+                                                             : 0;
   std::vector<Ref<Component>> list;
   ForEachObject(
       [&](GameObject& g) {
         for (const auto& c : g.components())
-          if (c->started_ && c->enabled_) list.emplace_back(c.get());
+          if (c->started_ && c->enabled_ && !(c->idlePhases_ & idle)) list.emplace_back(c.get());
       },
       true);
   for (auto& ref : list) {

@@ -1,5 +1,6 @@
 #include "engine/render/draw_calls.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -46,6 +47,7 @@ struct Recorder {
   // What every call draws with: the kind and the clip.
   void Start(SDL_Renderer* r, Kind kind) {
     ++rec.calls_;
+    rec.starts_.push_back(w.size());
     Put(kind);
     SDL_Rect clip{};
     const bool on = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
@@ -160,7 +162,20 @@ void Recording::End() {
 
 void Recording::Reset() {
   words_.clear();
+  starts_.clear();
   calls_ = 0;
+}
+
+int Recording::SameCallsAtStart(const Recording& other) const {
+  const int n = std::min(calls_, other.calls_);
+  for (int i = 0; i < n; ++i) {
+    const std::size_t a0 = starts_[i], b0 = other.starts_[i];
+    const std::size_t a1 = i + 1 < calls_ ? starts_[i + 1] : words_.size();
+    const std::size_t b1 = i + 1 < other.calls_ ? other.starts_[i + 1] : other.words_.size();
+    if (a1 - a0 != b1 - b0 || !std::equal(words_.begin() + a0, words_.begin() + a1, other.words_.begin() + b0))
+      return i;
+  }
+  return n;
 }
 
 namespace {
@@ -200,7 +215,9 @@ struct TextureModes {
 };
 }  // namespace
 
-void Recording::Play(SDL_Renderer* r) const {
+void Recording::Play(SDL_Renderer* r, int from, int to) const {
+  from = std::clamp(from, 0, calls_);
+  to = std::clamp(to, from, calls_);
   Uint8 dr = 0, dg = 0, db = 0, da = 0;
   SDL_GetRenderDrawColor(r, &dr, &dg, &db, &da);
   SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
@@ -236,9 +253,11 @@ void Recording::Play(SDL_Renderer* r) const {
     SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(in.Get()));
   };
   Reader in{words_};
+  if (from < calls_) in.at = starts_[from];
+  const std::size_t end = to < calls_ ? starts_[to] : words_.size();
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  while (in.at < words_.size()) {
+  while (from < to && in.at < end) {
     const auto kind = static_cast<Kind>(in.Get());
     SDL_Rect clip{};
     const bool clipped = in.Rect(clip);

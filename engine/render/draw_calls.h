@@ -34,15 +34,20 @@ class Recording {
   bool recording() const { return recording_; }
   // Draws the calls into the current target as they were made; the state
   // of the renderer and its textures is as it was before, clip off.
-  void Play(SDL_Renderer* r) const;
+  void Play(SDL_Renderer* r) const { Play(r, 0, calls_); }
+  // Only the calls from `from` up to (not including) `to`.
+  void Play(SDL_Renderer* r, int from, int to) const;
   int calls() const { return calls_; }
   void Reset();
   // The same calls with the same state, in the same order.
   bool operator==(const Recording& other) const { return calls_ == other.calls_ && words_ == other.words_; }
+  // How many calls the two begin with that are the same, state and all.
+  int SameCallsAtStart(const Recording& other) const;
 
  private:
   friend struct Recorder;
   std::vector<std::uint32_t> words_;
+  std::vector<std::size_t> starts_;  // where each call begins in words_
   int calls_ = 0;
   bool recording_ = false;
 };

@@ -289,19 +289,36 @@ void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   SDL_RenderSetClipRect(gRenderer, nullptr);
 }
 
-// What a frame drew below a modal panel, kept as one picture while the
-// same draws of the same pictures would make it again.
+// What a frame drew below a modal panel, kept as one picture: the longest
+// run of draws from the frame's start that stayed the same from one frame
+// to the next, while no picture changed. A button pulsing under the panel
+// then costs only the draws from it up to the panel.
 struct KeptBelow {
-  DrawCalls::Recording calls, last;
-  unsigned long pixels = 0;
+  DrawCalls::Recording calls, last;  // this frame's draws and the last frame's
+  int keptCalls = 0;                 // how many of them the picture holds
+  unsigned long pixels = 0;          // the pixels version the picture was made at
+  unsigned long lastPixels = 0;      // ... and the one the last frame ended at
+  // More still draws than the picture holds, over this many frames in a
+  // row: the fewest of them (a pulse that stands still at its turns for a
+  // frame does not make the picture again twice).
+  int moreStillFrames = 0, moreStill = 0;
   SDL_Texture* picture = nullptr;
   unsigned generation = 0;
   void Release() {
     if (picture && generation == gGeneration) SDL_DestroyTexture(picture);
     picture = nullptr;
+    keptCalls = 0;
+    moreStillFrames = 0;
     last.Reset();
   }
 } gKept;
+
+// Fewer still draws than this are drawn as they are: one full-screen copy
+// would cost about as much.
+constexpr int kFewestKept = 3;
+// A picture that holds some still draws takes in more only once they have
+// been still this many frames.
+constexpr int kFramesBeforeMore = 10;
 
 void ReleaseKeptBelow() { gKept.Release(); }
 
@@ -332,16 +349,43 @@ KeptSplit FindKeptSplit(const std::vector<Entry>& list, const std::vector<Camera
   return split;
 }
 
-// Ends taking down the draws up to the panel's dimming and draws them from
-// the kept picture, made again first when any of them or any picture changed.
+// A frame starts black where nothing clears it.
+void ClearToBlack() {
+  SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(gRenderer);
+  SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+}
+
+// Ends taking down the draws up to the panel's dimming and draws them: the
+// still ones from the kept picture (made again first when more of them
+// stayed the same, or when any of them or any picture changed), the rest
+// as they were taken down.
 void DrawKeptBelow(int drawCallsBefore) {
   gKept.calls.End();
   gDrawCalls = drawCallsBefore;
-  const bool same = gKept.picture && gKept.generation == gGeneration && gKept.pixels == DrawCalls::pixelsVersion() &&
-                    gKept.calls == gKept.last;
-  if (!same) {
+  const unsigned long version = DrawCalls::pixelsVersion();
+  const int same = gKept.calls.SameCallsAtStart(gKept.last);
+  const bool pictureHolds = gKept.picture && gKept.generation == gGeneration && gKept.pixels == version &&
+                            gKept.keptCalls > 0 && same >= gKept.keptCalls;
+  // A picture is made only of draws that stayed as they were over a frame
+  // with no picture changed: what changes every frame is never kept.
+  const bool stillSinceLast = gKept.lastPixels == version && same >= kFewestKept;
+  if (!pictureHolds) gKept.keptCalls = 0;
+  int keep = 0;
+  if (stillSinceLast && same > gKept.keptCalls) {
+    gKept.moreStill = gKept.moreStillFrames > 0 ? std::min(gKept.moreStill, same) : same;
+    ++gKept.moreStillFrames;
+    // None kept: at once. Some kept: once more have stayed still a while.
+    if (gKept.keptCalls == 0) keep = same;
+    else if (gKept.moreStillFrames >= kFramesBeforeMore) keep = gKept.moreStill;
+  } else {
+    gKept.moreStillFrames = 0;
+  }
+  if (keep > gKept.keptCalls) {
+    gKept.moreStillFrames = 0;
     if (!gKept.picture || gKept.generation != gGeneration) {
-      gKept.Release();
+      if (gKept.picture && gKept.generation == gGeneration) SDL_DestroyTexture(gKept.picture);
       gKept.picture =
           SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gWidth, gHeight);
       gKept.generation = gGeneration;
@@ -350,26 +394,30 @@ void DrawKeptBelow(int drawCallsBefore) {
         SDL_SetTextureScaleMode(gKept.picture, SDL_ScaleModeNearest);
       }
     }
-    SDL_Texture* into = gKept.picture ? gKept.picture : gFrameTarget;
-    SDL_SetRenderTarget(gRenderer, into);
-    SDL_RenderSetClipRect(gRenderer, nullptr);
-    // A frame starts black where nothing clears it.
-    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(gRenderer);
-    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
-    gKept.calls.Play(gRenderer);
-    gDrawCalls += gKept.calls.calls();
-    SDL_SetRenderTarget(gRenderer, gFrameTarget);
-    if (!gKept.picture) return;  // drawn straight, as without keeping
-    std::swap(gKept.calls, gKept.last);
-    gKept.pixels = DrawCalls::pixelsVersion();
+    if (gKept.picture) {
+      SDL_SetRenderTarget(gRenderer, gKept.picture);
+      SDL_RenderSetClipRect(gRenderer, nullptr);
+      ClearToBlack();
+      gKept.calls.Play(gRenderer, 0, keep);
+      gDrawCalls += keep;
+      SDL_SetRenderTarget(gRenderer, gFrameTarget);
+      gKept.keptCalls = keep;
+      gKept.pixels = version;
+    }
   }
   SDL_RenderSetClipRect(gRenderer, nullptr);
-  SDL_SetTextureColorMod(gKept.picture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(gKept.picture, 255);
-  Graphics::CountDrawCall();
-  SDL_RenderCopy(gRenderer, gKept.picture, nullptr, nullptr);
+  if (gKept.keptCalls > 0) {
+    SDL_SetTextureColorMod(gKept.picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(gKept.picture, 255);
+    Graphics::CountDrawCall();
+    SDL_RenderCopy(gRenderer, gKept.picture, nullptr, nullptr);
+  } else {
+    ClearToBlack();
+  }
+  gKept.calls.Play(gRenderer, gKept.keptCalls, gKept.calls.calls());
+  gDrawCalls += gKept.calls.calls() - gKept.keptCalls;
+  std::swap(gKept.calls, gKept.last);
+  gKept.lastPixels = DrawCalls::pixelsVersion();
 }
 
 // Draws every camera, then the overlays, into gFrameTarget. Up to a modal

@@ -17,7 +17,10 @@ constexpr eng::Color kDim{0.22f, 0.05f, 0.28f, 0.6f};
 // A full-screen dimmed layer that also keeps taps from the screen below.
 eng::GameObject* DimLayer(eng::Transform* canvas, const std::string& name) {
   eng::GameObject* g = ui::CreatePanel(canvas, name);
-  g->AddComponent<eng::Image>()->SetColor(kDim);
+  eng::Image* dim = g->AddComponent<eng::Image>();
+  dim->SetColor(kDim);
+  // The screen below is still but for a pulse or two: kept as one picture.
+  dim->keepsBelow = true;
   return g;
 }
 

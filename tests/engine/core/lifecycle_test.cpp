@@ -147,3 +147,39 @@ TEST_F(LifecycleTest, AwokenComponentsStartOnceTheyCanInHierarchyOrder) {
 }
 
 }  // namespace
+
+// Components whose class leaves a per-frame function empty are left out of
+// that phase; those that override it, directly or through a base class, are
+// called every frame in hierarchy order, whatever they leave out themselves.
+TEST_F(LifecycleTest, EachPhaseCallsEveryOverriderEveryFrameInHierarchyOrder) {
+  struct UpdateOnly : eng::Component {
+    std::string id;
+    void Update() override { gLog->push_back(id + ":Update"); }
+  };
+  struct LateOnly : eng::Component {
+    std::string id;
+    void LateUpdate() override { gLog->push_back(id + ":LateUpdate"); }
+  };
+  struct FromBase : UpdateOnly {  // inherits Update, adds FixedUpdate
+    void FixedUpdate() override { gLog->push_back(id + ":FixedUpdate"); }
+  };
+  eng::GameObject* a = eng::CreateObject("a");
+  a->AddComponent<eng::Component>();  // overrides nothing
+  a->AddComponent<UpdateOnly>()->id = "a";
+  eng::GameObject* b = eng::CreateObject("b", &a->transform());
+  b->AddComponent<LateOnly>()->id = "b";
+  b->AddComponent<FromBase>()->id = "c";
+  const std::vector<std::string> frame{"a:Update", "c:Update", "c:FixedUpdate", "b:LateUpdate"};
+  for (int i = 0; i < 3; ++i) {
+    log.clear();
+    world.Step(0.02);
+    EXPECT_EQ(log, frame) << "frame " << i;
+  }
+  // Switched off and on again, a component is called again at once.
+  b->GetComponent<LateOnly>()->SetEnabled(false);
+  world.Step(0.02);
+  b->GetComponent<LateOnly>()->SetEnabled(true);
+  log.clear();
+  world.Step(0.02);
+  EXPECT_EQ(log, frame);
+}

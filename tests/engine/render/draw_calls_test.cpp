@@ -151,6 +151,49 @@ TEST_F(DrawCallsTest, RecordingsMatchOnlyWhenEveryCallAndItsStateAreTheSame) {
   EXPECT_FALSE(Record(rb, pictureA, Scene{}) == Record(rb, pictureB, Scene{}));
 }
 
+// A still run at the frame's start is kept while what follows it changes:
+// the calls two recordings begin with alike are counted up to the first
+// change, and the recording played in two parts, split anywhere, draws what
+// drawing it did.
+TEST_F(DrawCallsTest, TheSameCallsAtTheStartAreCountedAndPlayInPartsAsAWhole) {
+  const DrawCalls::Recording base = Record(rb, pictureB, Scene{});
+  EXPECT_EQ(base.SameCallsAtStart(Record(rb, pictureB, Scene{})), 5);
+  // The calls: clear, copy, fill, turned copy, geometry.
+  const struct {
+    const char* change;
+    std::function<void(Scene&)> apply;
+    int same;
+  } cases[] = {
+      {"alpha mod", [](Scene& s) { s.alpha = 199; }, 1},
+      {"order", [](Scene& s) { s.swapped = true; }, 1},
+      {"clip", [](Scene& s) { s.clip.w = 41; }, 2},
+      {"fill colour", [](Scene& s) { s.fillGreen = 91; }, 2},
+      {"angle", [](Scene& s) { s.angle = 30.0001; }, 3},
+      {"vertex", [](Scene& s) { s.vertexX = 30.25f; }, 4},
+  };
+  for (const auto& c : cases) {
+    Scene s;
+    c.apply(s);
+    const DrawCalls::Recording other = Record(rb, pictureB, s);
+    EXPECT_EQ(base.SameCallsAtStart(other), c.same) << c.change;
+    EXPECT_EQ(other.SameCallsAtStart(base), c.same) << c.change;
+  }
+  DrawCalls::Recording shorter;
+  EXPECT_EQ(base.SameCallsAtStart(shorter), 0);
+
+  Draw(ra, pictureA, Scene{});
+  for (int split = 0; split <= 5; ++split) {
+    SDL_SetRenderDrawColor(rb, 0, 0, 0, 255);
+    SDL_RenderClear(rb);
+    base.Play(rb, 0, split);
+    base.Play(rb, split, 5);
+    EXPECT_EQ(b.pixels(), a.pixels()) << "split at " << split;
+  }
+  // Only the calls asked for: the clear alone leaves its colour everywhere.
+  base.Play(rb, 0, 1);
+  EXPECT_EQ(b.pixels(), std::vector<std::uint32_t>(64 * 64, b.pixels()[0]));
+}
+
 TEST_F(DrawCallsTest, ChangedPixelsAreSeenWhenTheyGoUp) {
   pictureA.Upload(ra);
   const unsigned long first = DrawCalls::pixelsVersion();
