@@ -322,7 +322,7 @@ constexpr int kFramesBeforeMore = 10;
 
 void ReleaseKeptBelow() { gKept.Release(); }
 
-// Where the frame's first panel that keeps what is below draws (it is kept
+// Where the frame's last panel that keeps what is below draws (it is kept
 // with what is below, a dimming over it included): the pass
 // (a camera's index, or the overlays after them) and its place in the
 // list. Only on an accelerated screen whose cameras all draw into it.
@@ -341,8 +341,9 @@ KeptSplit FindKeptSplit(const std::vector<Entry>& list, const std::vector<Camera
     if (!r->keepsBelow || !r->isActiveAndEnabled()) continue;
     for (size_t p = 0; p <= cams.size(); ++p)
       if (r->VisibleTo(p < cams.size() ? cams[p] : nullptr)) {
-        // The earliest pass it draws in.
-        if (!split.found || p < split.pass) split = {p, i, true};
+        // The earliest pass it draws in; of them all, the one drawn last
+        // (a gate over a wall), as whatever changes below is drawn anyway.
+        if (!split.found || p > split.pass || (p == split.pass && i > split.entry)) split = {p, i, true};
         break;
       }
   }

@@ -285,6 +285,9 @@ eng::GameObject* Build(eng::Transform* parent, WorkshopManager::DesignReceiver a
   manager->closeButton = ui::CreateButton(
       ct, "closeButton",
       {.sprite = ui::Sprite("UI/common/close"), .pos = {-64, -70}, .size = {100, 100}, .anchor = ui::kTopRight});
+  // The workshop's last draw: what stays still of it (the backdrop, the
+  // tools, an open panel, the list) is kept as one picture.
+  if (auto* img = manager->closeButton->gameObject().GetComponent<eng::Image>()) img->keepsBelow = true;
   return root;
 }
 
