@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/component_cast.h"
 #include "engine/core/log.h"
@@ -198,6 +199,21 @@ struct Entry {
   Renderer* renderer;
   Renderer::SortKey key;
   int index;
+  // Whether it draws in each pass, asked once a frame (each pass looks
+  // through the list three times: for the clear, the backdrop and drawing).
+  mutable std::uint64_t asked = 0, shown = 0;
+  mutable signed char active = -1;
+  bool Shown(size_t pass, const Camera* cam) const {
+    if (active < 0) active = renderer->isActiveAndEnabled() ? 1 : 0;
+    if (!active) return false;
+    if (pass >= 64) return renderer->VisibleTo(cam);
+    const std::uint64_t bit = std::uint64_t{1} << pass;
+    if (!(asked & bit)) {
+      asked |= bit;
+      if (renderer->VisibleTo(cam)) shown |= bit;
+    }
+    return (shown & bit) != 0;
+  }
 };
 
 std::vector<Entry> CollectRenderers() {
@@ -223,7 +239,7 @@ std::vector<Entry> CollectRenderers() {
 
 // Starts a camera's pass: its target, its context and its clear; `from` is
 // the first entry it draws.
-RenderContext BeginCamera(const Camera& cam, const std::vector<Entry>& list, size_t& from) {
+RenderContext BeginCamera(const Camera& cam, size_t pass, const std::vector<Entry>& list, size_t& from) {
   SDL_Texture* target = cam.targetTexture ? cam.targetTexture->texture(gRenderer) : nullptr;
   // What a camera draws into its target is read as a picture later.
   if (target) DrawCalls::NotePixelsChanged();
@@ -243,7 +259,7 @@ RenderContext BeginCamera(const Camera& cam, const std::vector<Entry>& list, siz
     // On the screen, an opaque backdrop drawn first paints over all of it.
     const Entry* first = nullptr;
     for (const Entry& e : list)
-      if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(&cam)) {
+      if (e.Shown(pass, &cam)) {
         first = &e;
         break;
       }
@@ -259,8 +275,7 @@ RenderContext BeginCamera(const Camera& cam, const std::vector<Entry>& list, siz
   from = 0;
   if (ctx.toScreen)
     for (size_t i = list.size(); i-- > 0;)
-      if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam) &&
-          list[i].renderer->CoversTarget(ctx)) {
+      if (list[i].Shown(pass, &cam) && list[i].renderer->CoversTarget(ctx)) {
         from = i;
         break;
       }
@@ -283,9 +298,9 @@ RenderContext BeginOverlay() {
 
 void DrawCamera(const Camera& cam, const std::vector<Entry>& list) {
   size_t from = 0;
-  RenderContext ctx = BeginCamera(cam, list, from);
+  RenderContext ctx = BeginCamera(cam, 0, list, from);
   for (size_t i = from; i < list.size(); ++i)
-    if (list[i].renderer->isActiveAndEnabled() && list[i].renderer->VisibleTo(&cam)) list[i].renderer->Draw(ctx);
+    if (list[i].Shown(0, &cam)) list[i].renderer->Draw(ctx);
   SDL_RenderSetClipRect(gRenderer, nullptr);
 }
 
@@ -300,7 +315,7 @@ struct KeptBelow {
   unsigned long lastPixels = 0;      // ... and the one the last frame ended at
   // More still draws than the picture holds, over this many frames in a
   // row: the fewest of them (a pulse that stands still at its turns for a
-  // frame does not make the picture again twice).
+  // frame does not make the picture again).
   int moreStillFrames = 0, moreStill = 0;
   SDL_Texture* picture = nullptr;
   unsigned generation = 0;
@@ -316,8 +331,8 @@ struct KeptBelow {
 // Fewer still draws than this are drawn as they are: one full-screen copy
 // would cost about as much.
 constexpr int kFewestKept = 3;
-// A picture that holds some still draws takes in more only once they have
-// been still this many frames.
+// Draws are taken into the picture only once they have been still this
+// many frames in a row (a sixth of a second).
 constexpr int kFramesBeforeMore = 10;
 
 void ReleaseKeptBelow() { gKept.Release(); }
@@ -377,9 +392,7 @@ void DrawKeptBelow(int drawCallsBefore) {
   if (stillSinceLast && same > gKept.keptCalls) {
     gKept.moreStill = gKept.moreStillFrames > 0 ? std::min(gKept.moreStill, same) : same;
     ++gKept.moreStillFrames;
-    // None kept: at once. Some kept: once more have stayed still a while.
-    if (gKept.keptCalls == 0) keep = same;
-    else if (gKept.moreStillFrames >= kFramesBeforeMore) keep = gKept.moreStill;
+    if (gKept.moreStillFrames >= kFramesBeforeMore) keep = gKept.moreStill;
   } else {
     gKept.moreStillFrames = 0;
   }
@@ -444,10 +457,10 @@ void DrawFrame() {
   for (size_t p = 0; p <= cams.size(); ++p) {
     const Camera* cam = p < cams.size() ? cams[p] : nullptr;
     size_t from = 0;
-    RenderContext ctx = cam ? BeginCamera(*cam, list, from) : BeginOverlay();
+    RenderContext ctx = cam ? BeginCamera(*cam, p, list, from) : BeginOverlay();
     for (size_t i = from; i < list.size(); ++i) {
       const Entry& e = list[i];
-      if (e.renderer->isActiveAndEnabled() && e.renderer->VisibleTo(cam)) e.renderer->Draw(ctx);
+      if (e.Shown(p, cam)) e.renderer->Draw(ctx);
       if (split.found && p == split.pass && i == split.entry) DrawKeptBelow(drawCallsBefore);
     }
     SDL_RenderSetClipRect(gRenderer, nullptr);
