@@ -217,16 +217,19 @@ void ExpandRgbRow(const std::uint8_t* rgb, std::uint8_t* rgba, int width) {
   }
 }
 
-// The decoded picture as an RGBA32 surface the caller frees; nullptr (and a
-// log line) when it cannot be decoded.
-SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) {
-  SDL_Surface* loaded = DecodeAnyFormat(bytes);
+// `loaded` as an RGBA32 surface (itself, or a converted copy that replaces
+// it); nullptr (and a log line) when it cannot be converted.
+SDL_Surface* AsRgba(SDL_Surface* loaded) {
   if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) log::error("Cannot convert a decoded image: {}", SDL_GetError());
   return rgba;
 }
+
+// The decoded picture as an RGBA32 surface the caller frees; nullptr (and a
+// log line) when it cannot be decoded.
+SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) { return AsRgba(DecodeAnyFormat(bytes)); }
 
 }  // namespace
 
@@ -247,15 +250,8 @@ Image DecodeImage(std::span<const std::uint8_t> bytes) {
     SDL_FreeSurface(loaded);
     return image;
   }
-  SDL_Surface* rgba = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-      log::error("Cannot convert a decoded image: {}", SDL_GetError());
-      return {};
-    }
-  }
+  SDL_Surface* rgba = AsRgba(loaded);
+  if (!rgba) return {};
   Image image;
   image.width = rgba->w;
   image.height = rgba->h;
@@ -393,15 +389,8 @@ Image DecodeImageResized(std::span<const std::uint8_t> bytes, int width, int hei
     SDL_FreeSurface(loaded);
     return out;
   }
-  SDL_Surface* rgba = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-      log::error("Cannot convert a decoded image: {}", SDL_GetError());
-      return {};
-    }
-  }
+  SDL_Surface* rgba = AsRgba(loaded);
+  if (!rgba) return {};
   // The decoder's surface is ours: premultiplied in place, row by row (its
   // rows may be padded), and resized from there.
   SDL_LockSurface(rgba);
