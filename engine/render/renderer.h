@@ -63,10 +63,12 @@ class Renderer : public Component {
   // backdrop): a camera then skips clearing what is painted over anyway.
   virtual bool CoversTarget(const RenderContext&) const { return false; }
 
-  // Set on what a modal panel draws first (its dimming): everything the
-  // frame draws up to it, itself included, is kept as one picture on an
-  // accelerated renderer and drawn from it while those draws and the
-  // pictures they read stay the same.
+  // Set on what a modal panel draws first (its dimming), or on a screen's
+  // last draw: on an accelerated renderer, of what the frame draws up to the
+  // last such renderer (itself included), the longest run from the start
+  // that has stayed the same for a few frames is kept as one picture and
+  // drawn from it while those draws and the pictures they read stay the
+  // same; the draws after the run are drawn as they are.
   bool keepsBelow = false;
 
  private:
