@@ -56,9 +56,7 @@ ParentalGate* ParentalGate::Ask(eng::Transform* asker, std::function<void()> onP
 
   // The dim layer covers the screen and takes every tap outside the card.
   eng::GameObject* panel = ui::CreatePanel(canvas, "ParentalGate");
-  eng::Image* dim = panel->AddComponent<eng::Image>();
-  dim->SetColor(kDim);
-  dim->keepsBelow = true;  // the screen below stands still: one picture
+  panel->AddComponent<eng::Image>()->SetColor(kDim);
   auto* gate = panel->AddComponent<ParentalGate>();
   gate->onPassed_ = std::move(onPassed);
   gate->answer_ = DrawAnswer();

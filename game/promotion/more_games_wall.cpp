@@ -57,9 +57,7 @@ PromotionalWall* OpenMoreGamesWall(eng::Transform* canvas) {
   if (PromotionalWall::instance) return PromotionalWall::instance.get();
   // The dim layer takes every tap outside the card.
   eng::GameObject* panel = ui::CreatePanel(canvas, "moreGamesPanel");
-  eng::Image* dim = panel->AddComponent<eng::Image>();
-  dim->SetColor(kDim);
-  dim->keepsBelow = true;  // the screen below stands still: one picture
+  panel->AddComponent<eng::Image>()->SetColor(kDim);
   eng::Transform* pt = &panel->transform();
   ui::CreateImage(pt, "wallCard",
                   {.sprite = ui::Sprite("UI/promotion/wall_card"), .pos = {0, -10}, .size = {680, 1160}});
