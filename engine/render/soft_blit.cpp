@@ -131,8 +131,58 @@ void BlendRow(std::uint32_t* out, const std::uint32_t* in, int n) {
 }
 #endif
 
+#if defined(__SSE2__)
+// x / 255 rounded down on 16-bit lanes, for x up to 255 * 255.
+inline __m128i Div255Lanes(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// BlendModulated on two pixels widened to 16-bit lanes. `colour` holds the
+// colour mods (255 in the alpha lanes), `alpha` the alpha mod in every lane.
+// The clear and opaque cases need no branch: a clear source scales to
+// nothing over the screen scaled by 255 / 255, an opaque one replaces it.
+template <bool kColourMod, bool kAlphaMod>
+inline __m128i BlendModulatedWide(__m128i s, __m128i d, __m128i colour, __m128i alpha) {
+  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  if constexpr (kAlphaMod) a = Div255Lanes(_mm_mullo_epi16(a, alpha));
+  __m128i c = s;
+  if constexpr (kColourMod) c = Div255Lanes(_mm_mullo_epi16(c, colour));
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  // Colour lanes premultiplied; the alpha lane is the modulated alpha itself.
+  c = Select(alphaLanes, a, Div255Lanes(_mm_mullo_epi16(c, a)));
+  const __m128i under = Div255Lanes(_mm_mullo_epi16(d, _mm_xor_si128(a, _mm_set1_epi16(0xFF))));
+  return _mm_add_epi16(c, under);
+}
+
+template <bool kColourMod, bool kAlphaMod>
+void BlendModulatedRowWide(std::uint32_t* out, const std::uint32_t* in, int n, const BlitMods& m) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colour = _mm_set_epi16(255, m.r, m.g, m.b, 255, m.r, m.g, m.b);
+  const __m128i alpha = _mm_set1_epi16(m.a);
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    // Clear pixels stay clear whatever the mods.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    const __m128i lo =
+        BlendModulatedWide<kColourMod, kAlphaMod>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), colour, alpha);
+    const __m128i hi =
+        BlendModulatedWide<kColourMod, kAlphaMod>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), colour, alpha);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+  }
+  for (; x < n; ++x)
+    if (in[x] >= 0x01000000u) out[x] = BlendModulated(in[x], out[x], m, kColourMod, kAlphaMod);
+}
+#endif
+
 void BlendModulatedRow(std::uint32_t* out, const std::uint32_t* in, int n, const BlitMods& m) {
   const bool colourMod = (m.r & m.g & m.b) != 255, alphaMod = m.a != 255;
+#if defined(__SSE2__)
+  if (colourMod && alphaMod) return BlendModulatedRowWide<true, true>(out, in, n, m);
+  if (colourMod) return BlendModulatedRowWide<true, false>(out, in, n, m);
+  return BlendModulatedRowWide<false, true>(out, in, n, m);
+#endif
   for (int x = 0; x < n; ++x) {
     // Clear pixels stay clear whatever the mods.
     if (in[x] < 0x01000000u) continue;
