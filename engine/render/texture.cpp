@@ -305,7 +305,11 @@ void Texture::ReleaseGpu() {
 
 void Texture::ReleaseGpuUnlessUsedThisFrame() {
   if (!gpu_ && reduced_.empty()) return;
-  if (gpuFrame_ == Graphics::frameNumber()) return;
+  // Drawn last frame too: another sprite of the same picture (a card dealt
+  // at half size beside one drawn from its own copy) may draw from it later
+  // in this frame, and letting it go would decode the picture again for it,
+  // on every frame.
+  if (Graphics::frameNumber() - gpuFrame_ <= 1) return;
   ReleaseGpu();
 }
 
