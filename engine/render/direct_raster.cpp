@@ -16,6 +16,7 @@
 #endif
 
 #include "engine/render/graphics.h"
+#include "engine/render/soft_blit.h"
 
 namespace eng {
 
@@ -506,6 +507,7 @@ void ForRowBands(int y0, int y1, long pixels, const std::function<void(int, int)
 }
 
 void ReleaseRasterCache() {
+  ReleaseStretchedCopies();
   layers().clear();
   layers().shrink_to_fit();
   smallLayers().clear();

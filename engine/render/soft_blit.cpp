@@ -4,12 +4,14 @@
 #include <cstring>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "engine/render/direct_raster.h"
+#include "engine/render/graphics.h"
 
 namespace eng {
 
@@ -258,8 +260,57 @@ bool Blit1to1(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int
   return true;
 }
 
+namespace {
+
+// Stretched copies kept between draws: at most this many pixels in all
+// (2 MiB), each of a picture at rest.
+constexpr long kKeptCopiesPixels = 1 << 19;
+constexpr int kKeptCopies = 12;
+// A kept copy no draw used for this many frames goes.
+constexpr unsigned long kKeptCopyIdleFrames = 30;
+
+struct KeptCopy {
+  const void* pixels = nullptr;
+  int pitch = 0, width = 0, height = 0;
+  SDL_Rect src{};
+  unsigned long version = 0;
+  unsigned long usedFrame = 0;
+  SDL_Surface* copy = nullptr;  // dst.w x dst.h
+};
+
+std::vector<KeptCopy>& keptCopies() {
+  static std::vector<KeptCopy> kept;  // main thread only, like the renderer
+  return kept;
+}
+
+long KeptCopiesPixels() {
+  long n = 0;
+  for (const KeptCopy& k : keptCopies()) n += static_cast<long>(k.copy->w) * k.copy->h;
+  return n;
+}
+
+void DropIdleCopies(unsigned long now) {
+  auto& kept = keptCopies();
+  for (auto it = kept.begin(); it != kept.end();) {
+    if (now - it->usedFrame > kKeptCopyIdleFrames) {
+      SDL_FreeSurface(it->copy);
+      it = kept.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
+void ReleaseStretchedCopies() {
+  for (KeptCopy& k : keptCopies()) SDL_FreeSurface(k.copy);
+  keptCopies().clear();
+  keptCopies().shrink_to_fit();
+}
+
 bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int pitch, int width, int height,
-                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods) {
+                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods, unsigned long version) {
   if (!target || !pixels || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   if (!blend && mods.any()) return false;
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
@@ -273,6 +324,46 @@ bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int 
   if (onTarget && clip &&
       (dst.x < clip->x || dst.y < clip->y || dst.x + dst.w > clip->x + clip->w || dst.y + dst.h > clip->y + clip->h))
     return false;
+  if (version != 0) {
+    // A picture at rest, drawn at the size it had before: its stretched
+    // pixels are the same as last time.
+    const unsigned long now = Graphics::frameNumber();
+    DropIdleCopies(now);
+    auto& kept = keptCopies();
+    auto same = std::find_if(kept.begin(), kept.end(), [&](const KeptCopy& k) {
+      return k.pixels == pixels && k.pitch == pitch && k.width == width && k.height == height && k.src.x == src.x &&
+             k.src.y == src.y && k.src.w == src.w && k.src.h == src.h;
+    });
+    KeptCopy* entry = nullptr;
+    if (same != kept.end() && (same->copy->w != dst.w || same->copy->h != dst.h)) {
+      // Changing size: stretched afresh each draw, nothing kept.
+      SDL_FreeSurface(same->copy);
+      kept.erase(same);
+    } else if (same != kept.end()) {
+      entry = &*same;
+    } else if (static_cast<int>(kept.size()) < kKeptCopies &&
+               KeptCopiesPixels() + static_cast<long>(dst.w) * dst.h <= kKeptCopiesPixels) {
+      if (SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        kept.push_back({pixels, pitch, width, height, src, 0, now, copy});
+        entry = &kept.back();
+      }
+    }
+    if (entry) {
+      entry->usedFrame = now;
+      if (entry->version != version) {
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (!picture) return false;
+        SDL_Rect from = src, to{0, 0, dst.w, dst.h};
+        const bool stretched = SDL_SoftStretchLinear(picture, &from, entry->copy, &to) == 0;
+        SDL_FreeSurface(picture);
+        entry->version = stretched ? version : 0;
+        if (!stretched) return false;
+      }
+      return Blit1to1(target, clip, entry->copy->pixels, entry->copy->pitch, dst.w, dst.h, {0, 0, dst.w, dst.h},
+                      dst.x, dst.y, blend, mods);
+    }
+  }
   // Small stretched copies (a pulsing button) reuse one kept scratch
   // picture; a bigger one gets a picture of its own for this draw, as SDL
   // gives it, so the kept one never grows to the largest copy ever made.
