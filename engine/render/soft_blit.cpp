@@ -275,7 +275,8 @@ struct KeptCopy {
   SDL_Rect src{};
   unsigned long version = 0;
   unsigned long usedFrame = 0;
-  SDL_Surface* copy = nullptr;  // dst.w x dst.h
+  int w = 0, h = 0;             // the size last asked for
+  SDL_Surface* copy = nullptr;  // w x h; none while the picture changes size
 };
 
 std::vector<KeptCopy>& keptCopies() {
@@ -285,7 +286,8 @@ std::vector<KeptCopy>& keptCopies() {
 
 long KeptCopiesPixels() {
   long n = 0;
-  for (const KeptCopy& k : keptCopies()) n += static_cast<long>(k.copy->w) * k.copy->h;
+  for (const KeptCopy& k : keptCopies())
+    if (k.copy) n += static_cast<long>(k.w) * k.h;
   return n;
 }
 
@@ -293,7 +295,7 @@ void DropIdleCopies(unsigned long now) {
   auto& kept = keptCopies();
   for (auto it = kept.begin(); it != kept.end();) {
     if (now - it->usedFrame > kKeptCopyIdleFrames) {
-      SDL_FreeSurface(it->copy);
+      if (it->copy) SDL_FreeSurface(it->copy);
       it = kept.erase(it);
     } else {
       ++it;
@@ -304,7 +306,8 @@ void DropIdleCopies(unsigned long now) {
 }  // namespace
 
 void ReleaseStretchedCopies() {
-  for (KeptCopy& k : keptCopies()) SDL_FreeSurface(k.copy);
+  for (KeptCopy& k : keptCopies())
+    if (k.copy) SDL_FreeSurface(k.copy);
   keptCopies().clear();
   keptCopies().shrink_to_fit();
 }
@@ -335,16 +338,24 @@ bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int 
              k.src.y == src.y && k.src.w == src.w && k.src.h == src.h;
     });
     KeptCopy* entry = nullptr;
-    if (same != kept.end() && (same->copy->w != dst.w || same->copy->h != dst.h)) {
-      // Changing size: stretched afresh each draw, nothing kept.
-      SDL_FreeSurface(same->copy);
-      kept.erase(same);
-    } else if (same != kept.end()) {
+    const bool roomFor = KeptCopiesPixels() + static_cast<long>(dst.w) * dst.h <= kKeptCopiesPixels;
+    if (same != kept.end() && (same->w != dst.w || same->h != dst.h)) {
+      // Changing size (a pulse): stretched afresh each draw, nothing kept
+      // until it holds one size for two draws.
+      if (same->copy) SDL_FreeSurface(same->copy);
+      same->copy = nullptr;
+      same->w = dst.w;
+      same->h = dst.h;
+      same->usedFrame = now;
+    } else if (same != kept.end() && same->copy) {
       entry = &*same;
-    } else if (static_cast<int>(kept.size()) < kKeptCopies &&
-               KeptCopiesPixels() + static_cast<long>(dst.w) * dst.h <= kKeptCopiesPixels) {
+    } else if (same != kept.end() && roomFor) {
+      same->copy = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      same->version = 0;
+      if (same->copy) entry = &*same;
+    } else if (same == kept.end() && static_cast<int>(kept.size()) < kKeptCopies && roomFor) {
       if (SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-        kept.push_back({pixels, pitch, width, height, src, 0, now, copy});
+        kept.push_back({pixels, pitch, width, height, src, 0, now, dst.w, dst.h, copy});
         entry = &kept.back();
       }
     }
