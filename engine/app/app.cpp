@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/platform/big_blocks.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
@@ -82,6 +83,8 @@ bool App::Start(const char* argv0) {
   // threshold after the first big free and keep later ones in its heap.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  // Ours (C++'s and SDL's) get pages of their own whatever the heap holds.
+  BigBlocks::Install();
   if (options_.headless) {
     // Headless runs never need a display or a sound card.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
