@@ -173,9 +173,10 @@ Image DecodeImageWithin(std::span<const std::uint8_t> bytes, int maxWidth, int m
 
 namespace {
 
-// The decoded picture as an RGBA32 surface the caller frees; nullptr (and a
-// log line) when it cannot be decoded.
-SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) {
+// The decoded picture as the decoder gives it (RGBA32, or RGB24 for a
+// picture without alpha, or another format), a surface the caller frees;
+// nullptr (and a log line) when it cannot be decoded.
+SDL_Surface* DecodeAnyFormat(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) {
     log::error("Cannot decode an image: no bytes");
     return nullptr;
@@ -195,21 +196,61 @@ SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) {
     return nullptr;
   }
   SDL_Surface* loaded = IMG_LoadTyped_RW(rw, /*freesrc=*/1, type);
-  if (!loaded) {
-    log::error("Cannot decode {} image: {}", type, IMG_GetError());
-    return nullptr;
+  if (!loaded) log::error("Cannot decode {} image: {}", type, IMG_GetError());
+  return loaded;
+}
+
+// Plain three-byte colour rows (an opaque PNG: the backdrops), which need
+// no converted copy: opaque RGBA is the same bytes with 255 after each.
+bool PlainRgb(const SDL_Surface* s) {
+  return s->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(const_cast<SDL_Surface*>(s));
+}
+
+void ExpandRgbRow(const std::uint8_t* rgb, std::uint8_t* rgba, int width) {
+  // Backwards, so a row may be expanded where its colour bytes lie.
+  for (int x = width - 1; x >= 0; --x) {
+    const std::uint8_t r = rgb[x * 3], g = rgb[x * 3 + 1], b = rgb[x * 3 + 2];
+    rgba[x * 4] = r;
+    rgba[x * 4 + 1] = g;
+    rgba[x * 4 + 2] = b;
+    rgba[x * 4 + 3] = 255;
   }
-  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+}
+
+// `loaded` as an RGBA32 surface (itself, or a converted copy that replaces
+// it); nullptr (and a log line) when it cannot be converted.
+SDL_Surface* AsRgba(SDL_Surface* loaded) {
+  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) log::error("Cannot convert decoded {} image: {}", type, SDL_GetError());
+  if (!rgba) log::error("Cannot convert a decoded image: {}", SDL_GetError());
   return rgba;
 }
+
+// The decoded picture as an RGBA32 surface the caller frees; nullptr (and a
+// log line) when it cannot be decoded.
+SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) { return AsRgba(DecodeAnyFormat(bytes)); }
 
 }  // namespace
 
 Image DecodeImage(std::span<const std::uint8_t> bytes) {
-  SDL_Surface* rgba = DecodeSurface(bytes);
+  SDL_Surface* loaded = DecodeAnyFormat(bytes);
+  if (!loaded) return {};
+  if (PlainRgb(loaded)) {
+    // Expanded straight into the image: no converted surface beside it.
+    Image image;
+    image.width = loaded->w;
+    image.height = loaded->h;
+    image.rgba.resize(std::size_t(loaded->w) * std::size_t(loaded->h) * 4);
+    SDL_LockSurface(loaded);
+    for (int y = 0; y < loaded->h; ++y)
+      ExpandRgbRow(static_cast<const std::uint8_t*>(loaded->pixels) + std::size_t(y) * std::size_t(loaded->pitch),
+                   image.rgba.data() + std::size_t(y) * std::size_t(loaded->w) * 4, loaded->w);
+    SDL_UnlockSurface(loaded);
+    SDL_FreeSurface(loaded);
+    return image;
+  }
+  SDL_Surface* rgba = AsRgba(loaded);
   if (!rgba) return {};
   Image image;
   image.width = rgba->w;
@@ -267,6 +308,26 @@ Image ResizePremultiplied(const std::uint8_t* pre, int srcWidth, int srcHeight, 
   return out;
 }
 
+// Resizes opaque three-byte colour rows, `stride` bytes apart, to RGBA.
+Image ResizeRgb(const std::uint8_t* rgb, int srcWidth, int srcHeight, int stride, int width, int height) {
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+  const int ok = stbir_resize_uint8_generic(rgb, srcWidth, srcHeight, stride, out.rgba.data(), width, height,
+                                            width * 4, 3, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
+                                            STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
+  if (!ok) {
+    log::error("Resizing a {}x{} image to {}x{} failed", srcWidth, srcHeight, width, height);
+    return {};
+  }
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = out.rgba.data() + std::size_t(y) * std::size_t(width) * 4;
+    ExpandRgbRow(row, row, width);
+  }
+  return out;
+}
+
 void Premultiply(const std::uint8_t* rgba, std::uint8_t* pre, std::size_t bytes) {
   for (std::size_t i = 0; i < bytes; i += 4) {
     const unsigned a = rgba[i + 3];
@@ -314,7 +375,21 @@ Image DecodeImageResized(std::span<const std::uint8_t> bytes, int width, int hei
     log::error("Cannot decode an image at {}x{}", width, height);
     return {};
   }
-  SDL_Surface* rgba = DecodeSurface(bytes);
+  SDL_Surface* loaded = DecodeAnyFormat(bytes);
+  if (!loaded) return {};
+  if (PlainRgb(loaded)) {
+    // Opaque: resized from the decoder's colour rows as they are, into the
+    // first three quarters of each output row, then spread out to RGBA. The
+    // same bytes as resizing the RGBA picture (stb resizes each channel on
+    // its own, and a constant 255 stays 255), without converting it first.
+    SDL_LockSurface(loaded);
+    Image out = ResizeRgb(static_cast<const std::uint8_t*>(loaded->pixels), loaded->w, loaded->h, loaded->pitch,
+                          width, height);
+    SDL_UnlockSurface(loaded);
+    SDL_FreeSurface(loaded);
+    return out;
+  }
+  SDL_Surface* rgba = AsRgba(loaded);
   if (!rgba) return {};
   // The decoder's surface is ours: premultiplied in place, row by row (its
   // rows may be padded), and resized from there.

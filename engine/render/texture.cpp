@@ -32,6 +32,10 @@ PixelRect PixelRect::Clip(int width, int height) const {
 
 namespace {
 
+// Frames a picture's half outlives its last draw when the picture is drawn
+// from a copy at its size meanwhile (see ReleaseGpuUnlessUsedThisFrame).
+constexpr unsigned long kHalfKeptFrames = 8;
+
 // One RGBA pixel as a premultiplied 0xAARRGGBB word.
 inline std::uint32_t PremultipliedWord(const std::uint8_t* p) {
   std::uint32_t a = p[3];
@@ -305,7 +309,20 @@ void Texture::ReleaseGpu() {
 
 void Texture::ReleaseGpuUnlessUsedThisFrame() {
   if (!gpu_ && reduced_.empty()) return;
-  if (gpuFrame_ == Graphics::frameNumber()) return;
+  const unsigned long now = Graphics::frameNumber();
+  if (gpuFrame_ == now) return;
+  // The half stays while a recent frame drew from it. A picture moving at a
+  // steady scale is drawn a pixel wider on some frames than on others: from
+  // its copy at one size, from its half at the other. Dropping the half each
+  // time would decode the full picture again to halve it every few frames
+  // (a hand sliding towards a nail: 15 MiB at a time).
+  if (!reduced_.empty() && now - reduced_.front()->gpuFrame_ <= kHalfKeptFrames) {
+    if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    gpuOwner_ = nullptr;
+    dirty_ = {0, 0, width_, height_};
+    return;
+  }
   ReleaseGpu();
 }
 

@@ -154,7 +154,8 @@ class Texture {
   // Drops renderer copies (when the renderer goes away).
   void ReleaseGpu();
   // Drops them unless this frame drew from them (a picture now drawn only
-  // from a copy at its drawn size).
+  // from a copy at its drawn size); its half stays while one of the last
+  // few frames drew from it.
   void ReleaseGpuUnlessUsedThisFrame();
   // Number of pixels uploaded so far (for tests and benchmarks).
   std::size_t uploadedPixels() const { return uploadedPixels_; }

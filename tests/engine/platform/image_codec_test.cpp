@@ -244,8 +244,12 @@ TEST(DecodeImageResized, GivesTheSamePixelsAsDecodingThenResizing) {
       {"rgba shrunk", ReferencePng(soft), 26, 16},
       {"rgba grown", ReferencePng(soft), 50, 31},
       {"rgb shrunk", ReferenceRgbPng(opaque), 29, 20},
+      {"rgb grown", ReferenceRgbPng(opaque), 61, 47},
       {"rgb to one pixel", ReferenceRgbPng(opaque), 1, 1},
   };
+  // Opaque pictures are resized from their colour rows, RGBA ones as RGBA:
+  // the colour rows must decode to the very pixels they were made from.
+  EXPECT_EQ(DecodeImage(ReferenceRgbPng(opaque)).rgba, opaque.rgba);
   for (const Case& c : cases) {
     const Image expected = ResizeImage(DecodeImage(c.png), c.w, c.h);
     const Image got = DecodeImageResized(c.png, c.w, c.h);

@@ -101,6 +101,53 @@ TEST_F(PictureMemory, RendererCopiesNothingDrawsGoBackAndAreMadeAgainWhenDrawn) 
   EXPECT_EQ(tex.uploadedPixels(), uploaded + 16 * 16) << "made again, whole";
 }
 
+// A picture moving at a steady scale is drawn a pixel wider on some frames:
+// from its steady copy at one size, from its half at the other. Its half is
+// made once for that, not again every time it comes back, and goes once the
+// copy alone has been drawn for a while.
+TEST_F(PictureMemory, AHalfDrawnEveryOtherFrameIsMadeOnceAndGoesWhenOnlyTheCopyIsDrawn) {
+  const auto original = Pattern(120, 80);
+  int decoded = 0;
+  auto tex = std::make_shared<Texture>(120, 80, Texture::PixelSource([&] {
+                                         ++decoded;
+                                         return original;
+                                       }),
+                                       "slider");
+  SDL_Renderer* r = eng::Graphics::renderer();
+  long frame = 1;
+  Texture* copy = nullptr;
+  for (; !copy && frame < 40; ++frame) {
+    copy = tex->ScaledCopy(50, 34, frame);
+    Frames(1);
+  }
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(tex->Upload(r, 0.4f), nullptr);
+  const Texture* half = &tex->SourceFor(0.4f);
+  ASSERT_NE(half, tex.get());
+  const std::vector<std::uint8_t> halfPixels = half->pixels();
+  const int afterFirstHalf = decoded;
+  for (int i = 0; i < 20; ++i, ++frame) {
+    Frames(1);
+    if (i % 3 == 2) {
+      // One pixel wider: not the copy's size, drawn from the half.
+      ASSERT_EQ(tex->ScaledCopy(51, 34, frame), nullptr);
+      ASSERT_NE(tex->Upload(r, 0.4f), nullptr);
+    } else {
+      ASSERT_EQ(tex->ScaledCopy(50, 34, frame), copy);
+      tex->ReleaseGpuUnlessUsedThisFrame();
+    }
+  }
+  EXPECT_EQ(decoded, afterFirstHalf) << "the full picture was read again to halve it";
+  EXPECT_EQ(tex->SourceFor(0.4f).pixels(), halfPixels);
+  // Drawn from its copy alone from now on: the half goes.
+  for (int i = 0; i < 12; ++i, ++frame) {
+    Frames(1);
+    tex->ScaledCopy(50, 34, frame);
+    tex->ReleaseGpuUnlessUsedThisFrame();
+  }
+  EXPECT_EQ(&tex->SourceFor(0.4f), tex.get()) << "the half outlived the frames that drew from it";
+}
+
 TEST_F(PictureMemory, AShippedPictureIsDecodedOnlyWhenFirstRead) {
   eng::testing::TempFolder dir;
   eng::Image img{40, 30, Pattern(40, 30)};
