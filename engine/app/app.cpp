@@ -112,6 +112,7 @@ bool App::Start(const char* argv0) {
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
   Preferences::Open(DataFolder::Path() / "prefs.json");
   Resources::Mount(Resources::DefaultRoot(argv0));
+  WarmUpEncoders();
 
   // The safe area is kept from the top left and read against the screen's
   // size when asked for, so it can be set before the screen exists.
