@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/platform/big_blocks.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
@@ -82,6 +83,8 @@ bool App::Start(const char* argv0) {
   // threshold after the first big free and keep later ones in its heap.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  // Ours (C++'s and SDL's) get pages of their own whatever the heap holds.
+  BigBlocks::Install();
   if (options_.headless) {
     // Headless runs never need a display or a sound card.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -109,6 +112,7 @@ bool App::Start(const char* argv0) {
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
   Preferences::Open(DataFolder::Path() / "prefs.json");
   Resources::Mount(Resources::DefaultRoot(argv0));
+  WarmUpEncoders();
 
   // The safe area is kept from the top left and read against the screen's
   // size when asked for, so it can be set before the screen exists.

@@ -284,6 +284,15 @@ std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality) {
   return Encode(image, Format::Jpeg, std::clamp(quality, 1, 100));
 }
 
+void WarmUpEncoders() {
+  // Big enough for every stage of both encoders (colour conversion, whole
+  // JPEG blocks in both directions, filtered PNG rows), with some detail.
+  Image tiny{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)};
+  for (std::size_t i = 0; i < tiny.rgba.size(); ++i) tiny.rgba[i] = static_cast<std::uint8_t>(i * 37);
+  EncodeJpeg(tiny, 75);
+  EncodePng(tiny);
+}
+
 namespace {
 
 // Resizes `pre`, a picture's pixels premultiplied by alpha, rows `stride`

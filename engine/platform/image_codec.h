@@ -47,6 +47,11 @@ std::vector<std::uint8_t> EncodePng(const Image& image);
 // colour channels are written as they are, so composite over a background
 // first. Empty (and a log line) on failure. Any thread.
 std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality);
+// Encodes a tiny picture in both formats and throws it away, so the
+// encoders' code and tables are read in at start-up, when nothing else is
+// going on, instead of at the first save, in the middle of a play-through
+// (about half a MiB, which then stays for the rest of the run). Any thread.
+void WarmUpEncoders();
 
 // A smooth, gamma-correct rescale that does not alias when shrinking a lot
 // (gallery thumbnails) and does not bleed the colour of transparent pixels

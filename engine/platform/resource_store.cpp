@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/big_blocks.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
 #include "engine/core/identity.h"
@@ -259,6 +260,9 @@ int UnloadUnusedAssets() {
   // copy, which is kept while it is drawn (a big one takes a while).
   ReleaseRasterCache();
   ReleaseIdleSlicedCopies();
+  // The small pictures, names and caches let go leave whole free pages in
+  // the heap; the next screen (or play-through) should not start on them.
+  BigBlocks::ReturnFreedHeap();
   return dropped;
 }
 

@@ -16,6 +16,7 @@
 #endif
 
 #include "engine/render/graphics.h"
+#include "engine/render/soft_blit.h"
 
 namespace eng {
 
@@ -468,10 +469,28 @@ bool FillRectBlended(SDL_Surface* target, const SDL_Rect* clip, const SDL_Rect& 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   auto* base = static_cast<std::uint8_t*>(target->pixels);
   const int pitch = target->pitch;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), scale = _mm_set1_epi16(static_cast<short>(inva));
+  const short ar = static_cast<short>(r * a / 255), ag = static_cast<short>(g * a / 255),
+              ab = static_cast<short>(b * a / 255);
+  const __m128i add = _mm_set_epi16(a, ar, ag, ab, a, ar, ag, ab);
+#endif
   ForRows(y0, y1, static_cast<long>(x1 - x0) * (y1 - y0), [&](int rowStart, int rowEnd) {
     for (int y = rowStart; y < rowEnd; ++y) {
       auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * pitch);
-      for (int x = x0; x < x1; ++x) {
+      int x = x0;
+#if defined(__SSE2__)
+      // The same arithmetic on 16-bit lanes, four pixels at a time.
+      for (; x + 4 <= x1; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), scale);
+        const __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), scale);
+        const __m128i rlo = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8), add);
+        const __m128i rhi = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8), add);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(rlo, rhi));
+      }
+#endif
+      for (; x < x1; ++x) {
         const std::uint32_t d = out[x];
         const std::uint32_t rb = Div255Pair((d & kRB) * inva) + addRb;
         const std::uint32_t ag = Div255Pair(((d >> 8) & kRB) * inva) + addAg;
@@ -488,6 +507,7 @@ void ForRowBands(int y0, int y1, long pixels, const std::function<void(int, int)
 }
 
 void ReleaseRasterCache() {
+  ReleaseStretchedCopies();
   layers().clear();
   layers().shrink_to_fit();
   smallLayers().clear();

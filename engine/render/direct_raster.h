@@ -39,7 +39,8 @@ bool FillRectBlended(SDL_Surface* target, const SDL_Rect* clip, const SDL_Rect& 
 // helpers when the area holds `bandFrom` pixels or more (each band gets its
 // own rows, so rows() needs no locking as long as it writes only those).
 void ForRowBands(int y0, int y1, long pixels, const std::function<void(int, int)>& rows, long bandFrom = 250000);
-// Drops the kept samples of big quads (they hold a screenful each).
+// Drops the kept samples of big quads (they hold a screenful each), and
+// the kept stretched copies of soft_blit.h.
 void ReleaseRasterCache();
 // Drops the kept samples no draw used in the last `idleFrames` frames (a
 // zoomed hand's layers go soon after the zoom ends, not at the next scene).

@@ -98,7 +98,8 @@ static bool BlitIntoScreen(RenderContext& ctx, SDL_Texture* tex, const SDL_Rect&
   const bool done =
       src.w == dst.w && src.h == dst.h
           ? Blit1to1(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst.x, dst.y, blend, mods)
-          : BlitStretched(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst, blend, mods);
+          : BlitStretched(ctx.direct, clipped ? &clip : nullptr, pixels, pitch, w, h, src, dst, blend, mods,
+                          DrawCalls::pixelsVersion() + 1);
   SDL_UnlockTexture(tex);
   return done;
 }

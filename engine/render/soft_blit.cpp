@@ -4,12 +4,14 @@
 #include <cstring>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "engine/render/direct_raster.h"
+#include "engine/render/graphics.h"
 
 namespace eng {
 
@@ -131,8 +133,58 @@ void BlendRow(std::uint32_t* out, const std::uint32_t* in, int n) {
 }
 #endif
 
+#if defined(__SSE2__)
+// x / 255 rounded down on 16-bit lanes, for x up to 255 * 255.
+inline __m128i Div255Lanes(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// BlendModulated on two pixels widened to 16-bit lanes. `colour` holds the
+// colour mods (255 in the alpha lanes), `alpha` the alpha mod in every lane.
+// The clear and opaque cases need no branch: a clear source scales to
+// nothing over the screen scaled by 255 / 255, an opaque one replaces it.
+template <bool kColourMod, bool kAlphaMod>
+inline __m128i BlendModulatedWide(__m128i s, __m128i d, __m128i colour, __m128i alpha) {
+  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  if constexpr (kAlphaMod) a = Div255Lanes(_mm_mullo_epi16(a, alpha));
+  __m128i c = s;
+  if constexpr (kColourMod) c = Div255Lanes(_mm_mullo_epi16(c, colour));
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  // Colour lanes premultiplied; the alpha lane is the modulated alpha itself.
+  c = Select(alphaLanes, a, Div255Lanes(_mm_mullo_epi16(c, a)));
+  const __m128i under = Div255Lanes(_mm_mullo_epi16(d, _mm_xor_si128(a, _mm_set1_epi16(0xFF))));
+  return _mm_add_epi16(c, under);
+}
+
+template <bool kColourMod, bool kAlphaMod>
+void BlendModulatedRowWide(std::uint32_t* out, const std::uint32_t* in, int n, const BlitMods& m) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colour = _mm_set_epi16(255, m.r, m.g, m.b, 255, m.r, m.g, m.b);
+  const __m128i alpha = _mm_set1_epi16(m.a);
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    // Clear pixels stay clear whatever the mods.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    const __m128i lo =
+        BlendModulatedWide<kColourMod, kAlphaMod>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), colour, alpha);
+    const __m128i hi =
+        BlendModulatedWide<kColourMod, kAlphaMod>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), colour, alpha);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+  }
+  for (; x < n; ++x)
+    if (in[x] >= 0x01000000u) out[x] = BlendModulated(in[x], out[x], m, kColourMod, kAlphaMod);
+}
+#endif
+
 void BlendModulatedRow(std::uint32_t* out, const std::uint32_t* in, int n, const BlitMods& m) {
   const bool colourMod = (m.r & m.g & m.b) != 255, alphaMod = m.a != 255;
+#if defined(__SSE2__)
+  if (colourMod && alphaMod) return BlendModulatedRowWide<true, true>(out, in, n, m);
+  if (colourMod) return BlendModulatedRowWide<true, false>(out, in, n, m);
+  return BlendModulatedRowWide<false, true>(out, in, n, m);
+#endif
   for (int x = 0; x < n; ++x) {
     // Clear pixels stay clear whatever the mods.
     if (in[x] < 0x01000000u) continue;
@@ -208,8 +260,60 @@ bool Blit1to1(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int
   return true;
 }
 
+namespace {
+
+// Stretched copies kept between draws: at most this many pixels in all
+// (2 MiB), each of a picture at rest.
+constexpr long kKeptCopiesPixels = 1 << 19;
+constexpr int kKeptCopies = 12;
+// A kept copy no draw used for this many frames goes.
+constexpr unsigned long kKeptCopyIdleFrames = 30;
+
+struct KeptCopy {
+  const void* pixels = nullptr;
+  int pitch = 0, width = 0, height = 0;
+  SDL_Rect src{};
+  unsigned long version = 0;
+  unsigned long usedFrame = 0;
+  int w = 0, h = 0;             // the size last asked for
+  SDL_Surface* copy = nullptr;  // w x h; none while the picture changes size
+};
+
+std::vector<KeptCopy>& keptCopies() {
+  static std::vector<KeptCopy> kept;  // main thread only, like the renderer
+  return kept;
+}
+
+long KeptCopiesPixels() {
+  long n = 0;
+  for (const KeptCopy& k : keptCopies())
+    if (k.copy) n += static_cast<long>(k.w) * k.h;
+  return n;
+}
+
+void DropIdleCopies(unsigned long now) {
+  auto& kept = keptCopies();
+  for (auto it = kept.begin(); it != kept.end();) {
+    if (now - it->usedFrame > kKeptCopyIdleFrames) {
+      if (it->copy) SDL_FreeSurface(it->copy);
+      it = kept.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
+void ReleaseStretchedCopies() {
+  for (KeptCopy& k : keptCopies())
+    if (k.copy) SDL_FreeSurface(k.copy);
+  keptCopies().clear();
+  keptCopies().shrink_to_fit();
+}
+
 bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int pitch, int width, int height,
-                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods) {
+                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods, unsigned long version) {
   if (!target || !pixels || target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   if (!blend && mods.any()) return false;
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
@@ -223,6 +327,54 @@ bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int 
   if (onTarget && clip &&
       (dst.x < clip->x || dst.y < clip->y || dst.x + dst.w > clip->x + clip->w || dst.y + dst.h > clip->y + clip->h))
     return false;
+  if (version != 0) {
+    // A picture at rest, drawn at the size it had before: its stretched
+    // pixels are the same as last time.
+    const unsigned long now = Graphics::frameNumber();
+    DropIdleCopies(now);
+    auto& kept = keptCopies();
+    auto same = std::find_if(kept.begin(), kept.end(), [&](const KeptCopy& k) {
+      return k.pixels == pixels && k.pitch == pitch && k.width == width && k.height == height && k.src.x == src.x &&
+             k.src.y == src.y && k.src.w == src.w && k.src.h == src.h;
+    });
+    KeptCopy* entry = nullptr;
+    const bool roomFor = KeptCopiesPixels() + static_cast<long>(dst.w) * dst.h <= kKeptCopiesPixels;
+    if (same != kept.end() && (same->w != dst.w || same->h != dst.h)) {
+      // Changing size (a pulse): stretched afresh each draw, nothing kept
+      // until it holds one size for two draws.
+      if (same->copy) SDL_FreeSurface(same->copy);
+      same->copy = nullptr;
+      same->w = dst.w;
+      same->h = dst.h;
+      same->usedFrame = now;
+    } else if (same != kept.end() && same->copy) {
+      entry = &*same;
+    } else if (same != kept.end() && roomFor) {
+      same->copy = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      same->version = 0;
+      if (same->copy) entry = &*same;
+    } else if (same == kept.end() && static_cast<int>(kept.size()) < kKeptCopies && roomFor) {
+      if (SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        kept.push_back({pixels, pitch, width, height, src, 0, now, dst.w, dst.h, copy});
+        entry = &kept.back();
+      }
+    }
+    if (entry) {
+      entry->usedFrame = now;
+      if (entry->version != version) {
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (!picture) return false;
+        SDL_Rect from = src, to{0, 0, dst.w, dst.h};
+        const bool stretched = SDL_SoftStretchLinear(picture, &from, entry->copy, &to) == 0;
+        SDL_FreeSurface(picture);
+        entry->version = stretched ? version : 0;
+        if (!stretched) return false;
+      }
+      return Blit1to1(target, clip, entry->copy->pixels, entry->copy->pitch, dst.w, dst.h, {0, 0, dst.w, dst.h},
+                      dst.x, dst.y, blend, mods);
+    }
+  }
   // Small stretched copies (a pulsing button) reuse one kept scratch
   // picture; a bigger one gets a picture of its own for this draw, as SDL
   // gives it, so the kept one never grows to the largest copy ever made.

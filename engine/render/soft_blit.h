@@ -34,7 +34,15 @@ bool Blit1to1(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int
 // clip the stretch itself (a clip rectangle cutting into a `dst` that lies
 // on the target) or for what Blit1to1 refuses; also for very big copies,
 // whose scratch picture would be held for good.
+// `version`, when not 0, names the picture's pixels: while it stays the same
+// (and the copy keeps its size), the stretched pixels of an earlier draw
+// are blitted again instead of stretching anew. A picture changing size
+// (a pulse) is stretched every time; kept copies no draw used for a few
+// frames are let go.
 bool BlitStretched(SDL_Surface* target, const SDL_Rect* clip, void* pixels, int pitch, int width, int height,
-                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods = {});
+                   const SDL_Rect& src, const SDL_Rect& dst, bool blend, BlitMods mods = {},
+                   unsigned long version = 0);
+// Lets every kept stretched copy go.
+void ReleaseStretchedCopies();
 
 }  // namespace eng

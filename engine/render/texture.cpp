@@ -310,7 +310,11 @@ void Texture::ReleaseGpu() {
 void Texture::ReleaseGpuUnlessUsedThisFrame() {
   if (!gpu_ && reduced_.empty()) return;
   const unsigned long now = Graphics::frameNumber();
-  if (gpuFrame_ == now) return;
+  // Drawn last frame too: another sprite of the same picture (a card dealt
+  // at half size beside one drawn from its own copy) may draw from it later
+  // in this frame, and letting it go would make it again for that sprite,
+  // on every frame.
+  if (now - gpuFrame_ <= 1) return;
   // The half stays while a recent frame drew from it. A picture moving at a
   // steady scale is drawn a pixel wider on some frames than on others: from
   // its copy at one size, from its half at the other. Dropping the half each

@@ -19,8 +19,17 @@ std::string& DefaultPathRef() {
   static std::string p = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
   return p;
 }
-std::map<std::pair<std::string, int>, TTF_Font*>& Cache() {
-  static std::map<std::pair<std::string, int>, TTF_Font*> c;
+// One font per file, set to the size asked for: each size opened on its
+// own held its own face and glyph cache (about 120 KiB each, five sizes on
+// the way through the salon), and a size first asked for late in a visit
+// was still held in every later one. A font set to a size draws the same
+// bytes as one opened at it.
+struct Open {
+  TTF_Font* font = nullptr;
+  int pixelSize = 0;
+};
+std::map<std::string, Open>& Cache() {
+  static std::map<std::string, Open> c;
   return c;
 }
 }  // namespace
@@ -33,21 +42,30 @@ TTF_Font* Get(const std::string& path, int pixelSize) {
     log::error("Text cannot start: {}", TTF_GetError());
     return nullptr;
   }
-  auto key = std::make_pair(path, pixelSize);
   auto& cache = Cache();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = cache.find(path); it != cache.end()) {
+    Open& open = it->second;
+    if (open.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+        log::error("Font '{}' could not be set to {} px: {}", path, pixelSize, TTF_GetError());
+        return nullptr;
+      }
+      open.pixelSize = pixelSize;
+    }
+    return open.font;
+  }
   TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
   if (!f) {
     static std::set<std::string> reported;
     if (reported.insert(path).second) log::error("Font '{}' could not be opened: {}", path, TTF_GetError());
     return nullptr;  // not cached: the file may appear later (baked assets)
   }
-  cache[key] = f;
+  cache[path] = {f, pixelSize};
   return f;
 }
 
 void ClearCache() {
-  for (auto& [k, f] : Cache()) TTF_CloseFont(f);
+  for (auto& [path, open] : Cache()) TTF_CloseFont(open.font);
   Cache().clear();
   // Get starts the library on first use; the last one out stops it.
   if (TTF_WasInit()) TTF_Quit();

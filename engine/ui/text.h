@@ -14,8 +14,10 @@
 
 namespace eng {
 
-// Fonts opened once per path and pixel size and kept until ClearCache, which
-// closes them all and stops the font library (the app does it at exit).
+// Fonts opened once per path, set to the pixel size each use asks for (the
+// pointer Get returns is good for that size until the next Get), and kept
+// until ClearCache, which closes them all and stops the font library (the
+// app does it at exit).
 // TTF starts on first use, so headless runs need nothing set up.
 namespace Font {
 void SetDefaultPath(std::string path);

@@ -223,4 +223,36 @@ TEST(DirectRaster, BlendedFillMatchesTheSoftwareRendererByteForByte) {
   SDL_FreeSurface(rgb565);
 }
 
+// Every fill alpha over every value of every screen channel: one row per
+// alpha, each with its own colour, a row of 259 pixels (the last three
+// blended one at a time, the rest four at a time).
+TEST(DirectRaster, BlendedFillOfEveryAlphaOverEveryScreenValueMatchesSdl) {
+  constexpr int kW = 259, kH = 256;
+  Surface ours(kW, kH, 0), theirs(kW, kH, 0);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const std::uint32_t v = static_cast<std::uint32_t>(x + y) & 255;
+      const std::uint32_t p = (((v * 7 + 1) & 255) << 24) | (v << 16) | ((255 - v) << 8) | ((v * 13 + 5) & 255);
+      static_cast<std::uint32_t*>(ours.s->pixels)[y * (ours.s->pitch / 4) + x] = p;
+      static_cast<std::uint32_t*>(theirs.s->pixels)[y * (theirs.s->pitch / 4) + x] = p;
+    }
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs.s);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  for (int y = 0; y < kH; ++y) {
+    const auto r = static_cast<std::uint8_t>(y * 37 + 11), g = static_cast<std::uint8_t>(255 - y),
+               b = static_cast<std::uint8_t>(y * 101), a = static_cast<std::uint8_t>(y);
+    const SDL_Rect row{0, y, kW, 1};
+    ASSERT_TRUE(eng::FillRectBlended(ours.s, nullptr, row, r, g, b, a));
+    SDL_SetRenderDrawColor(sdl, r, g, b, a);
+    SDL_RenderFillRect(sdl, &row);
+  }
+  SDL_RenderPresent(sdl);
+  SDL_DestroyRenderer(sdl);
+  const auto pa = ours.pixels(), pb = theirs.pixels();
+  int differ = 0;
+  for (size_t i = 0; i < pa.size(); ++i) differ += pa[i] != pb[i];
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace

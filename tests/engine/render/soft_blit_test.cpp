@@ -183,6 +183,56 @@ TEST(SoftBlit, StretchesAsSdlDoesGrowingShrinkingAndOffTheEdges) {
                                   {10, 10, 50, 40}, true));
 }
 
+// A picture at rest is stretched once and its copy blitted again while its
+// pixels keep their version; new pixels under a new version, a copy whose
+// size changes, or one blended with other mods still give SDL's bytes.
+TEST(SoftBlit, KeepsTheStretchOfAPictureAtRestUntilItsPixelsChange) {
+  constexpr int kPw = 41, kPh = 29, kSw = 120, kSh = 100;
+  std::vector<std::uint32_t> px = MixedAlphas(kPw * kPh, 99);
+  const SDL_Rect whole{0, 0, kPw, kPh};
+  struct Step {
+    SDL_Rect dst;
+    unsigned long version;
+    BlitMods mods;
+    bool repaint;  // new pixels before this draw
+  };
+  const Step steps[] = {
+      {{5, 6, 60, 43}, 7, {}, false},
+      {{30, 20, 60, 43}, 7, {}, false},                   // moved, same size: the kept copy
+      {{30, 20, 60, 43}, 7, {255, 255, 255, 100}, false},  // faded
+      {{30, 20, 60, 43}, 8, {}, true},                     // repainted
+      {{30, 20, 61, 44}, 8, {}, false},                    // growing
+      {{30, 20, 62, 45}, 8, {}, false},
+      {{30, 20, 62, 45}, 8, {}, false},
+      {{0, 0, 30, 20}, 0, {}, true},                       // unnamed pixels
+  };
+  std::uint32_t seed = 1;
+  for (const Step& st : steps) {
+    if (st.repaint) {  // in place: the same address, new pixels
+      const std::vector<std::uint32_t> next = MixedAlphas(kPw * kPh, ++seed);
+      std::memcpy(px.data(), next.data(), next.size() * 4);
+    }
+    Surface ours(kSw, kSh, 0x80402010u), sdl(kSw, kSh, 0x80402010u);
+    SdlPicture picture(sdl.s, px, kPw, kPh);
+    picture.Draw(whole, st.dst, nullptr, true, st.mods);
+    ASSERT_TRUE(eng::BlitStretched(ours.s, nullptr, px.data(), kPw * 4, kPw, kPh, whole, st.dst, true, st.mods,
+                                   st.version));
+    EXPECT_EQ(Differing(ours, sdl), 0) << "dst " << st.dst.x << "," << st.dst.y << " " << st.dst.w << "x" << st.dst.h
+                                       << " version " << st.version;
+  }
+  // Pixels changed under the same version are not looked at again: the
+  // copy kept from the last stretch at this size is what is drawn.
+  const SDL_Rect part{1, 2, 30, 20}, dst{10, 10, 50, 35};
+  Surface first(kSw, kSh, 0), second(kSw, kSh, 0);
+  ASSERT_TRUE(eng::BlitStretched(first.s, nullptr, px.data(), kPw * 4, kPw, kPh, part, dst, false, {}, 9));
+  std::vector<std::uint32_t> changed = px;
+  for (auto& p : changed) p ^= 0x00FFFFFFu;
+  std::memcpy(px.data(), changed.data(), changed.size() * 4);
+  ASSERT_TRUE(eng::BlitStretched(second.s, nullptr, px.data(), kPw * 4, kPw, kPh, part, dst, false, {}, 9));
+  EXPECT_EQ(Differing(first, second), 0);
+  eng::ReleaseStretchedCopies();
+}
+
 TEST(SoftBlit, LeavesToSdlWhatItDoesNotReproduce) {
   std::vector<std::uint32_t> px(4 * 4, 0xFF102030u);
   Surface screen(8, 8, 0xFF000000u);

@@ -139,4 +139,47 @@ TEST_F(TextLayout, OutlineDrawsAroundTheLetters) {
   EXPECT_LT(red.minX, white.minX) << "the outline reaches past the letters";
 }
 
+TEST_F(TextLayout, TextsOfEverySizeShareOneFontAndDrawAsIfEachHadItsOwn) {
+  eng::Canvas* canvas = eng::ui::CreateCanvas("canvas");
+  struct Look {
+    int size;
+    float outline;
+  };
+  const Look looks[] = {{30, 0}, {60, 3}, {45, 0}, {30, 2}, {89, 0}, {60, 0}};
+  std::vector<Text*> texts;
+  for (const Look& l : looks) {
+    Text* t = eng::ui::CreateText(&canvas->transform(), "t" + std::to_string(texts.size()), "Keep this picture?",
+                                  static_cast<float>(l.size), Color::White(), {-300, -60, 600, 120});
+    t->outlineColor = {1, 0, 0};
+    t->outlineWidth = l.outline;
+    t->SetEnabled(false);
+    texts.push_back(t);
+  }
+  // Each drawn alone, with the font opened afresh at its size...
+  std::vector<std::vector<std::uint8_t>> alone;
+  for (Text* t : texts) {
+    eng::Font::ClearCache();
+    t->SetEnabled(true);
+    Render();
+    ASSERT_TRUE(t->renderedTexture());
+    alone.push_back(t->renderedTexture()->pixels());
+    t->SetEnabled(false);
+  }
+  // ...then all re-rendered in one go, one font switching sizes between them.
+  eng::Font::ClearCache();
+  for (Text* t : texts) {
+    t->text = "Keep this picture!";
+    t->SetEnabled(true);
+  }
+  Render();
+  for (Text* t : texts) t->text = "Keep this picture?";
+  Render();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(looks[i].size);
+    ASSERT_TRUE(texts[i]->renderedTexture());
+    EXPECT_EQ(texts[i]->renderedTexture()->pixels(), alone[i]);
+  }
+  EXPECT_EQ(eng::Font::Get(uitest::kFont, 30), eng::Font::Get(uitest::kFont, 60)) << "one font per file";
+}
+
 }  // namespace
