@@ -18,7 +18,11 @@
 
 namespace eng::BigBlocks {
 
-inline constexpr std::size_t kFrom = 256 * 1024;
+// From 64 KiB: the small copies of pictures (buttons, thumbnails, glyph
+// runs) also stay out of the heap. With 256 KiB they still left partly used
+// heap pages behind in the first play-through that the second one ran on,
+// about 0.5 MiB higher at its peak.
+inline constexpr std::size_t kFrom = 64 * 1024;
 
 // Reserves the address range and hands SDL the allocation functions. Call
 // once, before SDL starts and before any thread. Blocks made before stay
