@@ -248,6 +248,24 @@ inline void PrintPhaseTable(const eng::AppOptions& options, int runs, std::span<
                    [&all](const std::string& n) -> const FrameSamples& { return all[n]; });
 }
 
+// A screen bench's whole run: `--runs` fresh games, each made ready and
+// started by `start`, walked through `phases`, then the table.
+inline int RunPhaseBench(int argc, char** argv, const char* dataName, std::span<const ScreenPhase> phases,
+                         const std::function<bool(BenchGame&)>& start) {
+  const int runs = IntFlag(argc, argv, "--runs", 3);
+  const PerfControl perf(argc, argv);
+  std::map<std::string, FrameSamples> all;
+  eng::AppOptions options;
+  for (int run = 0; run < runs; ++run) {
+    BenchGame game(argc, argv, dataName);
+    options = game.options;
+    if (!start(game)) return 1;
+    if (!MeasurePhases(*game.app, phases, perf, all)) return 1;
+  }
+  PrintPhaseTable(options, runs, phases, all);
+  return 0;
+}
+
 // The workshop's list full: fifty designs as a child leaves them, strokes of
 // colour over part of the nail, so the pictures are of a real size.
 inline void KeepFiftyDesigns() {

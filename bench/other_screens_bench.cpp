@@ -72,18 +72,10 @@ const ScreenPhase kPhases[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = IntFlag(argc, argv, "--runs", 3);
-  const PerfControl perf(argc, argv);
-  std::map<std::string, FrameSamples> all;
-  eng::AppOptions options;
-  for (int run = 0; run < runs; ++run) {
-    BenchGame game(argc, argv, "nailsalon-other-screens-bench");
-    options = game.options;
-    if (!game.Start(argv[0])) return 1;
+  return RunPhaseBench(argc, argv, "nailsalon-other-screens-bench", kPhases, [argv](BenchGame& game) {
+    if (!game.Start(argv[0])) return false;
     KeepFiftyDesigns();
     game.Frames(2);
-    if (!MeasurePhases(*game.app, kPhases, perf, all)) return 1;
-  }
-  PrintPhaseTable(options, runs, kPhases, all);
-  return 0;
+    return true;
+  });
 }

@@ -49,33 +49,22 @@ const ScreenPhase kPhases[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = IntFlag(argc, argv, "--runs", 3);
-  const PerfControl perf(argc, argv);
-  std::map<std::string, FrameSamples> all;
-  eng::AppOptions options;
-  for (int run = 0; run < runs; ++run) {
-    BenchGame game(argc, argv, "nailsalon-screen-bench");
-    options = game.options;
+  return RunPhaseBench(argc, argv, "nailsalon-screen-bench", kPhases, [argv](BenchGame& game) {
     // A gallery that is full: 50 pictures saved before the game starts.
     std::filesystem::create_directories(game.dir);
-    {
-      nail::PictureSizes sz = nail::PictureSizes::ForScreen(game.options.screenWidth, game.options.screenHeight);
-      for (int i = 0; i < nail::PictureStore::limitNumberOfImages; ++i) {
-        std::vector<std::uint8_t> rgba(static_cast<size_t>(sz.captureWidth) * sz.captureHeight * 4);
-        for (size_t p = 0; p < rgba.size(); p += 4) {
-          rgba[p] = static_cast<std::uint8_t>(40 + i * 4);
-          rgba[p + 1] = static_cast<std::uint8_t>((p / 4 % sz.captureWidth) * 255 / sz.captureWidth);
-          rgba[p + 2] = 200;
-          rgba[p + 3] = 255;
-        }
-        nail::PictureStore::Save(game.dir, sz.captureWidth, sz.captureHeight, std::move(rgba));
-        nail::PictureStore::WaitForPendingWrites();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // distinct save times
+    nail::PictureSizes sz = nail::PictureSizes::ForScreen(game.options.screenWidth, game.options.screenHeight);
+    for (int i = 0; i < nail::PictureStore::limitNumberOfImages; ++i) {
+      std::vector<std::uint8_t> rgba(static_cast<size_t>(sz.captureWidth) * sz.captureHeight * 4);
+      for (size_t p = 0; p < rgba.size(); p += 4) {
+        rgba[p] = static_cast<std::uint8_t>(40 + i * 4);
+        rgba[p + 1] = static_cast<std::uint8_t>((p / 4 % sz.captureWidth) * 255 / sz.captureWidth);
+        rgba[p + 2] = 200;
+        rgba[p + 3] = 255;
       }
+      nail::PictureStore::Save(game.dir, sz.captureWidth, sz.captureHeight, std::move(rgba));
+      nail::PictureStore::WaitForPendingWrites();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));  // distinct save times
     }
-    if (!game.Start(argv[0])) return 1;
-    if (!MeasurePhases(*game.app, kPhases, perf, all)) return 1;
-  }
-  PrintPhaseTable(options, runs, kPhases, all);
-  return 0;
+    return game.Start(argv[0]);
+  });
 }

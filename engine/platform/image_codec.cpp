@@ -295,42 +295,40 @@ void WarmUpEncoders() {
 
 namespace {
 
-// Resizes `pre`, a picture's pixels premultiplied by alpha, rows `stride`
-// bytes apart.
-Image ResizePremultiplied(const std::uint8_t* pre, int srcWidth, int srcHeight, int stride, int width, int height) {
+// Resizes `src`, rows `stride` bytes apart of `channels` bytes a pixel, into
+// an RGBA picture's rows (a three-byte source fills three bytes of each
+// pixel); an empty picture, logged, when the resizer fails.
+Image ResizeInto(const std::uint8_t* src, int srcWidth, int srcHeight, int stride, int width, int height,
+                 int channels, int alphaChannel, int flags) {
   Image out;
   out.width = width;
   out.height = height;
   out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-  const int ok = stbir_resize_uint8_generic(pre, srcWidth, srcHeight, stride, out.rgba.data(), width, height,
-                                            width * 4, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,
-                                            STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
-  for (std::size_t i = 0; ok && i < out.rgba.size(); i += 4) {
-    const unsigned a = out.rgba[i + 3];
-    for (int c = 0; c < 3; ++c)
-      out.rgba[i + c] = a ? static_cast<std::uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a)) : 0;
-  }
-  if (!ok) {
+  if (!stbir_resize_uint8_generic(src, srcWidth, srcHeight, stride, out.rgba.data(), width, height, width * 4,
+                                  channels, alphaChannel, flags, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+                                  STBIR_COLORSPACE_SRGB, nullptr)) {
     log::error("Resizing a {}x{} image to {}x{} failed", srcWidth, srcHeight, width, height);
     return {};
   }
   return out;
 }
 
+// Resizes `pre`, a picture's pixels premultiplied by alpha, rows `stride`
+// bytes apart.
+Image ResizePremultiplied(const std::uint8_t* pre, int srcWidth, int srcHeight, int stride, int width, int height) {
+  Image out = ResizeInto(pre, srcWidth, srcHeight, stride, width, height, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED);
+  for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+    const unsigned a = out.rgba[i + 3];
+    for (int c = 0; c < 3; ++c)
+      out.rgba[i + c] = a ? static_cast<std::uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a)) : 0;
+  }
+  return out;
+}
+
 // Resizes opaque three-byte colour rows, `stride` bytes apart, to RGBA.
 Image ResizeRgb(const std::uint8_t* rgb, int srcWidth, int srcHeight, int stride, int width, int height) {
-  Image out;
-  out.width = width;
-  out.height = height;
-  out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-  const int ok = stbir_resize_uint8_generic(rgb, srcWidth, srcHeight, stride, out.rgba.data(), width, height,
-                                            width * 4, 3, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
-                                            STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
-  if (!ok) {
-    log::error("Resizing a {}x{} image to {}x{} failed", srcWidth, srcHeight, width, height);
-    return {};
-  }
-  for (int y = 0; y < height; ++y) {
+  Image out = ResizeInto(rgb, srcWidth, srcHeight, stride, width, height, 3, STBIR_ALPHA_CHANNEL_NONE, 0);
+  for (int y = 0; y < out.height; ++y) {
     std::uint8_t* row = out.rgba.data() + std::size_t(y) * std::size_t(width) * 4;
     ExpandRgbRow(row, row, width);
   }

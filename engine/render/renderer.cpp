@@ -415,7 +415,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
         if (SDL_Texture* ct = copy->Upload(ctx.sdl, 1.0f)) {
           copy->ReleasePixels();  // the renderer copy holds them
           DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, pw, ph}, quad, tint);
-          sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+          sprite.texture->ReleaseGpuUnlessDrawnLately();
           return;
         }
       }
@@ -442,7 +442,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
       if (RasterQuad(ctx.direct, clipped ? &clip : nullptr, *sprite.texture, r, DirectQuad{q00, qx, qy}, tint)) {
         // Drawn from its premultiplied words: a big picture (a zoomed hand)
         // is not held a third time by the renderer.
-        sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+        sprite.texture->ReleaseGpuUnlessDrawnLately();
         return;
       }
     }
@@ -479,7 +479,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
         copy->ReleasePixels();  // the renderer copy holds them
         DrawTexturedQuad(ctx, ct, SDL_Rect{0, 0, copy->width(), copy->height()},
                          SubQuad(toWorld, ox, oy, size.x, size.y), tint);
-        sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+        sprite.texture->ReleaseGpuUnlessDrawnLately();
         return;
       }
     }
@@ -487,7 +487,7 @@ void DrawSpriteQuad(RenderContext& ctx, const Sprite& sprite, const Mat4& toWorl
     // piece by piece on the copy's own pixel edges: SDL's software
     // renderer would stretch each blended piece through temporary surfaces.
     if (ctx.direct && drawScale >= 0.5f && RasterSlicesIntoScreen(ctx, *sprite.texture, layout, tint)) {
-      sprite.texture->ReleaseGpuUnlessUsedThisFrame();
+      sprite.texture->ReleaseGpuUnlessDrawnLately();
       return;
     }
   }

@@ -33,7 +33,7 @@ PixelRect PixelRect::Clip(int width, int height) const {
 namespace {
 
 // Frames a picture's half outlives its last draw when the picture is drawn
-// from a copy at its size meanwhile (see ReleaseGpuUnlessUsedThisFrame).
+// from a copy at its size meanwhile (see ReleaseGpuUnlessDrawnLately).
 constexpr unsigned long kHalfKeptFrames = 8;
 
 // One RGBA pixel as a premultiplied 0xAARRGGBB word.
@@ -297,17 +297,21 @@ std::size_t Texture::liveCount() {
 
 std::size_t Texture::reloads() { return registry().reloads; }
 
-void Texture::ReleaseGpu() {
+void Texture::ReleaseOwnGpu() {
   // A texture of an earlier renderer went away with it.
   if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
   gpu_ = nullptr;
   gpuOwner_ = nullptr;
-  for (auto& r : reduced_) r->ReleaseGpu();
-  reduced_.clear();
   dirty_ = {0, 0, width_, height_};
 }
 
-void Texture::ReleaseGpuUnlessUsedThisFrame() {
+void Texture::ReleaseGpu() {
+  ReleaseOwnGpu();
+  for (auto& r : reduced_) r->ReleaseGpu();
+  reduced_.clear();
+}
+
+void Texture::ReleaseGpuUnlessDrawnLately() {
   if (!gpu_ && reduced_.empty()) return;
   const unsigned long now = Graphics::frameNumber();
   // Drawn last frame too: another sprite of the same picture (a card dealt
@@ -321,10 +325,7 @@ void Texture::ReleaseGpuUnlessUsedThisFrame() {
   // time would decode the full picture again to halve it every few frames
   // (a hand sliding towards a nail: 15 MiB at a time).
   if (!reduced_.empty() && now - reduced_.front()->gpuFrame_ <= kHalfKeptFrames) {
-    if (gpu_ && gpuGeneration_ == Graphics::generation()) SDL_DestroyTexture(gpu_);
-    gpu_ = nullptr;
-    gpuOwner_ = nullptr;
-    dirty_ = {0, 0, width_, height_};
+    ReleaseOwnGpu();
     return;
   }
   ReleaseGpu();

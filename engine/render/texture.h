@@ -153,10 +153,10 @@ class Texture {
   }
   // Drops renderer copies (when the renderer goes away).
   void ReleaseGpu();
-  // Drops them unless this frame drew from them (a picture now drawn only
-  // from a copy at its drawn size); its half stays while one of the last
-  // few frames drew from it.
-  void ReleaseGpuUnlessUsedThisFrame();
+  // Drops them unless this frame or the last drew from them (a picture now
+  // drawn only from a copy at its drawn size); its half stays while one of
+  // the last few frames drew from it.
+  void ReleaseGpuUnlessDrawnLately();
   // Number of pixels uploaded so far (for tests and benchmarks).
   std::size_t uploadedPixels() const { return uploadedPixels_; }
 
@@ -176,6 +176,8 @@ class Texture {
  private:
   const std::vector<std::uint8_t>& Pixels() const;
   std::vector<std::uint8_t>& OwnPixels();
+  // Drops this texture's renderer copy, keeping its reduced ones.
+  void ReleaseOwnGpu();
   std::size_t Trim(unsigned long now, unsigned long idleFrames, unsigned long gpuIdleFrames);
   void Register();
   std::vector<std::uint8_t> HalvedPixels() const;

@@ -134,7 +134,7 @@ TEST_F(PictureMemory, AHalfDrawnEveryOtherFrameIsMadeOnceAndGoesWhenOnlyTheCopyI
       ASSERT_NE(tex->Upload(r, 0.4f), nullptr);
     } else {
       ASSERT_EQ(tex->ScaledCopy(50, 34, frame), copy);
-      tex->ReleaseGpuUnlessUsedThisFrame();
+      tex->ReleaseGpuUnlessDrawnLately();
     }
   }
   EXPECT_EQ(decoded, afterFirstHalf) << "the full picture was read again to halve it";
@@ -143,7 +143,7 @@ TEST_F(PictureMemory, AHalfDrawnEveryOtherFrameIsMadeOnceAndGoesWhenOnlyTheCopyI
   for (int i = 0; i < 12; ++i, ++frame) {
     Frames(1);
     tex->ScaledCopy(50, 34, frame);
-    tex->ReleaseGpuUnlessUsedThisFrame();
+    tex->ReleaseGpuUnlessDrawnLately();
   }
   EXPECT_EQ(&tex->SourceFor(0.4f), tex.get()) << "the half outlived the frames that drew from it";
 }
